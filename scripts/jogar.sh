@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs, builds and starts the game. It plays in play/, which holds a copy of
+# the pictures and keeps the score files from one build to the next.
+set -euo pipefail
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+
+bash "$raiz/scripts/instalar.sh" jogo
+cmake -S "$raiz" -B "$raiz/build" -DBRELUMO_TESTS=OFF >/dev/null
+cmake --build "$raiz/build" -j"$(nproc)"
+
+mkdir -p "$raiz/play"
+cp "$raiz"/build/assets/*.bmp "$raiz/play/"
+cd "$raiz/play"
+exec "$raiz/build/brelumo"

@@ -1,0 +1,7 @@
+#include "ControleArquivos.h"
+
+ControleArquivos::ControleArquivos() = default;
+
+ControleArquivos::~ControleArquivos() = default;
+
+void ControleArquivos::lerPontuacoes(int) {}

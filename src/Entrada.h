@@ -1,0 +1,63 @@
+#ifndef BRELUMO_ENTRADA_H
+#define BRELUMO_ENTRADA_H
+
+// Every command code of the game. The readers below turn the keyboard into one
+// of these; everything else in the game acts on the code alone.
+
+constexpr int NENHUMA_TECLA = 0;
+
+// Control reader: menus and the control of a match.
+constexpr int ENTER = 3;
+constexpr int PAUSE = 4;
+constexpr int MUDAR_ESTAGIO = 5;
+constexpr int SAIR = 6;
+
+// Arrows, shared by the control reader and player 1 (the cowboy).
+constexpr int PRA_CIMA = 10;
+constexpr int PRA_BAIXO = 11;
+constexpr int PRA_ESQUERDA = 12;
+constexpr int PRA_DIREITA = 13;
+
+// Player 1, the cowboy.
+constexpr int DERRUBAR = 14;
+constexpr int CIMA_ESQUERDA = 15;
+constexpr int CIMA_DIREITA = 16;
+constexpr int BAIXO_ESQUERDA = 17;
+constexpr int BAIXO_DIREITA = 18;
+constexpr int CIMA_DIREITA_DERRUBAR = 191;
+constexpr int BAIXO_DIREITA_DERRUBAR = 192;
+
+// Player 2, the cowgirl.
+constexpr int VAQUEIRA_CIMA = 20;
+constexpr int VAQUEIRA_BAIXO = 21;
+constexpr int VAQUEIRA_ESQUERDA = 22;
+constexpr int VAQUEIRA_DIREITA = 23;
+constexpr int VAQUEIRA_PONTUAR = 24;
+constexpr int VAQUEIRA_CIMA_ESQUERDA = 25;
+constexpr int VAQUEIRA_CIMA_DIREITA = 26;
+constexpr int VAQUEIRA_BAIXO_ESQUERDA = 27;
+constexpr int VAQUEIRA_BAIXO_DIREITA = 28;
+constexpr int VAQUEIRA_CIMA_DIREITA_PONTUAR = 291;
+constexpr int VAQUEIRA_BAIXO_DIREITA_PONTUAR = 292;
+
+// One row of a rider's key table: the keys that must all be held (unused slots
+// are 0) and the code they give.
+struct Combinacao {
+    int teclas[3];
+    int codigo;
+};
+
+// A rider's reader makes every test of its table in order and each match
+// overwrites the result, so the last matching row decides.
+int ultimaCombinacao(const Combinacao* tabela, int linhas);
+
+// The control reader: menus, pause, stage skip and quit. The first key of its
+// order wins, so a held arrow hides Enter, P, Esc and Q.
+class Entrada {
+public:
+    Entrada();
+    virtual ~Entrada();
+    int tecla_apertada();
+};
+
+#endif

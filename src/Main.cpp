@@ -1,0 +1,6 @@
+#include <allegro.h>
+
+int main()
+{
+    return 0;
+}

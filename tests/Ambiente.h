@@ -1,0 +1,40 @@
+#ifndef BRELUMO_TESTES_AMBIENTE_H
+#define BRELUMO_TESTES_AMBIENTE_H
+
+#include <allegro.h>
+
+#include <string>
+
+// The library runs headless in every unit test: memory bitmaps, key[] written
+// by hand, screen pointed at a 640 x 480 memory bitmap and real timers.
+// Ambiente.cpp starts it once for the whole test program.
+
+// Releases every held key.
+void soltarTodasAsTeclas();
+
+// The folder that holds the generated pictures.
+std::string diretorioDasFiguras();
+
+// A scratch working directory for one test: created empty, made the working
+// directory, and removed (with the old working directory restored) at the end.
+// comFiguras links every generated picture into it, as the game expects.
+class DiretorioTemporario {
+public:
+    explicit DiretorioTemporario(bool comFiguras = true);
+    ~DiretorioTemporario();
+    DiretorioTemporario(const DiretorioTemporario&) = delete;
+    DiretorioTemporario& operator=(const DiretorioTemporario&) = delete;
+
+    const std::string& caminho() const { return caminho_; }
+    // The whole content of a file of this directory, or "<missing>".
+    std::string ler(const std::string& nome) const;
+    // Writes a file of this directory with exactly these bytes.
+    void escrever(const std::string& nome, const std::string& conteudo) const;
+    bool existe(const std::string& nome) const;
+
+private:
+    std::string caminho_;
+    std::string anterior_;
+};
+
+#endif

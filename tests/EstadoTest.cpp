@@ -1,0 +1,36 @@
+#include "Estado.h"
+
+#include <gtest/gtest.h>
+
+TEST(Estado, NovoComecaNoPrimeiroEstagioPintandoSemPausa)
+{
+    Estado estado;
+    EXPECT_EQ(estado.getEstado(), 1);
+    EXPECT_FALSE(estado.getPausado());
+    EXPECT_TRUE(estado.getPintar());
+    EXPECT_TRUE(estado.getNaoApertouEsc());
+    EXPECT_FALSE(estado.getVoltar());
+}
+
+TEST(Estado, PausaAlternaEDeixaPintarComoOPausado)
+{
+    struct Passo {
+        bool pausado;
+        bool pintar;
+    };
+    // Resuming clears pintar, which is not its starting value.
+    const Passo passos[] = {{true, true}, {false, false}, {true, true}, {false, false}};
+    Estado estado;
+    for (const Passo& p : passos) {
+        estado.switchPause();
+        EXPECT_EQ(estado.getPausado(), p.pausado);
+        EXPECT_EQ(estado.getPintar(), p.pintar);
+    }
+}
+
+TEST(Estado, GuardaQualquerEstagioSemConferir)
+{
+    Estado estado;
+    estado.setEstado(7);
+    EXPECT_EQ(estado.getEstado(), 7);
+}
