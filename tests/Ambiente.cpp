@@ -1,6 +1,5 @@
 #include "Ambiente.h"
 
-#include <allegro/platform/aintunix.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,42 +10,23 @@
 #include <sstream>
 
 #include "Recurso.h"
+#include "SemTela.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The headless system driver has no mutexes and no timer driver of its own;
-// the library's unix ones are plugged in so that timers work in tests.
-_DRIVER_INFO driversDeTemporizador[] = {
-    {TIMERDRV_UNIX_PTHREADS, &timerdrv_unix_pthreads, TRUE},
-    {0, nullptr, 0},
-};
-
-_DRIVER_INFO* listaDeTemporizadores() { return driversDeTemporizador; }
-
 class AmbienteAllegro : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        system_none.create_mutex = _unix_create_mutex;
-        system_none.destroy_mutex = _unix_destroy_mutex;
-        system_none.lock_mutex = _unix_lock_mutex;
-        system_none.unlock_mutex = _unix_unlock_mutex;
-        system_none.timer_drivers = listaDeTemporizadores;
-        ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0);
-        ASSERT_EQ(install_timer(), 0);
-        set_color_depth(32);
-        screen = create_bitmap(640, 480);
-        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(iniciarSemTela());
         Recurso::marcarThreadPrincipal();
     }
 
     void TearDown() override
     {
-        destroy_bitmap(screen);
-        screen = nullptr;
-        allegro_exit();
+        encerrarSemTela();
     }
 };
 
@@ -59,6 +39,23 @@ void soltarTodasAsTeclas()
     for (int i = 0; i < KEY_MAX; i++) {
         key[i] = 0;
     }
+}
+
+bool figuraEm(BITMAP* alvo, BITMAP* figura, int x, int y)
+{
+    const int mascara = bitmap_mask_color(figura);
+    for (int fy = 0; fy < figura->h; fy++) {
+        for (int fx = 0; fx < figura->w; fx++) {
+            int cor = getpixel(figura, fx, fy);
+            int tx = x + fx;
+            int ty = y + fy;
+            bool dentro = tx >= 0 && ty >= 0 && tx < alvo->w && ty < alvo->h;
+            if (cor != mascara && dentro && getpixel(alvo, tx, ty) != cor) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 std::string diretorioDasFiguras() { return BRELUMO_ASSETS_DIR; }

@@ -12,6 +12,10 @@
 // Releases every held key.
 void soltarTodasAsTeclas();
 
+// True when every opaque pixel of figura stands at (x, y) in alvo, as
+// draw_sprite would have put it there.
+bool figuraEm(BITMAP* alvo, BITMAP* figura, int x, int y);
+
 // The folder that holds the generated pictures.
 std::string diretorioDasFiguras();
 

@@ -1,0 +1,49 @@
+#ifndef BRELUMO_BOI_H
+#define BRELUMO_BOI_H
+
+#include <allegro.h>
+
+#include <atomic>
+
+#include "Personagem.h"
+
+constexpr int TIPO_MALHADA = 1;  // first stage: the spotted cow
+constexpr int TIPO_BANDIDO = 2;  // second stage: the bull
+constexpr int QUADROS_DO_BOI = 9;
+
+// The animal the riders chase: it gallops, steps away from a rider who comes
+// too close, and once toppled falls, lies sliding back with the track, and
+// gets up again. A toppling inside the scoring zone wins the stage.
+class Boi : public Personagem {
+public:
+    // Written by the paint tick (a toppling) and the logic tick, read by the
+    // main loop.
+    std::atomic<bool> valeu;
+    bool correndo;
+    int desenho_atual;
+    int pos;
+    int tipo;
+    BITMAP* boi[QUADROS_DO_BOI];
+
+    explicit Boi(int tipoDoEstagio);
+    Boi(const Boi&) = delete;
+    Boi& operator=(const Boi&) = delete;
+    int modulo(int a, int b);
+    // Note the order: both x values, then both y values.
+    int distancia(int x1, int x2, int y1, int y2);
+    void paintcow(BITMAP* bmp, int PLAYERX, int PLAYERY, int COWGIRLX, int COWGIRLY);
+    void validarBoi();
+    void cair();
+    void carregarFiguras(int i);
+    void incPosBoi();
+    void setBoi(int i);
+    ~Boi();
+
+private:
+    int galopar();
+    int seguirNoChao();
+    void fugirDe(int x, int y, int limiteAbaixo);
+    void liberarFiguras();
+};
+
+#endif

@@ -1,0 +1,35 @@
+#include "Cenario.h"
+
+#include "Recurso.h"
+
+namespace {
+
+const char* const FUNDOS[2] = {"background.bmp", "background2.bmp"};
+constexpr int LARGURA_TELA = 640;
+constexpr int ALTURA_TELA = 480;
+
+}  // namespace
+
+Cenario::Cenario() : quadro{nullptr, nullptr}
+{
+    carregarFiguras();
+}
+
+Cenario::~Cenario()
+{
+    for (BITMAP*& fundo : quadro) {
+        Recurso::liberarFigura(fundo);
+    }
+}
+
+void Cenario::carregarFiguras()
+{
+    for (int i = 0; i < 2; i++) {
+        quadro[i] = Recurso::carregarFigura(FUNDOS[i]);
+    }
+}
+
+void Cenario::paintback(int i, int x, BITMAP* buffer)
+{
+    blit(quadro[i - 1], buffer, x, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
+}
