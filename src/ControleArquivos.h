@@ -1,12 +1,65 @@
 #ifndef BRELUMO_CONTROLEARQUIVOS_H
 #define BRELUMO_CONTROLEARQUIVOS_H
 
-// Keeps the ten best scores on disk (placeholder until the score files land).
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "Order.h"
+
+// Keeps the ten best scores on disk: "recordes.txt" holds them best first, one
+// per line, and "temp2.txt" how many lines it holds. Plain files and no
+// drawing, so that the board and the tests can read them alike.
 class ControleArquivos {
 public:
+    static constexpr int RECORDES_GUARDADOS = 10;
+    static constexpr int PONTUACAO_MAXIMA = 9999;
+    // The lowest score whose text still fits in four characters.
+    static constexpr int PONTUACAO_MINIMA = -999;
+    static constexpr std::size_t TAMANHO_PONTUACAO = 4;
+    static constexpr unsigned int SEM_DESCRITOR = ~0u;
+
+    static constexpr const char* ARQUIVO_RECORDES = "recordes.txt";
+    static constexpr const char* ARQUIVO_CONTAGEM = "temp2.txt";
+    static constexpr const char* ARQUIVO_RASCUNHO = "temp.txt";
+
     ControleArquivos();
     virtual ~ControleArquivos();
+    ControleArquivos(const ControleArquivos&) = delete;
+    ControleArquivos& operator=(const ControleArquivos&) = delete;
+
+    // Creates an empty scratch file readable by its owner only and keeps its
+    // descriptor in referencia1 (SEM_DESCRITOR when it cannot be created).
+    void criarArquivo();
+    void deletarArquivo();
+    // Puts the text of pontos, kept within the scores the files can hold, into
+    // pontuacao by way of the scratch file, or directly when that file fails.
+    void retornarPontuacao(int pontos);
+    // Merges pontos into the stored scores and rewrites both files with the
+    // best ten. A list that cannot be saved is left as it was, with one line on
+    // standard error.
     void lerPontuacoes(int pontos);
+
+    // The number the count file starts with, or false when it is missing or
+    // does not start with one. Very large numbers stop at the int's limit.
+    static bool lerContagem(int& contagem);
+    // Up to quantas words of the score file, from its start. A word is kept up
+    // to one character past the longest score text, enough to tell it is too
+    // long. False only when the file is there but cannot be read.
+    static bool lerPalavras(int quantas, std::vector<std::string>& palavras);
+
+    unsigned int referencia1;
+    unsigned int referencia2;
+    char pontuacao[TAMANHO_PONTUACAO + 1];
+    Order* ordem;
+
+private:
+    bool converterPeloRascunho(const std::string& texto);
+    bool lerGuardadas(std::vector<std::string>& palavras);
+    void gravar();
 };
+
+static_assert(Order::CAPACIDADE == ControleArquivos::RECORDES_GUARDADOS + 1,
+              "the ordering holds the new score and every stored one");
 
 #endif

@@ -1,0 +1,212 @@
+// Arbitrary score and count files, an arbitrary score: after one recording the
+// files must still be a valid list that lost nothing and invented nothing.
+//
+// Input: byte 0 holds flags (1: no score file, 2: no count file, 4: an old
+// scratch file, 8: the scratch name is a link to a file that must stay
+// intact), bytes 1 to 4 the score, byte 5 the length of the count file's
+// bytes, which follow; the rest is the score file.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ControleArquivos.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint8_t SEM_RECORDES = 1;
+constexpr std::uint8_t SEM_CONTAGEM = 2;
+constexpr std::uint8_t RASCUNHO_VELHO = 4;
+constexpr std::uint8_t RASCUNHO_LINK = 8;
+constexpr std::size_t CABECALHO = 6;
+
+const char* const ALVO_DO_LINK = "precioso.txt";
+const char* const CONTEUDO_DO_ALVO = "must stay as it is";
+
+std::string diretorioDeTrabalho;
+
+void falhar(const char* regra, const std::string& detalhe)
+{
+    std::fprintf(stderr, "broken rule: %s: %s\n", regra, detalhe.c_str());
+    std::abort();
+}
+
+void exigir(bool certo, const char* regra, const std::string& detalhe = "")
+{
+    if (!certo) {
+        falhar(regra, detalhe);
+    }
+}
+
+void removerDiretorio() { fs::remove_all(diretorioDeTrabalho); }
+
+std::string ler(const char* nome)
+{
+    std::ifstream arquivo(nome, std::ios::binary);
+    std::ostringstream conteudo;
+    conteudo << arquivo.rdbuf();
+    return conteudo.str();
+}
+
+void escrever(const char* nome, const std::string& conteudo)
+{
+    std::ofstream(nome, std::ios::binary | std::ios::trunc) << conteudo;
+}
+
+void esvaziarDiretorio()
+{
+    for (const auto& entrada : fs::directory_iterator(".")) {
+        fs::remove_all(entrada.path());
+    }
+}
+
+bool ehEspaco(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The values a reader may take from the score file: every word short enough
+// to be a score, read as atoi reads it.
+std::map<int, int> valoresPossiveis(const std::string& recordes)
+{
+    std::map<int, int> valores;
+    std::size_t i = 0;
+    while (i < recordes.size()) {
+        while (i < recordes.size() && ehEspaco(recordes[i])) {
+            i++;
+        }
+        std::size_t inicio = i;
+        while (i < recordes.size() && !ehEspaco(recordes[i])) {
+            i++;
+        }
+        if (i > inicio && i - inicio <= ControleArquivos::TAMANHO_PONTUACAO) {
+            valores[std::atoi(recordes.substr(inicio, i - inicio).c_str())]++;
+        }
+    }
+    return valores;
+}
+
+bool linhaValida(const std::string& linha)
+{
+    if (linha.empty() || linha.size() > ControleArquivos::TAMANHO_PONTUACAO) {
+        return false;
+    }
+    std::size_t digitos = linha.size() - (linha[0] == '-' ? 1 : 0);
+    if (digitos == 0) {
+        return false;
+    }
+    std::string numero = linha.substr(linha.size() - digitos);
+    if (!std::all_of(numero.begin(), numero.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    // No leading zero and no "-0": the text is the one the stream writes.
+    return numero == "0" ? linha == "0" : numero[0] != '0';
+}
+
+std::vector<int> conferirRecordes(const std::string& recordes)
+{
+    exigir(!recordes.empty() && recordes.back() == '\n', "the score file ends with a line feed", recordes);
+    std::vector<int> valores;
+    std::size_t inicio = 0;
+    while (inicio < recordes.size()) {
+        std::size_t fim = recordes.find('\n', inicio);
+        std::string linha = recordes.substr(inicio, fim - inicio);
+        exigir(linhaValida(linha), "each line is one score of at most four characters", linha);
+        int valor = std::atoi(linha.c_str());
+        exigir(valor >= ControleArquivos::PONTUACAO_MINIMA && valor <= ControleArquivos::PONTUACAO_MAXIMA,
+               "each score lies between -999 and 9999", linha);
+        exigir(valores.empty() || valores.back() >= valor, "the scores run from highest to lowest", recordes);
+        valores.push_back(valor);
+        inicio = fim + 1;
+    }
+    exigir(valores.size() <= static_cast<std::size_t>(ControleArquivos::RECORDES_GUARDADOS),
+           "at most ten scores", recordes);
+    return valores;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    const char* base = std::getenv("BRELUMO_FUZZ_TMP");
+    std::string modelo = std::string(base != nullptr ? base : "/tmp") + "/brelumo-fuzz-XXXXXX";
+    if (mkdtemp(modelo.data()) == nullptr || chdir(modelo.c_str()) != 0) {
+        std::perror("brelumo fuzz: cannot make its scratch directory");
+        std::exit(1);
+    }
+    diretorioDeTrabalho = modelo;
+    std::atexit(removerDiretorio);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho)
+{
+    if (tamanho < CABECALHO) {
+        return 0;
+    }
+    std::uint8_t opcoes = dados[0];
+    std::int32_t pontos = 0;
+    std::memcpy(&pontos, dados + 1, sizeof pontos);
+    std::size_t tamanhoContagem = std::min<std::size_t>(dados[5], tamanho - CABECALHO);
+    std::string contagem(reinterpret_cast<const char*>(dados + CABECALHO), tamanhoContagem);
+    std::string recordes(reinterpret_cast<const char*>(dados + CABECALHO + tamanhoContagem),
+                         tamanho - CABECALHO - tamanhoContagem);
+
+    esvaziarDiretorio();
+    if (!(opcoes & SEM_RECORDES)) {
+        escrever(ControleArquivos::ARQUIVO_RECORDES, recordes);
+    }
+    if (!(opcoes & SEM_CONTAGEM)) {
+        escrever(ControleArquivos::ARQUIVO_CONTAGEM, contagem);
+    }
+    if (opcoes & RASCUNHO_VELHO) {
+        escrever(ControleArquivos::ARQUIVO_RASCUNHO, contagem);
+    }
+    if (opcoes & RASCUNHO_LINK) {
+        escrever(ALVO_DO_LINK, CONTEUDO_DO_ALVO);
+        fs::remove(ControleArquivos::ARQUIVO_RASCUNHO);
+        fs::create_symlink(ALVO_DO_LINK, ControleArquivos::ARQUIVO_RASCUNHO);
+    }
+
+    {
+        ControleArquivos controle;
+        controle.lerPontuacoes(pontos);
+    }
+
+    std::vector<int> valores = conferirRecordes(ler(ControleArquivos::ARQUIVO_RECORDES));
+    exigir(ler(ControleArquivos::ARQUIVO_CONTAGEM) == std::to_string(valores.size()),
+           "the count file holds the number of lines", ler(ControleArquivos::ARQUIVO_CONTAGEM));
+    exigir(!fs::exists(fs::symlink_status(ControleArquivos::ARQUIVO_RASCUNHO)), "no scratch file is left");
+    if (opcoes & RASCUNHO_LINK) {
+        exigir(ler(ALVO_DO_LINK) == CONTEUDO_DO_ALVO, "a link under the scratch name leaves its target intact");
+    }
+
+    int novo = std::clamp<int>(pontos, ControleArquivos::PONTUACAO_MINIMA, ControleArquivos::PONTUACAO_MAXIMA);
+    bool foraDaLista = valores.size() == static_cast<std::size_t>(ControleArquivos::RECORDES_GUARDADOS) &&
+                       novo < valores.back();
+    exigir(foraDaLista || std::count(valores.begin(), valores.end(), novo) > 0, "the new score is on the list",
+           std::to_string(novo));
+    // Every other line comes from a word of the old score file, each word used once.
+    std::map<int, int> possiveis = opcoes & SEM_RECORDES ? std::map<int, int>{} : valoresPossiveis(recordes);
+    bool novoUsado = foraDaLista;
+    for (int valor : valores) {
+        if (!novoUsado && valor == novo) {
+            novoUsado = true;
+        } else {
+            exigir(possiveis[valor]-- > 0, "no score is invented or repeated", std::to_string(valor));
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,101 @@
+#include "Recorde.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Recurso.h"
+
+namespace {
+
+const char* const FIGURAS_NUMEROS[10] = {
+    "zero.bmp", "um.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp", "6.bmp", "7.bmp", "8.bmp", "9.bmp",
+};
+const char* const FIGURA_FUNDO = "recordes.bmp";
+const char* const FIGURA_MENOS = "menos.bmp";
+
+}  // namespace
+
+Recorde::Recorde()
+    : bufferRecorde(nullptr), numeroRecordes(0), numeroAtual{}, listaNumeros{}, fundo(nullptr), figurasNumeros{},
+      figuraMenos(nullptr)
+{
+    std::copy(std::begin(FIGURAS_NUMEROS), std::end(FIGURAS_NUMEROS), listaNumeros);
+    carregarFiguras();
+    comporQuadro();
+}
+
+Recorde::~Recorde()
+{
+    Recurso::liberarFigura(bufferRecorde);
+    Recurso::liberarFigura(fundo);
+    for (BITMAP*& figura : figurasNumeros) {
+        Recurso::liberarFigura(figura);
+    }
+    Recurso::liberarFigura(figuraMenos);
+}
+
+void Recorde::carregarFiguras()
+{
+    fundo = Recurso::carregarFigura(FIGURA_FUNDO);
+    for (int digito = 0; digito < 10; digito++) {
+        figurasNumeros[digito] = Recurso::carregarFigura(listaNumeros[digito]);
+    }
+    figuraMenos = Recurso::carregarFigura(FIGURA_MENOS);
+}
+
+void Recorde::comporQuadro()
+{
+    bufferRecorde = create_bitmap(LARGURA, ALTURA);
+    // Whatever the background leaves uncovered shows black, not old memory.
+    clear_bitmap(bufferRecorde);
+    draw_sprite(bufferRecorde, fundo, 0, 0);
+
+    numeroRecordes = 0;
+    if (!ControleArquivos::lerContagem(numeroRecordes)) {
+        numeroRecordes = 0;
+    }
+    std::vector<std::string> palavras;
+    ControleArquivos::lerPalavras(std::clamp(numeroRecordes, 0, LINHAS_MAXIMAS), palavras);
+    for (std::size_t linha = 0; linha < palavras.size(); linha++) {
+        const std::string& palavra = palavras[linha];
+        // A word too long to be a score leaves numeroAtual empty, and its row blank.
+        std::size_t tamanho = palavra.size() <= ControleArquivos::TAMANHO_PONTUACAO ? palavra.size() : 0;
+        numeroAtual[palavra.copy(numeroAtual, tamanho)] = '\0';
+        desenharNumero(static_cast<int>(linha), numeroAtual);
+    }
+}
+
+void Recorde::desenharNumero(int linha, const char* valor)
+{
+    std::size_t tamanho = std::strlen(valor);
+    if (tamanho > ControleArquivos::TAMANHO_PONTUACAO) {
+        return;
+    }
+    int y = Y_PRIMEIRA_LINHA + PASSO_LINHA * linha;
+    for (std::size_t c = 0; c < tamanho; c++) {
+        BITMAP* figura = figuraDoCaractere(valor[c]);
+        if (figura != nullptr) {
+            draw_sprite(bufferRecorde, figura, X_PRIMEIRO_DIGITO + PASSO_DIGITO * static_cast<int>(c), y);
+        }
+    }
+}
+
+BITMAP* Recorde::buscarBitmap(int valor)
+{
+    if (valor < 0 || valor > 9) {
+        return nullptr;
+    }
+    return figurasNumeros[valor];
+}
+
+// Stored scores may be negative, and a hand-edited file may hold any byte;
+// anything but a digit or the sign leaves its place empty.
+BITMAP* Recorde::figuraDoCaractere(char c)
+{
+    if (c == '-') {
+        return figuraMenos;
+    }
+    return buscarBitmap(c - '0');
+}

@@ -1,0 +1,315 @@
+#include "ControleArquivos.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "Ambiente.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const AUSENTE = "<missing>";
+
+struct Caso {
+    const char* nome;
+    const char* recordesAntes;
+    const char* contagemAntes;
+    int pontos;
+    const char* recordesDepois;
+    const char* contagemDepois;
+};
+
+const char* const DEZ = "1000\n900\n800\n700\n600\n500\n400\n300\n200\n100\n";
+
+const Caso CASOS[] = {
+    {"first recording", AUSENTE, AUSENTE, 845, "845\n", "1"},
+    {"equal score merged", "1200\n845\n90\n", "3", 845, "1200\n845\n845\n90\n", "4"},
+    {"above ten", DEZ, "10", 1500, "1500\n1000\n900\n800\n700\n600\n500\n400\n300\n200\n", "10"},
+    {"equal to the lowest of ten", DEZ, "10", 100, DEZ, "10"},
+    {"below ten", DEZ, "10", 50, DEZ, "10"},
+    {"zero", AUSENTE, AUSENTE, 0, "0\n", "1"},
+    {"cap", AUSENTE, AUSENTE, 9999, "9999\n", "1"},
+    {"negative below zero", "12\n0\n", "2", -35, "12\n0\n-35\n", "3"},
+    {"above the cap", "5\n", "1", 12000, "9999\n5\n", "2"},
+    {"below the floor", "5\n", "1", -5000, "5\n-999\n", "2"},
+    {"lowest int", AUSENTE, AUSENTE, INT_MIN, "-999\n", "1"},
+    {"count of 99 reads ten", "10\n20\n30\n40\n50\n60\n70\n80\n90\n100\n990\n980\n", "99", 5,
+     "100\n90\n80\n70\n60\n50\n40\n30\n20\n10\n", "10"},
+    {"huge count", "7\n", "99999999999999999999999", 3, "7\n3\n", "2"},
+    {"fewer words than the count", "1200\n845\n", "5", 90, "1200\n845\n90\n", "3"},
+    {"count without a score file", AUSENTE, "3", 50, "50\n", "1"},
+    {"missing count", "1200\n845\n90\n", AUSENTE, 100, "1200\n845\n100\n90\n", "4"},
+    {"count not a number", "1200\n845\n90\n", "x3", 100, "1200\n845\n100\n90\n", "4"},
+    {"count beyond ten words read", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n", AUSENTE, 0,
+     "10\n9\n8\n7\n6\n5\n4\n3\n2\n1\n", "10"},
+    {"nine-character word dropped", "1200\n123456789\n90\n", "3", 845, "1200\n845\n90\n", "3"},
+    {"words read as atoi", "12ab\nabc\n", "2", 7, "12\n7\n0\n", "3"},
+    {"blank-padded count and CRLF", "40\r\n30\r\n20\r\n", " 2\n", 35, "40\n35\n30\n", "3"},
+    {"no line end at the end", "40\n30", "2", 35, "40\n35\n30\n", "3"},
+    {"only the counted words", "40\n30\n20\n", "2", 35, "40\n35\n30\n", "3"},
+};
+
+void escreverSeHouver(const DiretorioTemporario& dir, const char* nome, const char* conteudo)
+{
+    if (std::string(conteudo) != AUSENTE) {
+        dir.escrever(nome, conteudo);
+    }
+}
+
+std::set<std::string> arquivosEm(const std::string& caminho)
+{
+    std::set<std::string> nomes;
+    for (const auto& entrada : fs::directory_iterator(caminho)) {
+        nomes.insert(entrada.path().filename().string());
+    }
+    return nomes;
+}
+
+int descritoresAbertos()
+{
+    int abertos = 0;
+    for ([[maybe_unused]] const auto& entrada : fs::directory_iterator("/proc/self/fd")) {
+        abertos++;
+    }
+    return abertos;
+}
+
+// Standard error is sent to a pipe rather than a file, so that a limit on file
+// sizes does not swallow the message under test.
+class CapturaDeErro {
+public:
+    CapturaDeErro()
+    {
+        fflush(stderr);
+        EXPECT_EQ(pipe(cano_), 0);
+        antigo_ = dup(STDERR_FILENO);
+        dup2(cano_[1], STDERR_FILENO);
+    }
+    std::string terminar()
+    {
+        fflush(stderr);
+        dup2(antigo_, STDERR_FILENO);
+        close(antigo_);
+        close(cano_[1]);
+        std::string texto;
+        char pedaco[256];
+        ssize_t lido = 0;
+        while ((lido = read(cano_[0], pedaco, sizeof pedaco)) > 0) {
+            texto.append(pedaco, static_cast<std::size_t>(lido));
+        }
+        close(cano_[0]);
+        return texto;
+    }
+
+private:
+    int cano_[2] = {-1, -1};
+    int antigo_ = -1;
+};
+
+}  // namespace
+
+TEST(ControleArquivos, GravaOsDezMelhores)
+{
+    for (const Caso& caso : CASOS) {
+        SCOPED_TRACE(caso.nome);
+        DiretorioTemporario dir(false);
+        escreverSeHouver(dir, ControleArquivos::ARQUIVO_RECORDES, caso.recordesAntes);
+        escreverSeHouver(dir, ControleArquivos::ARQUIVO_CONTAGEM, caso.contagemAntes);
+
+        ControleArquivos controle;
+        controle.lerPontuacoes(caso.pontos);
+
+        EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_RECORDES), caso.recordesDepois);
+        EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_CONTAGEM), caso.contagemDepois);
+        EXPECT_EQ(arquivosEm(dir.caminho()),
+                  (std::set<std::string>{ControleArquivos::ARQUIVO_RECORDES, ControleArquivos::ARQUIVO_CONTAGEM}));
+    }
+}
+
+TEST(ControleArquivos, ConverteOTextoPeloRascunhoDentroDoFormato)
+{
+    struct Conversao {
+        int pontos;
+        const char* texto;
+    };
+    const Conversao conversoes[] = {
+        {1234, "1234"}, {0, "0"}, {-35, "-35"}, {9999, "9999"}, {10000, "9999"}, {-999, "-999"}, {-5000, "-999"},
+    };
+    DiretorioTemporario dir(false);
+    ControleArquivos controle;
+    int abertos = descritoresAbertos();
+    for (const Conversao& c : conversoes) {
+        controle.retornarPontuacao(c.pontos);
+        EXPECT_STREQ(controle.pontuacao, c.texto) << "score " << c.pontos;
+        EXPECT_FALSE(dir.existe(ControleArquivos::ARQUIVO_RASCUNHO));
+    }
+    EXPECT_EQ(descritoresAbertos(), abertos);
+    EXPECT_EQ(controle.referencia1, ControleArquivos::SEM_DESCRITOR);
+}
+
+TEST(ControleArquivos, RascunhoSoDoDonoEEsvaziado)
+{
+    DiretorioTemporario dir(false);
+    dir.escrever(ControleArquivos::ARQUIVO_RASCUNHO, "left over");
+    chmod(ControleArquivos::ARQUIVO_RASCUNHO, 0777);
+
+    ControleArquivos controle;
+    controle.criarArquivo();
+    ASSERT_NE(controle.referencia1, ControleArquivos::SEM_DESCRITOR);
+    close(static_cast<int>(controle.referencia1));
+    struct stat estado {};
+    ASSERT_EQ(stat(ControleArquivos::ARQUIVO_RASCUNHO, &estado), 0);
+    EXPECT_EQ(estado.st_mode & 07777, 0600u);
+    EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_RASCUNHO), "");
+
+    controle.deletarArquivo();
+    EXPECT_FALSE(dir.existe(ControleArquivos::ARQUIVO_RASCUNHO));
+}
+
+TEST(ControleArquivos, RascunhoAntigoSomeDepoisDeGravar)
+{
+    DiretorioTemporario dir(false);
+    dir.escrever(ControleArquivos::ARQUIVO_RASCUNHO, "99999");
+    ControleArquivos controle;
+    controle.lerPontuacoes(-35);
+    EXPECT_FALSE(dir.existe(ControleArquivos::ARQUIVO_RASCUNHO));
+    EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_RECORDES), "-35\n");
+}
+
+TEST(ControleArquivos, LinkNoLugarDoRascunhoNaoApagaOAlvo)
+{
+    DiretorioTemporario dir(false);
+    dir.escrever("precioso.txt", "keep me");
+    fs::create_symlink(fs::path(dir.caminho()) / "precioso.txt", fs::path(dir.caminho()) / "temp.txt");
+
+    ControleArquivos controle;
+    controle.lerPontuacoes(845);
+
+    EXPECT_EQ(dir.ler("precioso.txt"), "keep me");
+    EXPECT_FALSE(dir.existe(ControleArquivos::ARQUIVO_RASCUNHO));
+    EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_RECORDES), "845\n");
+    EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_CONTAGEM), "1");
+}
+
+TEST(ControleArquivos, SemRascunhoConverteNaMemoria)
+{
+    // A directory under the scratch name can be neither created nor removed.
+    DiretorioTemporario dir(false);
+    fs::create_directory(fs::path(dir.caminho()) / ControleArquivos::ARQUIVO_RASCUNHO);
+    dir.escrever(ControleArquivos::ARQUIVO_RECORDES, "1200\n90\n");
+    dir.escrever(ControleArquivos::ARQUIVO_CONTAGEM, "2");
+
+    ControleArquivos controle;
+    controle.lerPontuacoes(-35);
+
+    EXPECT_STREQ(controle.pontuacao, "-35");
+    EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_RECORDES), "1200\n90\n-35\n");
+    EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_CONTAGEM), "3");
+}
+
+TEST(ControleArquivos, DiscoCheioDeixaAListaAnteriorInteira)
+{
+    DiretorioTemporario dir(false);
+    dir.escrever(ControleArquivos::ARQUIVO_RECORDES, "1200\n845\n90\n");
+    dir.escrever(ControleArquivos::ARQUIVO_CONTAGEM, "3");
+
+    // No file may grow past 0 bytes: the scratch file and both new files fail
+    // to be written, as on a full disk, even for root.
+    struct rlimit antes {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    struct rlimit cheio = antes;
+    cheio.rlim_cur = 0;
+    auto sinalAntigo = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &cheio), 0);
+    CapturaDeErro erro;
+    ControleArquivos controle;
+    controle.lerPontuacoes(845);
+    std::string mensagem = erro.terminar();
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, sinalAntigo);
+
+    EXPECT_STREQ(controle.pontuacao, "845");
+    EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_RECORDES), "1200\n845\n90\n");
+    EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_CONTAGEM), "3");
+    EXPECT_EQ(arquivosEm(dir.caminho()),
+              (std::set<std::string>{ControleArquivos::ARQUIVO_RECORDES, ControleArquivos::ARQUIVO_CONTAGEM}));
+    ASSERT_FALSE(mensagem.empty());
+    EXPECT_EQ(mensagem.find('\n'), mensagem.size() - 1) << mensagem;
+    EXPECT_NE(mensagem.find(dir.caminho()), std::string::npos) << mensagem;
+}
+
+TEST(ControleArquivos, PastaSoDeLeituraDeixaAListaAnteriorInteira)
+{
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root writes into read-only folders; the full-disk test covers the failed save";
+    }
+    DiretorioTemporario dir(false);
+    dir.escrever(ControleArquivos::ARQUIVO_RECORDES, "1200\n845\n90\n");
+    dir.escrever(ControleArquivos::ARQUIVO_CONTAGEM, "3");
+    chmod(dir.caminho().c_str(), 0555);
+
+    CapturaDeErro erro;
+    ControleArquivos controle;
+    controle.lerPontuacoes(845);
+    std::string mensagem = erro.terminar();
+    chmod(dir.caminho().c_str(), 0755);
+
+    EXPECT_STREQ(controle.pontuacao, "845");
+    EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_RECORDES), "1200\n845\n90\n");
+    EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_CONTAGEM), "3");
+    EXPECT_EQ(std::count(mensagem.begin(), mensagem.end(), '\n'), 1) << mensagem;
+}
+
+TEST(ControleArquivos, ListaIlegivelNaoESubstituida)
+{
+    // A score file that is there but cannot be opened: a link to itself fails
+    // for root too, as a file without read permission does for a player.
+    DiretorioTemporario dir(false);
+    fs::create_symlink(ControleArquivos::ARQUIVO_RECORDES,
+                       fs::path(dir.caminho()) / ControleArquivos::ARQUIVO_RECORDES);
+    dir.escrever(ControleArquivos::ARQUIVO_CONTAGEM, "3");
+
+    CapturaDeErro erro;
+    ControleArquivos controle;
+    controle.lerPontuacoes(845);
+    std::string mensagem = erro.terminar();
+
+    EXPECT_TRUE(fs::is_symlink(fs::path(dir.caminho()) / ControleArquivos::ARQUIVO_RECORDES));
+    EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_CONTAGEM), "3");
+    EXPECT_EQ(std::count(mensagem.begin(), mensagem.end(), '\n'), 1) << mensagem;
+}
+
+TEST(ControleArquivos, ListaNovaTemPermissoesComuns)
+{
+    DiretorioTemporario dir(false);
+    mode_t mascaraAntiga = umask(022);
+    ControleArquivos controle;
+    controle.lerPontuacoes(10);
+    umask(mascaraAntiga);
+    for (const char* nome : {ControleArquivos::ARQUIVO_RECORDES, ControleArquivos::ARQUIVO_CONTAGEM}) {
+        struct stat estado {};
+        ASSERT_EQ(stat(nome, &estado), 0);
+        EXPECT_EQ(estado.st_mode & 07777, 0644u) << nome;
+    }
+}
+
+TEST(ControleArquivos, OMesmoObjetoGravaDeNovo)
+{
+    DiretorioTemporario dir(false);
+    ControleArquivos controle;
+    for (int pontos = 1; pontos <= 12; pontos++) {
+        controle.lerPontuacoes(pontos);
+    }
+    EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_RECORDES), "12\n11\n10\n9\n8\n7\n6\n5\n4\n3\n");
+    EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_CONTAGEM), "10");
+}

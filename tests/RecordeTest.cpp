@@ -1,0 +1,167 @@
+#include "Recorde.h"
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Ambiente.h"
+#include "Recurso.h"
+
+namespace {
+
+struct Figura {
+    const char* arquivo;
+    int x;
+    int y;
+};
+
+struct Quadro {
+    const char* nome;
+    const char* recordes;
+    const char* contagem;  // nullptr: no count file
+    std::vector<Figura> figuras;
+};
+
+const std::vector<Quadro> QUADROS = {
+    {"1200, 845 and 90; the word past the count is not drawn", "1200\n845\n90\n7777\n", "3",
+     {{"um.bmp", 80, 88}, {"2.bmp", 96, 88}, {"zero.bmp", 112, 88}, {"zero.bmp", 128, 88},
+      {"8.bmp", 80, 115}, {"4.bmp", 96, 115}, {"5.bmp", 112, 115},
+      {"9.bmp", 80, 142}, {"zero.bmp", 96, 142}}},
+    {"no count file: the background alone", "1200\n845\n90\n", nullptr, {}},
+    {"negative score", "0\n-35\n", "2",
+     {{"zero.bmp", 80, 88}, {"menos.bmp", 80, 115}, {"3.bmp", 96, 115}, {"5.bmp", 112, 115}}},
+    {"a word too long leaves its row blank", "1200 123456789 90", "3",
+     {{"um.bmp", 80, 88}, {"2.bmp", 96, 88}, {"zero.bmp", 112, 88}, {"zero.bmp", 128, 88},
+      {"9.bmp", 80, 142}, {"zero.bmp", 96, 142}}},
+    {"fewer words than the count", "6\n", "4", {{"6.bmp", 80, 88}}},
+    {"characters other than digits are left out", "7a-\n", "1", {{"7.bmp", 80, 88}, {"menos.bmp", 112, 88}}},
+    {"a count of 99 draws ten rows", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n", "99",
+     {{"um.bmp", 80, 88}, {"2.bmp", 80, 115}, {"3.bmp", 80, 142}, {"4.bmp", 80, 169}, {"5.bmp", 80, 196},
+      {"6.bmp", 80, 223}, {"7.bmp", 80, 250}, {"8.bmp", 80, 277}, {"9.bmp", 80, 304},
+      {"um.bmp", 80, 331}, {"zero.bmp", 96, 331}}},
+};
+
+const char* const GLIFOS[] = {"zero.bmp", "um.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp",
+                              "6.bmp",    "7.bmp",  "8.bmp", "9.bmp", "menos.bmp"};
+
+class RecordeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* nome : GLIFOS) {
+            figuras_[nome] = Recurso::carregarFigura(nome);
+        }
+        figuras_["recordes.bmp"] = Recurso::carregarFigura("recordes.bmp");
+    }
+
+    void TearDown() override
+    {
+        for (auto& [nome, figura] : figuras_) {
+            Recurso::liberarFigura(figura);
+        }
+    }
+
+    BITMAP* figura(const std::string& nome) { return figuras_.at(nome); }
+
+    // The board as it must look: the background with each picture drawn at its place.
+    BITMAP* quadroEsperado(const std::vector<Figura>& lista)
+    {
+        BITMAP* esperado = create_bitmap(Recorde::LARGURA, Recorde::ALTURA);
+        clear_bitmap(esperado);
+        draw_sprite(esperado, figura("recordes.bmp"), 0, 0);
+        for (const Figura& f : lista) {
+            draw_sprite(esperado, figura(f.arquivo), f.x, f.y);
+        }
+        return esperado;
+    }
+
+    // Every visible pixel of the picture stands at (x, y) of the board.
+    static int pixelsForaDoLugar(BITMAP* quadro, BITMAP* glifo, int x, int y)
+    {
+        int errados = 0;
+        for (int j = 0; j < glifo->h; j++) {
+            for (int i = 0; i < glifo->w; i++) {
+                int cor = getpixel(glifo, i, j);
+                if (cor != bitmap_mask_color(glifo) && getpixel(quadro, x + i, y + j) != cor) {
+                    errados++;
+                }
+            }
+        }
+        return errados;
+    }
+
+    static int pixelsDiferentes(BITMAP* a, BITMAP* b)
+    {
+        int diferentes = 0;
+        for (int y = 0; y < a->h; y++) {
+            for (int x = 0; x < a->w; x++) {
+                diferentes += getpixel(a, x, y) != getpixel(b, x, y);
+            }
+        }
+        return diferentes;
+    }
+
+    DiretorioTemporario dir_;
+    std::map<std::string, BITMAP*> figuras_;
+};
+
+}  // namespace
+
+TEST_F(RecordeTest, AsFigurasDosAlgarismosSeDistinguem)
+{
+    for (const char* a : GLIFOS) {
+        EXPECT_EQ(figura(a)->w, 11) << a;
+        EXPECT_EQ(figura(a)->h, 17) << a;
+        for (const char* b : GLIFOS) {
+            if (a != b) {
+                EXPECT_GT(pixelsDiferentes(figura(a), figura(b)), 0) << a << " and " << b << " look alike";
+            }
+        }
+    }
+}
+
+TEST_F(RecordeTest, CadaAlgarismoNoSeuLugarENadaMais)
+{
+    for (const Quadro& q : QUADROS) {
+        SCOPED_TRACE(q.nome);
+        dir_.escrever(ControleArquivos::ARQUIVO_RECORDES, q.recordes);
+        if (q.contagem != nullptr) {
+            dir_.escrever(ControleArquivos::ARQUIVO_CONTAGEM, q.contagem);
+        } else {
+            std::remove(ControleArquivos::ARQUIVO_CONTAGEM);
+        }
+
+        Recorde recorde;
+
+        ASSERT_NE(recorde.bufferRecorde, nullptr);
+        ASSERT_EQ(recorde.bufferRecorde->w, Recorde::LARGURA);
+        ASSERT_EQ(recorde.bufferRecorde->h, Recorde::ALTURA);
+        for (const Figura& f : q.figuras) {
+            EXPECT_EQ(pixelsForaDoLugar(recorde.bufferRecorde, figura(f.arquivo), f.x, f.y), 0)
+                << f.arquivo << " at (" << f.x << ", " << f.y << ")";
+        }
+        BITMAP* esperado = quadroEsperado(q.figuras);
+        EXPECT_EQ(pixelsDiferentes(recorde.bufferRecorde, esperado), 0);
+        destroy_bitmap(esperado);
+    }
+}
+
+TEST_F(RecordeTest, DesenharNumeroNaLinhaPedida)
+{
+    dir_.escrever(ControleArquivos::ARQUIVO_CONTAGEM, "0");
+    Recorde recorde;
+    char valor[] = "-908";
+    recorde.desenharNumero(9, valor);
+    char longo[] = "12345";
+    recorde.desenharNumero(3, longo);
+    BITMAP* esperado = quadroEsperado(
+        {{"menos.bmp", 80, 331}, {"9.bmp", 96, 331}, {"zero.bmp", 112, 331}, {"8.bmp", 128, 331}});
+    EXPECT_EQ(pixelsDiferentes(recorde.bufferRecorde, esperado), 0);
+    destroy_bitmap(esperado);
+    EXPECT_EQ(recorde.buscarBitmap(10), nullptr);
+    EXPECT_EQ(recorde.buscarBitmap(-1), nullptr);
+}
