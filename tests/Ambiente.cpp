@@ -58,6 +58,32 @@ bool figuraEm(BITMAP* alvo, BITMAP* figura, int x, int y)
     return true;
 }
 
+bool mesmosPixels(BITMAP* a, BITMAP* b)
+{
+    if (a->w != b->w || a->h != b->h) {
+        return false;
+    }
+    for (int y = 0; y < a->h; y++) {
+        for (int x = 0; x < a->w; x++) {
+            if (getpixel(a, x, y) != getpixel(b, x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+BITMAP* telaDeResultado(BITMAP* tela, BITMAP* quadro, int x, int y)
+{
+    BITMAP* esperada = create_bitmap(640, 480);
+    clear_bitmap(esperada);
+    draw_sprite(esperada, tela, 0, 0);
+    if (quadro != nullptr) {
+        draw_sprite(esperada, quadro, x, y);
+    }
+    return esperada;
+}
+
 std::string diretorioDasFiguras() { return BRELUMO_ASSETS_DIR; }
 
 DiretorioTemporario::DiretorioTemporario(bool comFiguras)

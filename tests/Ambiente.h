@@ -16,6 +16,13 @@ void soltarTodasAsTeclas();
 // draw_sprite would have put it there.
 bool figuraEm(BITMAP* alvo, BITMAP* figura, int x, int y);
 
+// True when the two bitmaps hold the same pixels everywhere.
+bool mesmosPixels(BITMAP* a, BITMAP* b);
+
+// A result screen as it must look: black, the screen picture, and an animation
+// frame (or none) at (x, y).
+BITMAP* telaDeResultado(BITMAP* tela, BITMAP* quadro, int x, int y);
+
 // The folder that holds the generated pictures.
 std::string diretorioDasFiguras();
 

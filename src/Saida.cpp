@@ -1,0 +1,322 @@
+#include "Saida.h"
+
+#include <cstdio>
+
+#include "Boi.h"
+#include "Cenario.h"
+#include "Entrada.h"
+#include "Estado.h"
+#include "FachadaColisao.h"
+#include "Recorde.h"
+#include "Recurso.h"
+#include "Temporizador.h"
+#include "Vaqueira.h"
+#include "Vaqueiro.h"
+
+namespace {
+
+constexpr int LARGURA_TELA = 640;
+constexpr int ALTURA_TELA = 480;
+
+// The score sits in the top-left corner, in a raw pixel value of the 32-bit screen.
+constexpr int PONTOS_X = 10;
+constexpr int PONTOS_Y = 10;
+constexpr int COR_PONTOS = 100;
+
+constexpr int VAQUEIRO_INICIO_X = 20;
+constexpr int VAQUEIRO_INICIO_Y = 240;
+constexpr int VAQUEIRA_INICIO_X = 20;
+constexpr int VAQUEIRA_INICIO_Y = 340;
+
+// Marker spots of the three menu entries, by entry number.
+constexpr int MARCADOR_X[] = {0, 93, 322, 551};
+constexpr int MARCADOR_Y = 380;
+constexpr int ENTRADAS_DO_MENU = 3;
+
+constexpr int ULTIMA_LINHA_CREDITOS = 1650;
+
+const char* const TELAS_ESTAGIO[4] = {
+    "telaParaSegundoEstagio(fundoPreto).bmp",
+    "telaValeuBoiSegundoEstagio.bmp",
+    "ZerouBoi.bmp",
+    "ZerouBoiStage2.bmp",
+};
+const char* const VAQUINHAS[4] = {"vaquinha1.bmp", "vaquinha2.bmp", "vaquinha3.bmp", "vaquinha4.bmp"};
+const char* const TOUROS[7] = {"touro.bmp",  "touro2.bmp", "touro3.bmp", "touro4.bmp",
+                               "touro5.bmp", "touro6.bmp", "touro7.bmp"};
+
+// Which result screen a stage shows, by stage and by whether the animal was
+// toppled where it counts.
+constexpr int TELA_GANHOU_1 = 0;
+constexpr int TELA_GANHOU_2 = 1;
+constexpr int TELA_PERDEU_1 = 2;
+constexpr int TELA_PERDEU_2 = 3;
+
+// The result bull stands for ten steps, then moves through its six other frames.
+constexpr int TOURO_PARADO = 10;
+constexpr int TOURO_PASSOS = 16;
+constexpr int TOURO_X = 405;
+constexpr int TOURO_Y = 260;
+
+// The little cow swings 1-2-3-4-3-2-1, twenty steps a frame; after the first
+// swing it starts again from its second frame, so frame 1 is not held twice.
+constexpr int VAQUINHA_PASSOS_POR_QUADRO = 20;
+constexpr int VAQUINHA_ULTIMO_PASSO = 139;
+constexpr int VAQUINHA_RECOMECO = 20;
+constexpr int VAQUINHA_QUADROS[7] = {0, 1, 2, 3, 2, 1, 0};
+constexpr int VAQUINHA_X = 50;
+constexpr int VAQUINHA_Y = 160;
+
+// Every second under (or over) this match time gains (or loses) points.
+constexpr int TEMPO_DE_REFERENCIA = 90;
+constexpr int PONTOS_POR_SEGUNDO = 5;
+
+enum Quem { BOI = 0, VAQUEIRA = 1, VAQUEIRO = 2 };
+
+// Back-to-front drawing: the first case whose ranking holds decides. Between
+// equal heights the animal goes first and the cowboy last, so he ends on top.
+struct Ordem {
+    Quem frente;
+    Quem meio;
+    Quem fundo;
+};
+const Ordem ORDENS[6] = {
+    {VAQUEIRO, VAQUEIRA, BOI}, {VAQUEIRO, BOI, VAQUEIRA}, {VAQUEIRA, VAQUEIRO, BOI},
+    {VAQUEIRA, BOI, VAQUEIRO}, {BOI, VAQUEIRO, VAQUEIRA}, {BOI, VAQUEIRA, VAQUEIRO},
+};
+
+void copiarParaATela(BITMAP* origem)
+{
+    blit(origem, screen, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
+}
+
+}  // namespace
+
+Saida::Saida()
+    : x(0), boi(nullptr), vaqueiro(nullptr), vaqueira(nullptr), entrada(nullptr), fachadaColisao(nullptr),
+      cenario(nullptr), estado(nullptr), recorde(nullptr), buffer(nullptr), menu(nullptr), cavalinho(nullptr),
+      telasEstagio{}, vaquinha{}, touro{}, qualVaquinha(0), qualTouro(0), indice(1)
+{
+    estado = new Estado;
+    boi = new Boi(estado->getEstado());
+    vaqueira = new Vaqueira;
+    vaqueiro = new Vaqueiro;
+    vaqueiro->setBoi(boi);
+    fachadaColisao = new FachadaColisao(boi, vaqueiro, vaqueira);
+    entrada = new Entrada;
+    cenario = new Cenario;
+    carregarFiguras();
+    x = 0;
+    menu = Recurso::carregarFigura("menu.bmp");
+    cavalinho = Recurso::carregarFigura("logo.bmp");
+    buffer = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+    indice = 1;
+    qualVaquinha = 0;
+    qualTouro = 0;
+}
+
+Saida::~Saida()
+{
+    delete recorde;
+    delete fachadaColisao;
+    delete vaqueiro;
+    delete vaqueira;
+    delete boi;
+    delete entrada;
+    delete cenario;
+    delete estado;
+    for (BITMAP*& figura : telasEstagio) {
+        Recurso::liberarFigura(figura);
+    }
+    for (BITMAP*& figura : vaquinha) {
+        Recurso::liberarFigura(figura);
+    }
+    for (BITMAP*& figura : touro) {
+        Recurso::liberarFigura(figura);
+    }
+    Recurso::liberarFigura(menu);
+    Recurso::liberarFigura(cavalinho);
+    Recurso::liberarFigura(buffer);
+}
+
+void Saida::carregarFiguras()
+{
+    for (int k = 0; k < 4; k++) {
+        telasEstagio[k] = Recurso::carregarFigura(TELAS_ESTAGIO[k]);
+        vaquinha[k] = Recurso::carregarFigura(VAQUINHAS[k]);
+    }
+    for (int k = 0; k < 7; k++) {
+        touro[k] = Recurso::carregarFigura(TOUROS[k]);
+    }
+}
+
+void Saida::setX(int novoX) { x = novoX; }
+
+void Saida::resetPos(Vaqueiro* cowboy, Vaqueira* cowgirl)
+{
+    cowboy->posX = VAQUEIRO_INICIO_X;
+    cowboy->posY = VAQUEIRO_INICIO_Y;
+    cowgirl->posX = VAQUEIRA_INICIO_X;
+    cowgirl->posY = VAQUEIRA_INICIO_Y;
+}
+
+void Saida::paintback() { cenario->paintback(estado->getEstado(), x, buffer); }
+
+void Saida::desenhar_tudo(bool naoDesenhar)
+{
+    if (naoDesenhar) {
+        return;
+    }
+    // Every answer is taken before anyone moves this frame.
+    int vaqueiroBoi = fachadaColisao->vaqueiroColidiuBoi();
+    int vaqueiraVaqueiro = fachadaColisao->vaqueiraColidiuVaqueiro();
+    int vaqueiroVaqueira = fachadaColisao->vaqueiroColidiuVaqueira();
+    int vaqueiraBoi = fachadaColisao->vaqueiraColidiuBoi();
+    bool vaqueiraNaPista = fachadaColisao->seManteveNaTelaOuPista(vaqueira);
+    bool vaqueiroNaPista = fachadaColisao->seManteveNaTelaOuPista(vaqueiro);
+
+    textprintf_ex(buffer, font, PONTOS_X, PONTOS_Y, COR_PONTOS, -1, "%d ", vaqueira->pontuacao);
+
+    int yVaqueiro = vaqueiro->mover(vaqueiroBoi, vaqueiroVaqueira, vaqueiroNaPista);
+    int yVaqueira = vaqueira->mover(vaqueiraBoi, vaqueiraVaqueiro, vaqueiraNaPista);
+    int yBoi = boi->getY();
+    desenharPersonagens(yVaqueiro, yVaqueira, yBoi);
+    copiarParaATela(buffer);
+}
+
+void Saida::ordemDeDesenho(int yVaqueiro, int yVaqueira, int yBoi, int ordem[3])
+{
+    int altura[3];
+    altura[BOI] = yBoi;
+    altura[VAQUEIRA] = yVaqueira;
+    altura[VAQUEIRO] = yVaqueiro;
+    for (const Ordem& caso : ORDENS) {
+        if (altura[caso.frente] >= altura[caso.meio] && altura[caso.frente] >= altura[caso.fundo] &&
+            altura[caso.meio] >= altura[caso.fundo]) {
+            ordem[0] = caso.fundo;
+            ordem[1] = caso.meio;
+            ordem[2] = caso.frente;
+            return;
+        }
+    }
+}
+
+void Saida::desenharPersonagens(int yVaqueiro, int yVaqueira, int yBoi)
+{
+    int ordem[3];
+    ordemDeDesenho(yVaqueiro, yVaqueira, yBoi, ordem);
+    for (int quem : ordem) {
+        if (quem == BOI) {
+            boi->paintcow(buffer, vaqueiro->getX(), vaqueiro->getY(), vaqueira->getX(), vaqueira->getY());
+        } else if (quem == VAQUEIRA) {
+            vaqueira->paintcowgirl(buffer);
+        } else {
+            vaqueiro->paint(buffer);
+        }
+    }
+}
+
+void Saida::mudarMenu(int i)
+{
+    int novo = indice;
+    if (i == PRA_ESQUERDA) {
+        novo--;
+    }
+    if (i == PRA_DIREITA) {
+        novo++;
+    }
+    if (novo > ENTRADAS_DO_MENU) {
+        novo = 1;
+    }
+    if (novo < 1) {
+        novo = ENTRADAS_DO_MENU;
+    }
+    indice = novo;
+}
+
+void Saida::paintMenu()
+{
+    mudarMenu(entrada->tecla_apertada());
+    draw_sprite(buffer, menu, 0, 0);
+    draw_sprite(buffer, cavalinho, MARCADOR_X[indice], MARCADOR_Y);
+    draw_sprite(screen, buffer, 0, 0);
+}
+
+void Saida::mostrarInstrucoes() { mostrarAteEnter("instrucoes2.bmp"); }
+
+void Saida::mostrarTelaPrimeiroEstagio() { mostrarAteEnter("telaPrimeiroEstagio.bmp"); }
+
+void Saida::mostrarAteEnter(const char* nome)
+{
+    BITMAP* figura = Recurso::carregarFigura(nome);
+    draw_sprite(screen, figura, 0, 0);
+    // An Enter still held from the previous screen must not pass this one too.
+    while (key[KEY_ENTER]) {
+        esperarUmPouco();
+    }
+    while (!key[KEY_ENTER]) {
+        esperarUmPouco();
+    }
+    Recurso::liberarFigura(figura);
+}
+
+void Saida::creditos()
+{
+    BITMAP* figura = Recurso::carregarFigura("creditos.bmp");
+    if (screen == nullptr) {
+        std::printf("oia ai!!");
+        std::fflush(stdout);
+    } else {
+        for (int r = 0; r <= ULTIMA_LINHA_CREDITOS; r++) {
+            blit(figura, buffer, 0, r, 0, 0, LARGURA_TELA, ALTURA_TELA);
+            copiarParaATela(buffer);
+        }
+    }
+    Recurso::liberarFigura(figura);
+}
+
+void Saida::valeuBoi(int i)
+{
+    clear_bitmap(buffer);
+    bool valeu = boi->valeu;
+    if (i == 1 && valeu) {
+        draw_sprite(buffer, telasEstagio[TELA_GANHOU_1], 0, 0);
+        passoTouro();
+    } else if (i == 1) {
+        draw_sprite(buffer, telasEstagio[TELA_PERDEU_1], 0, 0);
+        passoVaquinha();
+    }
+    if (i == 2) {
+        draw_sprite(buffer, telasEstagio[valeu ? TELA_GANHOU_2 : TELA_PERDEU_2], 0, 0);
+    }
+    copiarParaATela(buffer);
+}
+
+void Saida::passoTouro()
+{
+    int quadro = qualTouro < TOURO_PARADO ? 0 : qualTouro - TOURO_PARADO + 1;
+    draw_sprite(buffer, touro[quadro], TOURO_X, TOURO_Y);
+    qualTouro = (qualTouro + 1) % TOURO_PASSOS;
+}
+
+void Saida::passoVaquinha()
+{
+    int quadro = VAQUINHA_QUADROS[qualVaquinha / VAQUINHA_PASSOS_POR_QUADRO];
+    draw_sprite(buffer, vaquinha[quadro], VAQUINHA_X, VAQUINHA_Y);
+    qualVaquinha = qualVaquinha == VAQUINHA_ULTIMO_PASSO ? VAQUINHA_RECOMECO : qualVaquinha + 1;
+}
+
+void Saida::dePontuar(int i)
+{
+    vaqueira->pontuacao = vaqueira->pontuacao + PONTOS_POR_SEGUNDO * (TEMPO_DE_REFERENCIA - i);
+}
+
+void Saida::guardarPontuacao() { vaqueira->guardarPontuacao(); }
+
+void Saida::trocarRecorde(Recorde* novo)
+{
+    delete recorde;
+    recorde = novo;
+}
+
+void Saida::pintarRecorde() { draw_sprite(screen, recorde->bufferRecorde, 0, 0); }

@@ -1,0 +1,79 @@
+#ifndef BRELUMO_SAIDA_H
+#define BRELUMO_SAIDA_H
+
+#include <allegro.h>
+
+#include <atomic>
+
+class Boi;
+class Vaqueiro;
+class Vaqueira;
+class Entrada;
+class FachadaColisao;
+class Cenario;
+class Estado;
+class Recorde;
+
+// The world: owns every object of one pass of the main loop, every screen
+// picture and the off-screen frame, and composes each frame of a match.
+class Saida {
+public:
+    Saida();
+    virtual ~Saida();
+    Saida(const Saida&) = delete;
+    Saida& operator=(const Saida&) = delete;
+
+    void carregarFiguras();
+    void setX(int novoX);
+    void resetPos(Vaqueiro* cowboy, Vaqueira* cowgirl);
+    void paintback();
+    void desenhar_tudo(bool naoDesenhar);
+
+    // Menu and information screens.
+    void mudarMenu(int i);
+    void paintMenu();
+    void mostrarInstrucoes();
+    void mostrarTelaPrimeiroEstagio();
+    void creditos();
+
+    // Stage results and the end of a match.
+    void valeuBoi(int i);
+    void dePontuar(int i);
+    void guardarPontuacao();
+
+    // The high-score board; a new board replaces (and releases) the old one.
+    void trocarRecorde(Recorde* novo);
+    void pintarRecorde();
+
+    int x;
+    Boi* boi;
+    Vaqueiro* vaqueiro;
+    Vaqueira* vaqueira;
+    Entrada* entrada;
+    FachadaColisao* fachadaColisao;
+    Cenario* cenario;
+    Estado* estado;
+    Recorde* recorde;
+    BITMAP* buffer;
+    BITMAP* menu;
+    BITMAP* cavalinho;
+    BITMAP* telasEstagio[4];
+    BITMAP* vaquinha[4];
+    BITMAP* touro[7];
+    int qualVaquinha;
+    int qualTouro;
+    // Written by the menu tick, read by the main thread once Enter is seen.
+    std::atomic<int> indice;
+
+    // Who is drawn first, second and last for these heights: 0 the animal,
+    // 1 the cowgirl, 2 the cowboy.
+    static void ordemDeDesenho(int yVaqueiro, int yVaqueira, int yBoi, int ordem[3]);
+
+private:
+    void desenharPersonagens(int yVaqueiro, int yVaqueira, int yBoi);
+    void mostrarAteEnter(const char* figura);
+    void passoTouro();
+    void passoVaquinha();
+};
+
+#endif

@@ -1,0 +1,291 @@
+#include "Temporizador.h"
+
+#include <allegro.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+
+#include "Boi.h"
+#include "Entrada.h"
+#include "Estado.h"
+#include "Recorde.h"
+#include "Saida.h"
+#include "Vaqueira.h"
+
+Temporizador* temporizador = nullptr;
+Saida* saida = nullptr;
+std::atomic<int> fundoX{0};
+int inicio = 0;
+int fim = 0;
+
+namespace {
+
+constexpr int PERIODO_MENU = 60;
+constexpr int ESPERA_ENTRE_CONSULTAS_MS = 10;
+constexpr char TEXTO_PAUSA[] = "PAUSE";
+constexpr int PAUSA_X = 320;
+constexpr int PAUSA_Y = 240;
+// A raw pixel value of the 32-bit screen, not a palette index.
+constexpr int COR_PAUSA = 400;
+
+std::atomic<bool> pediuParaFechar{false};
+
+// The library calls this on its own thread: it only raises a flag, and the main
+// thread acts on it at its next wait.
+void aoFecharJanela() { pediuParaFechar = true; }
+
+[[noreturn]] void encerrar()
+{
+    remove_int(gox);
+    remove_int(rodarJogo);
+    allegro_exit();
+    std::fflush(stdout);
+    // Straight to the kernel: no exit handlers run.
+    syscall(SYS_exit_group, 0);
+    _exit(0);
+}
+
+int agora() { return static_cast<int>(std::time(nullptr)); }
+
+int comando() { return saida->entrada->tecla_apertada(); }
+
+void instalarTicks()
+{
+    install_int(rodarJogo, PERIODO_PINTURA);
+    install_int(gox, PERIODO_LOGICA);
+}
+
+void removerTicks()
+{
+    remove_int(rodarJogo);
+    remove_int(gox);
+}
+
+void comecarSegundoEstagio(Estado* estado)
+{
+    fundoX = 0;
+    estado->setEstado(2);
+    saida->boi->setBoi(2);
+    instalarTicks();
+    estado->setPintar(true);
+}
+
+// A won stage (or a skip) waits for Enter: the screen is drawn again every
+// logic tick, and only the logic tick stays installed to watch for the key.
+void esperarConfirmacao(Estado* estado)
+{
+    saida->valeuBoi(estado->getEstado());
+    saida->resetPos(saida->vaqueiro, saida->vaqueira);
+    install_int(gox, PERIODO_LOGICA);
+}
+
+void tickNormal(Estado* estado)
+{
+    if (fundoX < FIM_DA_PISTA || !saida->boi->valeu) {
+        return;  // A lost stage is the main loop's business.
+    }
+    removerTicks();
+    estado->setPintar(false);
+    if (comando() != ENTER) {
+        esperarConfirmacao(estado);
+        return;
+    }
+    Vaqueira* vaqueira = saida->vaqueira;
+    if (estado->getEstado() == 2) {
+        vaqueira->pontuacao = vaqueira->pontuacao + vaqueira->pontuacao;
+        estado->setVoltar(true);
+        saida->creditos();
+        return;
+    }
+    vaqueira->pontuacao = vaqueira->pontuacao + vaqueira->pontuacao;
+    comecarSegundoEstagio(estado);
+}
+
+// A skipped stage counts as toppled but earns no doubling; confirming it always
+// leads to the second stage, even from the second stage.
+void tickDePulo(Estado* estado)
+{
+    estado->setNaoApertouEsc(false);
+    removerTicks();
+    estado->setPintar(false);
+    saida->boi->valeu = true;
+    if (comando() != ENTER) {
+        esperarConfirmacao(estado);
+        return;
+    }
+    comecarSegundoEstagio(estado);
+    estado->setNaoApertouEsc(true);
+}
+
+}  // namespace
+
+void gox()
+{
+    Estado* estado = saida->estado;
+    if (comando() == PAUSE) {
+        estado->switchPause();
+    }
+    if (estado->getPausado()) {
+        textprintf_ex(screen, font, PAUSA_X, PAUSA_Y, COR_PAUSA, -1, "%s ", TEXTO_PAUSA);
+        // While paused both ticks go away; the match loop, seeing pintar set,
+        // installs them again, so the pause key keeps being watched.
+        remove_int(gox);
+        remove_int(rodarJogo);
+        return;
+    }
+    fundoX += PASSO_DA_PISTA;
+    if (comando() != MUDAR_ESTAGIO && estado->getNaoApertouEsc()) {
+        tickNormal(estado);
+    } else {
+        tickDePulo(estado);
+    }
+    saida->setX(fundoX);
+    saida->boi->incPosBoi();
+}
+
+void rodarJogo()
+{
+    saida->paintback();
+    saida->desenhar_tudo(saida->estado->getPausado());
+}
+
+void menu() { saida->paintMenu(); }
+
+void comecarSaida()
+{
+    // No callback is installed between two passes, so the old world is
+    // unreachable by now.
+    delete saida;
+    saida = new Saida;
+    fundoX = saida->x;
+}
+
+void atenderBotaoDeFechar()
+{
+    if (pediuParaFechar) {
+        encerrar();
+    }
+}
+
+void esperarUmPouco()
+{
+    atenderBotaoDeFechar();
+    rest(ESPERA_ENTRE_CONSULTAS_MS);
+}
+
+void vigiarBotaoDeFechar() { set_close_button_callback(aoFecharJanela); }
+
+Temporizador::Temporizador() : voltar(false) {}
+
+Temporizador::~Temporizador() = default;
+
+void Temporizador::iniciarSaida() { comecarSaida(); }
+
+void Temporizador::rodarMenu()
+{
+    while (comando() != ENTER) {
+        install_int(menu, PERIODO_MENU);
+        esperarUmPouco();
+    }
+}
+
+void Temporizador::jogar()
+{
+    switch (saida->indice) {
+    case 1:
+        partida();
+        break;
+    case 2:
+        mostrarRecorde();
+        break;
+    default:
+        sairPorSinal();
+    }
+}
+
+void Temporizador::partida()
+{
+    voltar = false;
+    remove_int(menu);
+    inicio = agora();
+    saida->mostrarInstrucoes();
+    saida->mostrarTelaPrimeiroEstagio();
+    Estado* estado = saida->estado;
+    while (comando() != SAIR) {
+        if (estado->getPintar()) {
+            instalarTicks();
+        }
+        if (estado->getVoltar()) {
+            fimDaPartida();
+            mostrarRecorde();
+            return;
+        }
+        if (perdeuEstagio()) {
+            return;
+        }
+        esperarUmPouco();
+    }
+}
+
+// The track ended without a toppling that counts: the lost screen stays until
+// Enter (back to the menu) or Q.
+bool Temporizador::perdeuEstagio()
+{
+    Estado* estado = saida->estado;
+    if (fundoX < FIM_DA_PISTA || saida->boi->valeu) {
+        return false;
+    }
+    // Both ticks go before the next world could replace this one, also when
+    // Enter is already held the first time the loss is seen.
+    removerTicks();
+    if (comando() == ENTER) {
+        estado->setPintar(true);
+        voltar = true;
+        return true;
+    }
+    estado->setPintar(false);
+    saida->valeuBoi(estado->getEstado());
+    return false;
+}
+
+void Temporizador::fimDaPartida()
+{
+    // Waits for the logic tick that is scrolling the credits.
+    remove_timer();
+    fim = agora();
+    std::printf("%d\n%d\n%d\n", inicio, fim, fim - inicio);
+    std::fflush(stdout);
+    saida->dePontuar(fim - inicio);
+    saida->guardarPontuacao();
+    removerTicks();
+    saida->estado->setPintar(false);
+}
+
+void Temporizador::mostrarRecorde()
+{
+    remove_int(menu);
+    saida->trocarRecorde(new Recorde);
+    while (comando() != SAIR) {
+        saida->pintarRecorde();
+        esperarUmPouco();
+    }
+    saida->estado->setPintar(true);
+    voltar = true;
+}
+
+void Temporizador::sairPorSinal()
+{
+    remove_int(menu);
+    allegro_exit();
+    int IDProcesso = static_cast<int>(syscall(SYS_getpid));
+    syscall(SYS_kill, IDProcesso, SIGHUP);
+    // Where the hang-up signal is ignored the game still ends.
+    std::fflush(stdout);
+    syscall(SYS_exit_group, 0);
+    _exit(0);
+}
+
+void Temporizador::sair() { encerrar(); }

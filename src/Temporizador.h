@@ -1,0 +1,59 @@
+#ifndef BRELUMO_TEMPORIZADOR_H
+#define BRELUMO_TEMPORIZADOR_H
+
+#include <atomic>
+
+class Saida;
+
+// The main loop: a new world each pass, the menu, then the chosen entry.
+class Temporizador {
+public:
+    Temporizador();
+    ~Temporizador();
+
+    void iniciarSaida();
+    void rodarMenu();
+    void jogar();
+    [[noreturn]] void sair();
+
+    // True sends the main loop into another pass; false ends the game.
+    bool voltar;
+
+private:
+    void partida();
+    bool perdeuEstagio();
+    void fimDaPartida();
+    void mostrarRecorde();
+    [[noreturn]] void sairPorSinal();
+};
+
+// Shared between the main thread and the timer thread.
+extern Temporizador* temporizador;
+extern Saida* saida;
+extern std::atomic<int> fundoX;
+extern int inicio;
+extern int fim;
+
+// The timed callbacks: the logic tick of a match, its paint tick, and the menu's.
+void gox();
+void rodarJogo();
+void menu();
+
+constexpr int PERIODO_LOGICA = 200;
+constexpr int PERIODO_PINTURA = 60;
+constexpr int PASSO_DA_PISTA = 15;
+constexpr int FIM_DA_PISTA = 1890;
+
+// Makes a new world the current one and releases the one it replaces.
+void comecarSaida();
+
+// Every wait of the main thread calls this between two looks at the keyboard:
+// it gives the processor away for a moment and ends the game if the window's
+// close button was pressed.
+void esperarUmPouco();
+// Ends the game if the window's close button was pressed.
+void atenderBotaoDeFechar();
+// Lets the window's close button end the game from any screen.
+void vigiarBotaoDeFechar();
+
+#endif

@@ -1,0 +1,208 @@
+#include "Saida.h"
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Ambiente.h"
+#include "Boi.h"
+#include "Cenario.h"
+#include "Entrada.h"
+#include "Estado.h"
+#include "Vaqueira.h"
+#include "Vaqueiro.h"
+
+namespace {
+
+class SaidaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        soltarTodasAsTeclas();
+        mundo = new Saida;
+    }
+    void TearDown() override
+    {
+        delete mundo;
+        soltarTodasAsTeclas();
+    }
+
+    DiretorioTemporario diretorio;
+    Saida* mundo = nullptr;
+};
+
+enum { BOI, VAQUEIRA, VAQUEIRO };
+
+}  // namespace
+
+TEST(OrdemDeDesenho, DoMaisAltoAoMaisBaixoComOVaqueiroPorCimaNoEmpate)
+{
+    struct Caso {
+        int yVaqueiro, yVaqueira, yBoi;
+        std::vector<int> ordem;
+    };
+    const Caso casos[] = {
+        {300, 300, 300, {BOI, VAQUEIRA, VAQUEIRO}},
+        {340, 340, 300, {BOI, VAQUEIRA, VAQUEIRO}},
+        {340, 300, 340, {VAQUEIRA, BOI, VAQUEIRO}},
+        {340, 300, 300, {BOI, VAQUEIRA, VAQUEIRO}},
+        {300, 300, 340, {VAQUEIRA, VAQUEIRO, BOI}},
+        {240, 340, 300, {VAQUEIRO, BOI, VAQUEIRA}},
+        {300, 360, 240, {BOI, VAQUEIRO, VAQUEIRA}},
+        {360, 240, 300, {VAQUEIRA, BOI, VAQUEIRO}},
+        {240, 300, 380, {VAQUEIRO, VAQUEIRA, BOI}},
+    };
+    for (const Caso& c : casos) {
+        int ordem[3] = {-1, -1, -1};
+        Saida::ordemDeDesenho(c.yVaqueiro, c.yVaqueira, c.yBoi, ordem);
+        EXPECT_EQ(std::vector<int>(ordem, ordem + 3), c.ordem)
+            << "cowboy " << c.yVaqueiro << ", cowgirl " << c.yVaqueira << ", animal " << c.yBoi;
+    }
+}
+
+TEST_F(SaidaTest, MundoNovoComecaNoInicio)
+{
+    EXPECT_EQ(mundo->x, 0);
+    EXPECT_EQ(mundo->indice, 1);
+    EXPECT_EQ(mundo->estado->getEstado(), 1);
+    EXPECT_EQ(mundo->boi->tipo, 1);
+    EXPECT_EQ(mundo->vaqueiro->boi, mundo->boi);
+    EXPECT_EQ(mundo->recorde, nullptr);
+    EXPECT_EQ(mundo->buffer->w, 640);
+    EXPECT_EQ(mundo->buffer->h, 480);
+}
+
+TEST_F(SaidaTest, MenuAndaUmaEntradaPorToqueEDaAVolta)
+{
+    struct Caso {
+        int tecla;
+        int antes;
+        int depois;
+    };
+    const Caso casos[] = {
+        {KEY_RIGHT, 1, 2}, {KEY_RIGHT, 2, 3}, {KEY_RIGHT, 3, 1}, {KEY_LEFT, 1, 3},
+        {KEY_LEFT, 3, 2},  {KEY_ENTER, 2, 2}, {KEY_Q, 2, 2},
+    };
+    const int marcadorX[] = {0, 93, 322, 551};
+    for (const Caso& c : casos) {
+        soltarTodasAsTeclas();
+        key[c.tecla] = 1;
+        mundo->indice = c.antes;
+        mundo->paintMenu();
+        EXPECT_EQ(mundo->indice, c.depois) << "key " << c.tecla << " from entry " << c.antes;
+        EXPECT_TRUE(figuraEm(screen, mundo->cavalinho, marcadorX[c.depois], 380));
+    }
+}
+
+TEST_F(SaidaTest, SetaVerticalEscondeEsquerdaEDireitaNoMenu)
+{
+    key[KEY_UP] = 1;
+    key[KEY_RIGHT] = 1;
+    mundo->paintMenu();
+    EXPECT_EQ(mundo->indice, 1);
+}
+
+TEST_F(SaidaTest, TouroFicaDezPassosParadoEDepoisSeMexe)
+{
+    mundo->boi->valeu = true;
+    const int esperado[17] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 0};
+    for (int chamada = 0; chamada < 17; chamada++) {
+        mundo->valeuBoi(1);
+        BITMAP* tela = telaDeResultado(mundo->telasEstagio[0], mundo->touro[esperado[chamada]], 405, 260);
+        EXPECT_TRUE(mesmosPixels(screen, tela)) << "call " << chamada + 1;
+        destroy_bitmap(tela);
+    }
+}
+
+TEST_F(SaidaTest, VaquinhaBalancaESoRepeteOPrimeiroQuadroUmaVez)
+{
+    const int quadroPorVinteChamadas[] = {0, 1, 2, 3, 2, 1, 0};
+    for (int chamada = 0; chamada < 141; chamada++) {
+        mundo->valeuBoi(1);
+        int quadro = chamada < 140 ? quadroPorVinteChamadas[chamada / 20] : 1;
+        BITMAP* tela = telaDeResultado(mundo->telasEstagio[2], mundo->vaquinha[quadro], 50, 160);
+        ASSERT_TRUE(mesmosPixels(screen, tela)) << "call " << chamada + 1;
+        destroy_bitmap(tela);
+        if (chamada == 139) {
+            EXPECT_EQ(mundo->qualVaquinha, 20);
+        }
+    }
+    EXPECT_EQ(mundo->qualVaquinha, 21);
+}
+
+TEST_F(SaidaTest, SegundoEstagioMostraTelaParadaPeloValeu)
+{
+    for (bool valeu : {true, false}) {
+        mundo->boi->valeu = valeu;
+        mundo->valeuBoi(2);
+        BITMAP* tela = telaDeResultado(mundo->telasEstagio[valeu ? 1 : 3], nullptr, 0, 0);
+        EXPECT_TRUE(mesmosPixels(screen, tela));
+        destroy_bitmap(tela);
+    }
+    EXPECT_EQ(mundo->qualTouro, 0);
+    EXPECT_EQ(mundo->qualVaquinha, 0);
+}
+
+TEST_F(SaidaTest, TempoDaPartidaAjustaAPontuacao)
+{
+    struct Caso {
+        int segundos;
+        int pontos;
+    };
+    for (const Caso& c : {Caso{60, 350}, Caso{90, 200}, Caso{130, 0}, Caso{200, -350}}) {
+        mundo->vaqueira->pontuacao = 200;
+        mundo->dePontuar(c.segundos);
+        EXPECT_EQ(mundo->vaqueira->pontuacao, c.pontos) << c.segundos << " s";
+    }
+}
+
+TEST_F(SaidaTest, ResetPosVoltaSoOsVaqueiros)
+{
+    mundo->vaqueiro->posX = 300;
+    mundo->vaqueiro->posY = 330;
+    mundo->vaqueira->posX = 400;
+    mundo->vaqueira->posY = 250;
+    mundo->boi->posX = 222;
+    mundo->resetPos(mundo->vaqueiro, mundo->vaqueira);
+    EXPECT_EQ(mundo->vaqueiro->getX(), 20);
+    EXPECT_EQ(mundo->vaqueiro->getY(), 240);
+    EXPECT_EQ(mundo->vaqueira->getX(), 20);
+    EXPECT_EQ(mundo->vaqueira->getY(), 340);
+    EXPECT_EQ(mundo->boi->getX(), 222);
+}
+
+TEST_F(SaidaTest, PausadoNaoMexeNinguemNemATela)
+{
+    key[KEY_DOWN] = 1;
+    key[KEY_S] = 1;
+    clear_to_color(screen, makecol(1, 2, 3));
+    mundo->paintback();
+    mundo->desenhar_tudo(true);
+    EXPECT_EQ(mundo->vaqueiro->getY(), 240);
+    EXPECT_EQ(mundo->vaqueira->getY(), 340);
+    EXPECT_EQ(getpixel(screen, 320, 240), makecol(1, 2, 3));
+}
+
+TEST_F(SaidaTest, QuadroDaPartidaMoveOsVaqueirosEMostraTudo)
+{
+    key[KEY_DOWN] = 1;
+    key[KEY_D] = 1;
+    mundo->paintback();
+    mundo->desenhar_tudo(false);
+    EXPECT_EQ(mundo->vaqueiro->getY(), 245);
+    EXPECT_EQ(mundo->vaqueira->getX(), 25);
+    // Stacked by height: the animal (300) over the cowboy (245); the cowgirl (340) over both.
+    EXPECT_TRUE(figuraEm(screen, mundo->vaqueira->vaqueira[0], 25, 340));
+    for (int y = 0; y < 480; y += 37) {
+        EXPECT_EQ(getpixel(screen, 600, y), getpixel(mundo->buffer, 600, y));
+    }
+}
+
+TEST_F(SaidaTest, SegundoEstagioMostraOOutroFundo)
+{
+    mundo->setX(700);
+    mundo->estado->setEstado(2);
+    mundo->paintback();
+    EXPECT_TRUE(figuraEm(mundo->buffer, mundo->cenario->quadro[1], -700, 0));
+}

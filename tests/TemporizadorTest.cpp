@@ -1,0 +1,205 @@
+#include "Temporizador.h"
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include "Ambiente.h"
+#include "Boi.h"
+#include "Estado.h"
+#include "Saida.h"
+#include "Vaqueira.h"
+#include "Vaqueiro.h"
+
+namespace {
+
+// Runs the logic tick by hand. The tick installs itself and the paint tick
+// again; they are taken away at once so that only the test drives the world.
+class LogicaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        soltarTodasAsTeclas();
+        comecarSaida();
+        estado = saida->estado;
+    }
+    void TearDown() override
+    {
+        remove_int(gox);
+        remove_int(rodarJogo);
+        delete saida;
+        saida = nullptr;
+        soltarTodasAsTeclas();
+    }
+    void tick()
+    {
+        gox();
+        remove_int(gox);
+        remove_int(rodarJogo);
+    }
+    // The stage-1 won screen with its bull on the given step.
+    bool mostraGanhouPrimeiro(int quadroDoTouro)
+    {
+        BITMAP* tela = telaDeResultado(saida->telasEstagio[0], saida->touro[quadroDoTouro], 405, 260);
+        bool igual = mesmosPixels(screen, tela);
+        destroy_bitmap(tela);
+        return igual;
+    }
+    void segurar(int tecla)
+    {
+        soltarTodasAsTeclas();
+        key[tecla] = 1;
+    }
+
+    DiretorioTemporario diretorio;
+    Estado* estado = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LogicaTest, PistaChegaAoFimNoTickCentoEVinteESeis)
+{
+    for (int i = 0; i < 125; i++) {
+        tick();
+    }
+    EXPECT_EQ(fundoX, 1875);
+    tick();
+    EXPECT_EQ(fundoX, 1890);
+    EXPECT_EQ(saida->x, 1890);
+    EXPECT_EQ(saida->boi->pos, 1890);
+    // Not toppled: the logic tick leaves a lost stage to the main loop.
+    EXPECT_TRUE(estado->getPintar());
+    EXPECT_EQ(estado->getEstado(), 1);
+}
+
+TEST_F(LogicaTest, EstagioGanhoEsperaEnterNaTelaDoResultado)
+{
+    fundoX = 1875;
+    saida->boi->valeu = true;
+    saida->vaqueiro->posX = 300;
+    saida->vaqueira->posY = 250;
+    tick();
+    EXPECT_FALSE(estado->getPintar());
+    EXPECT_EQ(estado->getEstado(), 1);
+    EXPECT_TRUE(mostraGanhouPrimeiro(0));
+    EXPECT_EQ(saida->vaqueiro->getX(), 20);
+    EXPECT_EQ(saida->vaqueira->getY(), 340);
+    // The screen waits, and the scroll goes on underneath it.
+    tick();
+    EXPECT_EQ(fundoX, 1905);
+    EXPECT_EQ(estado->getEstado(), 1);
+}
+
+TEST_F(LogicaTest, EnterNoPrimeiroEstagioGanhoDobraEComecaOSegundo)
+{
+    fundoX = 1875;
+    saida->boi->valeu = true;
+    saida->vaqueira->pontuacao = 35;
+    saida->vaqueiro->posX = 300;
+    segurar(KEY_ENTER);
+    tick();
+    EXPECT_EQ(saida->vaqueira->pontuacao, 70);
+    EXPECT_EQ(estado->getEstado(), 2);
+    EXPECT_TRUE(estado->getPintar());
+    EXPECT_EQ(fundoX, 0);
+    EXPECT_EQ(saida->x, 0);
+    EXPECT_EQ(saida->boi->pos, 15);
+    EXPECT_EQ(saida->boi->tipo, 2);
+    EXPECT_FALSE(saida->boi->valeu);
+    // Enter was already held: no result screen, riders not put back.
+    EXPECT_EQ(saida->vaqueiro->getX(), 300);
+}
+
+TEST_F(LogicaTest, EnterNoSegundoEstagioGanhoDobraERolaOsCreditos)
+{
+    estado->setEstado(2);
+    saida->boi->setBoi(2);
+    fundoX = 1875;
+    saida->boi->valeu = true;
+    saida->vaqueira->pontuacao = 70;
+    segurar(KEY_ENTER);
+    tick();
+    EXPECT_EQ(saida->vaqueira->pontuacao, 140);
+    EXPECT_TRUE(estado->getVoltar());
+    EXPECT_FALSE(estado->getPintar());
+    BITMAP* creditos = load_bitmap("creditos.bmp", nullptr);
+    ASSERT_NE(creditos, nullptr);
+    EXPECT_TRUE(figuraEm(screen, creditos, 0, -1650));
+    destroy_bitmap(creditos);
+}
+
+TEST_F(LogicaTest, EscPulaOEstagioSemDobrarEEnterLevaAoSegundo)
+{
+    saida->vaqueira->pontuacao = 35;
+    segurar(KEY_ESC);
+    tick();
+    EXPECT_TRUE(saida->boi->valeu);
+    EXPECT_FALSE(estado->getNaoApertouEsc());
+    EXPECT_FALSE(estado->getPintar());
+    EXPECT_TRUE(mostraGanhouPrimeiro(0));
+    soltarTodasAsTeclas();
+    tick();
+    EXPECT_EQ(estado->getEstado(), 1);
+    segurar(KEY_ENTER);
+    tick();
+    EXPECT_EQ(estado->getEstado(), 2);
+    EXPECT_TRUE(estado->getNaoApertouEsc());
+    EXPECT_TRUE(estado->getPintar());
+    EXPECT_EQ(fundoX, 0);
+    EXPECT_EQ(saida->vaqueira->pontuacao, 35);
+}
+
+TEST_F(LogicaTest, EscNoSegundoEstagioRecomecaOSegundo)
+{
+    estado->setEstado(2);
+    saida->boi->setBoi(2);
+    fundoX = 900;
+    segurar(KEY_ESC);
+    tick();
+    BITMAP* tela = telaDeResultado(saida->telasEstagio[1], nullptr, 0, 0);
+    EXPECT_TRUE(mesmosPixels(screen, tela));
+    destroy_bitmap(tela);
+    segurar(KEY_ENTER);
+    tick();
+    EXPECT_EQ(estado->getEstado(), 2);
+    EXPECT_EQ(fundoX, 0);
+    EXPECT_FALSE(estado->getVoltar());
+}
+
+TEST_F(LogicaTest, EscNaTelaDeGanhoViraPuloSemDobrar)
+{
+    fundoX = 1875;
+    saida->boi->valeu = true;
+    saida->vaqueira->pontuacao = 35;
+    tick();
+    segurar(KEY_ESC);
+    tick();
+    segurar(KEY_ENTER);
+    tick();
+    EXPECT_EQ(estado->getEstado(), 2);
+    EXPECT_EQ(saida->vaqueira->pontuacao, 35);
+}
+
+TEST_F(LogicaTest, PausaParaAPistaEEscreveNaTela)
+{
+    tick();
+    clear_to_color(screen, makecol(0, 0, 0));
+    segurar(KEY_P);
+    tick();
+    EXPECT_TRUE(estado->getPausado());
+    EXPECT_TRUE(estado->getPintar());
+    EXPECT_EQ(fundoX, 15);
+    BITMAP* esperado = create_bitmap(640, 480);
+    clear_to_color(esperado, makecol(0, 0, 0));
+    textprintf_ex(esperado, font, 320, 240, 400, -1, "%s ", "PAUSE");
+    EXPECT_TRUE(figuraEm(screen, esperado, 0, 0));
+    destroy_bitmap(esperado);
+    soltarTodasAsTeclas();
+    tick();
+    EXPECT_EQ(fundoX, 15);
+    // Held across two ticks, P pauses and resumes again; the resuming tick scrolls.
+    segurar(KEY_P);
+    tick();
+    EXPECT_FALSE(estado->getPausado());
+    EXPECT_FALSE(estado->getPintar());
+    EXPECT_EQ(fundoX, 30);
+}
