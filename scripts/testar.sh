@@ -1,9 +1,25 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test: unit and end-to-end.
+# Installs, builds and runs every test: unit, end-to-end, fuzzing, the
+# sanitizer runs, the frame benchmark and the resource budgets.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
+cd "$raiz"
 
-bash "$raiz/scripts/instalar.sh" testes
-cmake -S "$raiz" -B "$raiz/build" -DBRELUMO_WERROR=ON >/dev/null
-cmake --build "$raiz/build" -j"$(nproc)"
-ctest --test-dir "$raiz/build" --output-on-failure
+bash scripts/instalar.sh testes
+echo "== build"
+cmake -S . -B build -DBRELUMO_WERROR=ON >/dev/null
+cmake --build build -j"$(nproc)"
+
+echo "== fuzzing the score files (30 s)"
+bash scripts/fuzz.sh 30
+
+bash scripts/sanitizadores.sh
+
+echo "== one match frame against two window copies"
+build/bench_quadro build/assets --benchmark_min_time=0.5
+
+echo "== resources of the running game"
+python3 scripts/recursos.py --limites-grosseiros build/brelumo
+
+echo "== unit and end-to-end tests"
+ctest --test-dir build --output-on-failure

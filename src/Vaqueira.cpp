@@ -12,8 +12,6 @@ constexpr int VAQUEIRA_X_INICIAL = 20;
 constexpr int VAQUEIRA_Y_INICIAL = 340;
 
 constexpr int PONTOS_POR_TOQUE = 5;
-// The score file holds at most four characters per score.
-constexpr int PONTUACAO_MAXIMA = 9999;
 
 constexpr Manobra MANOBRAS_DA_VAQUEIRA[] = {
     {VAQUEIRA_CIMA, Vertical::cima, Horizontal::nenhum, false},
@@ -64,8 +62,8 @@ void Vaqueira::paintcowgirl(BITMAP* bmp)
 
 void Vaqueira::guardarPontuacao()
 {
-    if (pontuacao > PONTUACAO_MAXIMA) {
-        pontuacao = PONTUACAO_MAXIMA;
+    if (pontuacao > ControleArquivos::PONTUACAO_MAXIMA) {
+        pontuacao = ControleArquivos::PONTUACAO_MAXIMA;
     }
     arquivo->lerPontuacoes(pontuacao);
 }

@@ -1,0 +1,379 @@
+#!/usr/bin/env python3
+"""Measures what the real game costs the machine and checks it against its budgets.
+
+The game runs in its own Xvfb server (the end-to-end harness of e2e/ starts it,
+presses its keys and reads its screen). The script plays one session:
+
+  start-up -> menu (resident memory, CPU over the window)
+  -> 30 passes of the main loop: Right, Enter on the high-score board, Q back to
+     the menu (CPU on the board during the first one; resident memory after all)
+  -> a match left alone: CPU while the track scrolls, the wall time of its
+     126 logic ticks up to the lost-stage screen, then CPU on that screen -> Q.
+
+CPU is the whole process (every thread): utime + stime from /proc/<pid>/stat
+over a window of wall time, as a share of one core. Memory is VmRSS from
+/proc/<pid>/status. Every figure is read off the running game; the screen is
+checked before and after each window, so a figure always belongs to the screen
+it is printed for.
+
+Budgets: idle screens (menu, board, lost-stage screen) at most 5 % of a core,
+a running match at most 10 %, resident memory growth over the 30 passes at most
+1 MiB. With --limites-grosseiros only breaches that a busy or slow machine
+cannot explain fail the run: an idle screen above 25 % of a core, or growth
+above 16 MiB.
+
+Exit status: 0 when every budget holds, 1 on a breach, 2 when something could
+not be measured (the game ended, a screen never came, no X tools).
+"""
+
+import argparse
+import os
+import sys
+import time
+
+RAIZ = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(RAIZ, "e2e"))
+
+JANELA_DE_CPU = 5.0
+# Lets a screen settle (first frames, page faults of a newly loaded picture)
+# before its window starts.
+ACOMODACAO = 1.0
+PASSES_DO_LACO = 30
+TICKS_DO_ESTAGIO = 126
+PERIODO_DA_LOGICA = 0.2
+ESTAGIO_NOMINAL = TICKS_DO_ESTAGIO * PERIODO_DA_LOGICA
+# The match's CPU window starts this long after the Enter that starts it, well
+# before the end of the track.
+INICIO_DA_JANELA_DA_PARTIDA = 2.0
+# Screenshots are cheap to skip while the stage cannot be over; near its end
+# they are taken as fast as the tools allow, which sets the timing's precision.
+MARGEM_ANTES_DO_FIM = 3.0
+RECORDES = "1200\n845\n90\n"
+CONTAGEM = "3"
+PONTOS_NO_QUADRO = ["1200", "845", "90"]
+
+KIB = 1024
+
+LIMITES_FINOS = {"ocioso": 5.0, "partida": 10.0, "crescimento_kib": 1 * KIB}
+LIMITES_GROSSEIROS = {"ocioso": 25.0, "partida": None, "crescimento_kib": 16 * KIB}
+
+
+class FalhaDeMedida(Exception):
+    """Something the script needed to see did not happen: nothing was measured."""
+
+
+# ---- the process, through /proc ---------------------------------------------
+
+def ticks_de_cpu(pid):
+    """utime + stime of the whole process (all its threads), in clock ticks."""
+    with open("/proc/%d/stat" % pid) as arquivo:
+        texto = arquivo.read()
+    # The command name may hold spaces and parentheses: fields count from its end.
+    campos = texto[texto.rindex(")") + 2:].split()
+    return int(campos[11]) + int(campos[12])
+
+
+def memoria_residente_kib(pid):
+    with open("/proc/%d/status" % pid) as arquivo:
+        for linha in arquivo:
+            if linha.startswith("VmRSS:"):
+                return int(linha.split()[1])
+    raise FalhaDeMedida("no VmRSS in /proc/%d/status" % pid)
+
+
+def medir_cpu(jogo, duracao=JANELA_DE_CPU):
+    """Percent of one core the game used over `duracao` seconds of wall time."""
+    pid = jogo.processo.pid
+    por_segundo = os.sysconf("SC_CLK_TCK")
+    antes, comeco = ticks_de_cpu(pid), time.monotonic()
+    time.sleep(duracao)
+    depois, final = ticks_de_cpu(pid), time.monotonic()
+    if not jogo.rodando():
+        raise FalhaDeMedida("the game ended during a CPU window (status %s)" % jogo.processo.returncode)
+    return 100.0 * (depois - antes) / por_segundo / (final - comeco)
+
+
+# ---- what is on screen -------------------------------------------------------
+
+class Sessao:
+    """Stands in for the unittest case the harness names its screenshots after."""
+
+    @staticmethod
+    def id():
+        return "recursos.sessao"
+
+
+def exigir(jogo, condicao, descricao):
+    """Fails unless the screen shows what `condicao` looks for right now."""
+    tela = jogo.tela()
+    if not condicao(tela):
+        caminho = jogo.guardar_tela("nao-e-" + descricao, tela)
+        raise FalhaDeMedida("the screen is not %s; screen %s" % (descricao, caminho))
+
+
+def cpu_na_tela(jogo, condicao, descricao):
+    """CPU over one window, with the screen checked on both sides of it."""
+    time.sleep(ACOMODACAO)
+    exigir(jogo, condicao, descricao)
+    cpu = medir_cpu(jogo)
+    exigir(jogo, condicao, descricao)
+    jogo.guardar_tela(descricao + "-depois-da-janela")
+    return cpu
+
+
+class TelaDeDerrota:
+    """A quick look for the first stage's lost-stage screen: the picture over black,
+    sampled on every fourth row, the little cow's corner left out. The harness's
+    full comparison confirms what this one finds."""
+
+    def __init__(self, harness):
+        from imagens import Composicao
+        fundo, animacao, (x, y) = harness.RESULTADOS[(1, False)]
+        vaquinha = harness.figura(animacao[0])
+        esperado = Composicao(cor_de_fundo=(0, 0, 0)).desenhar(harness.figura(fundo), 0, 0)
+        largura = harness.LARGURA
+        self.trechos = []
+        for linha in range(0, harness.ALTURA, 4):
+            if y <= linha < y + vaquinha.altura:
+                partes = [(0, x), (x + vaquinha.largura, largura)]
+            else:
+                partes = [(0, largura)]
+            for inicio, fim in partes:
+                comeco = 3 * (linha * largura + inicio)
+                self.trechos.append((linha, inicio, fim - inicio, bytes(esperado.rgb[comeco:comeco + 3 * (fim - inicio)])))
+
+    def aparece(self, tela):
+        return all(tela.linha(linha, inicio, largura) == bytes_ for linha, inicio, largura, bytes_ in self.trechos)
+
+
+# ---- the session -------------------------------------------------------------
+
+class Medidas:
+    """Every figure of the run; None until measured."""
+
+    def __init__(self):
+        self.cpu = {"menu": None, "quadro": None, "derrota": None, "partida": None}
+        self.memoria_inicial = None
+        self.memoria_um_passe = None
+        self.memoria_final = None
+        self.passes = 0
+        self.estagio = None  # (seconds, plus or minus)
+
+    def crescimento(self):
+        if self.memoria_inicial is None or self.memoria_final is None:
+            return None
+        return self.memoria_final - self.memoria_inicial
+
+
+def um_passe_pelo_quadro(jogo, quadro, medidas=None):
+    """Menu -> entry 2 -> board -> Q -> menu on a new world."""
+    import harness
+    jogo.escolher_no_menu(2, prazo=30)
+    jogo.apertar("Return", duracao=harness.TOQUE)
+    jogo.esperar_composicao(quadro, 20, "quadro")
+    if medidas is not None:
+        medidas.cpu["quadro"] = cpu_na_tela(jogo, lambda tela: quadro.diferencas(tela)[0] == 0, "quadro")
+    jogo.apertar("q", duracao=harness.TOQUE)
+    jogo.esperar_menu(1, prazo=20)
+
+
+def medir_passes(jogo, medidas):
+    quadro = jogo.quadro_de_recordes(PONTOS_NO_QUADRO)
+    for passe in range(1, PASSES_DO_LACO + 1):
+        um_passe_pelo_quadro(jogo, quadro, medidas if passe == 1 else None)
+        medidas.passes = passe
+        if passe == 1:
+            medidas.memoria_um_passe = memoria_residente_kib(jogo.processo.pid)
+    time.sleep(ACOMODACAO)
+    exigir(jogo, lambda tela: jogo.menu_na_entrada(tela) == 1, "menu")
+    medidas.memoria_final = memoria_residente_kib(jogo.processo.pid)
+
+
+def tirar_tela(jogo):
+    """A screenshot with the moments its tool started and returned."""
+    antes = time.monotonic()
+    tela = jogo.tela()
+    return tela, antes, time.monotonic()
+
+
+def medir_partida(jogo, medidas, derrota):
+    """Starts a match, measures it running, times its stage up to the lost-stage screen."""
+    import harness
+    jogo.esperar_menu(1, prazo=20)
+    jogo.apertar("Return")
+    jogo.esperar_tela_cheia("instrucoes2.bmp", prazo=20)
+    jogo.apertar("Return")
+    jogo.esperar_tela_cheia("telaPrimeiroEstagio.bmp", prazo=20)
+    jogo.segurar("Return")
+    largada = time.monotonic()
+    try:
+        time.sleep(harness.TOQUE)
+    finally:
+        jogo.soltar("Return")
+    jogo.esperar(jogo.riders_na_largada, 20, "largada", intervalo=0.05)
+
+    espera = largada + INICIO_DA_JANELA_DA_PARTIDA - time.monotonic()
+    if espera > 0:
+        time.sleep(espera)
+    antes = jogo.tela()
+    if derrota.aparece(antes) or jogo.texto_pause(antes):
+        raise FalhaDeMedida("the match was not running when its CPU window began; screen %s" %
+                            jogo.guardar_tela("partida-parada", antes))
+    medidas.cpu["partida"] = medir_cpu(jogo)
+    depois = jogo.tela()
+    jogo.guardar_tela("partida-depois-da-janela", depois)
+    if derrota.aparece(depois) or jogo.pista(antes) == jogo.pista(depois):
+        raise FalhaDeMedida("the track did not scroll across the match's CPU window; screen %s" %
+                            jogo.guardar_tela("partida-parada", depois))
+
+    # The lost-stage screen appeared after the last screenshot without it began
+    # and before the first one with it returned.
+    fim_esperado = largada + ESTAGIO_NOMINAL
+    prazo = fim_esperado + 30
+    ultimo_sem = time.monotonic()
+    while True:
+        if not jogo.rodando():
+            raise FalhaDeMedida("the game ended during the match (status %s)" % jogo.processo.returncode)
+        tela, comeco, final = tirar_tela(jogo)
+        if derrota.aparece(tela) and jogo.resultado(tela, 1, venceu=False):
+            break
+        ultimo_sem = comeco
+        if final > prazo:
+            raise FalhaDeMedida("no lost-stage screen %.0f s after the match began; screen %s" % (
+                prazo - largada, jogo.guardar_tela("sem-derrota", tela)))
+        if final < fim_esperado - MARGEM_ANTES_DO_FIM:
+            time.sleep(0.25)
+    jogo.guardar_tela("derrota-estagio-1", tela)
+    cedo, tarde = ultimo_sem - largada, final - largada
+    medidas.estagio = ((cedo + tarde) / 2, (tarde - cedo) / 2)
+
+    medidas.cpu["derrota"] = cpu_na_tela(jogo, lambda t: jogo.resultado(t, 1, venceu=False), "derrota")
+    jogo.apertar("q", duracao=harness.TOQUE)
+    status = jogo.esperar_fim(20)
+    if status != 0:
+        raise FalhaDeMedida("Q on the lost-stage screen ended the game with status %s, not 0" % status)
+
+
+def sessao(medidas):
+    import harness
+    derrota = TelaDeDerrota(harness)
+    with harness.Jogo(Sessao(), recordes=RECORDES, contagem=CONTAGEM) as jogo:
+        jogo.esperar_menu(1, prazo=90)
+        time.sleep(ACOMODACAO)
+        exigir(jogo, lambda tela: jogo.menu_na_entrada(tela) == 1, "menu")
+        medidas.memoria_inicial = memoria_residente_kib(jogo.processo.pid)
+        medidas.cpu["menu"] = cpu_na_tela(jogo, lambda tela: jogo.menu_na_entrada(tela) == 1, "menu")
+        medir_passes(jogo, medidas)
+        medir_partida(jogo, medidas, derrota)
+        return jogo.capturas
+
+
+# ---- the table ---------------------------------------------------------------
+
+def avaliar(medidas, limites):
+    """Rows of (measure, figure, budget, verdict) and whether any budget broke."""
+    linhas = []
+    estourou = False
+
+    def linha(nome, valor, formato, limite, unidade):
+        nonlocal estourou
+        figura = "not measured" if valor is None else formato % valor
+        if limite is None:
+            linhas.append((nome, figura, "-", "info"))
+            return
+        orcamento = "<= %g %s" % (limite, unidade)
+        if valor is None:
+            veredito = "NOT MEASURED"
+        elif valor > limite:
+            veredito = "OVER BUDGET"
+            estourou = True
+        else:
+            veredito = "ok"
+        linhas.append((nome, figura, orcamento, veredito))
+
+    linha("CPU, menu", medidas.cpu["menu"], "%.1f %% of a core", limites["ocioso"], "%")
+    linha("CPU, high-score board", medidas.cpu["quadro"], "%.1f %% of a core", limites["ocioso"], "%")
+    linha("CPU, lost-stage screen", medidas.cpu["derrota"], "%.1f %% of a core", limites["ocioso"], "%")
+    linha("CPU, running match", medidas.cpu["partida"], "%.1f %% of a core", limites["partida"], "%")
+    linha("VmRSS at the menu after start-up", medidas.memoria_inicial, "%d KiB", None, "")
+    linha("VmRSS after 1 pass", medidas.memoria_um_passe, "%d KiB", None, "")
+    linha("VmRSS after %d passes" % PASSES_DO_LACO, medidas.memoria_final, "%d KiB", None, "")
+    linha("VmRSS growth over %d passes" % PASSES_DO_LACO, medidas.crescimento(), "%+d KiB",
+          limites["crescimento_kib"], "KiB")
+    if medidas.estagio is None:
+        estagio = "not measured"
+    else:
+        estagio = "%.2f s +- %.2f" % medidas.estagio
+    linhas.append(("Stage wall time, %d logic ticks" % TICKS_DO_ESTAGIO, estagio,
+                   "nominal %.1f s" % ESTAGIO_NOMINAL, "info"))
+    return linhas, estourou
+
+
+def imprimir(linhas, titulo):
+    cabecalho = ("measure", "figure", "budget", "result")
+    larguras = [max(len(str(l[k])) for l in linhas + [cabecalho]) for k in range(4)]
+    print(titulo)
+    for linha in [cabecalho, tuple("-" * n for n in larguras)] + linhas:
+        print("  ".join(str(c).ljust(n) for c, n in zip(linha, larguras)).rstrip())
+
+
+def argumentos():
+    analisador = argparse.ArgumentParser(
+        description="Runs the game under Xvfb and checks its CPU use, memory growth and stage timing.",
+        epilog="Budgets: menu, high-score board and lost-stage screen at most 5 %% of one core; a running match "
+               "at most 10 %%; resident memory growth over %d passes of the main loop (menu -> board -> menu) at "
+               "most 1 MiB. The stage's wall time is printed next to its nominal %.1f s. Exit status: 0 every "
+               "budget holds, 1 a budget is broken, 2 a figure could not be measured. Needs Xvfb, xdotool and xwd; "
+               "screenshots go to BRELUMO_E2E_SHOTS (default: e2e-shots beside the game)."
+               % (PASSES_DO_LACO, ESTAGIO_NOMINAL))
+    analisador.add_argument("jogo", nargs="?", help="the built game (default: $BRELUMO_BIN)")
+    analisador.add_argument("--figuras", help="the folder of the game's pictures (default: $BRELUMO_ASSETS, "
+                                              "else assets/ beside the game)")
+    analisador.add_argument("--limites-grosseiros", action="store_true",
+                            help="fail only on a breach that machine noise cannot cause: an idle screen above "
+                                 "25 %% of a core, or memory growth above 16 MiB (the match's CPU is only "
+                                 "reported); the table is printed with those limits")
+    return analisador.parse_args()
+
+
+def main():
+    opcoes = argumentos()
+    jogo = opcoes.jogo or os.environ.get("BRELUMO_BIN")
+    if not jogo:
+        print("recursos: name the game: recursos.py path/to/brelumo (or set BRELUMO_BIN)", file=sys.stderr)
+        return 2
+    jogo = os.path.abspath(jogo)
+    figuras = opcoes.figuras or os.environ.get("BRELUMO_ASSETS") or os.path.join(os.path.dirname(jogo), "assets")
+    if not os.access(jogo, os.X_OK) or not os.path.isdir(figuras):
+        print("recursos: no game at %s or no pictures in %s" % (jogo, figuras), file=sys.stderr)
+        return 2
+    os.environ["BRELUMO_BIN"] = jogo
+    os.environ["BRELUMO_ASSETS"] = os.path.abspath(figuras)
+
+    limites = LIMITES_GROSSEIROS if opcoes.limites_grosseiros else LIMITES_FINOS
+    medidas = Medidas()
+    falha = None
+    comeco = time.monotonic()
+    try:
+        capturas = sessao(medidas)
+    except (FalhaDeMedida, AssertionError, RuntimeError, OSError) as erro:
+        falha = erro
+        capturas = None
+
+    linhas, estourou = avaliar(medidas, limites)
+    imprimir(linhas, "Brelumo resources: %s (%s limits, %.0f s CPU windows, %d clock ticks/s, run took %.0f s)" % (
+        jogo, "coarse" if opcoes.limites_grosseiros else "strict", JANELA_DE_CPU, os.sysconf("SC_CLK_TCK"),
+        time.monotonic() - comeco))
+    if capturas:
+        print("screenshots: %s" % capturas)
+    if falha is not None:
+        print("recursos: measuring failed after %d passes: %s" % (medidas.passes, falha), file=sys.stderr)
+        return 2
+    if estourou:
+        print("recursos: a budget is broken", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
