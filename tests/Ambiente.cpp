@@ -41,6 +41,22 @@ void soltarTodasAsTeclas()
     }
 }
 
+void segurar(const std::vector<int>& teclas)
+{
+    soltarTodasAsTeclas();
+    for (int tecla : teclas) {
+        key[tecla] = 1;
+    }
+}
+
+Personagem personagemEm(int x, int y)
+{
+    Personagem p;
+    p.posX = x;
+    p.posY = y;
+    return p;
+}
+
 bool figuraEm(BITMAP* alvo, BITMAP* figura, int x, int y)
 {
     const int mascara = bitmap_mask_color(figura);

@@ -4,6 +4,9 @@
 #include <allegro.h>
 
 #include <string>
+#include <vector>
+
+#include "Personagem.h"
 
 // The library runs headless in every unit test: memory bitmaps, key[] written
 // by hand, screen pointed at a 640 x 480 memory bitmap and real timers.
@@ -11,6 +14,12 @@
 
 // Releases every held key.
 void soltarTodasAsTeclas();
+
+// Releases every key, then holds exactly these.
+void segurar(const std::vector<int>& teclas);
+
+// A bare character standing at (x, y).
+Personagem personagemEm(int x, int y);
 
 // True when every opaque pixel of figura stands at (x, y) in alvo, as
 // draw_sprite would have put it there.

@@ -2,17 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-Personagem em(int x, int y)
-{
-    Personagem p;
-    p.posX = x;
-    p.posY = y;
-    return p;
-}
-
-}  // namespace
+#include "Ambiente.h"
 
 TEST(Colisao, ResultadoDeQuemPerguntaSobreOOutro)
 {
@@ -44,8 +34,8 @@ TEST(Colisao, ResultadoDeQuemPerguntaSobreOOutro)
     };
     Colisao colisao;
     for (const Caso& c : casos) {
-        Personagem a = em(c.ax, c.ay);
-        Personagem b = em(c.bx, c.by);
+        Personagem a = personagemEm(c.ax, c.ay);
+        Personagem b = personagemEm(c.bx, c.by);
         EXPECT_EQ(colisao.colidiu(&a, &b), c.resultado) << c.nome;
     }
 }
@@ -74,7 +64,7 @@ TEST(Colisao, PistaDevolveQuemSaiuAoPontoMaisProximo)
     };
     Colisao colisao;
     for (const Caso& c : casos) {
-        Personagem p = em(c.x, c.y);
+        Personagem p = personagemEm(c.x, c.y);
         EXPECT_EQ(colisao.seManteveNaTelaOuPista(&p), c.dentro) << c.x << "," << c.y;
         EXPECT_EQ(p.posX, c.xFinal) << c.x << "," << c.y;
         EXPECT_EQ(p.posY, c.yFinal) << c.x << "," << c.y;

@@ -21,10 +21,7 @@ void conferir(const std::vector<Caso>& casos)
 {
     Leitor leitor;
     for (const Caso& caso : casos) {
-        soltarTodasAsTeclas();
-        for (int tecla : caso.teclas) {
-            key[tecla] = 1;
-        }
+        segurar(caso.teclas);
         EXPECT_EQ(leitor.tecla_apertada(), caso.codigo) << "case with " << caso.teclas.size() << " keys, first "
                                                         << (caso.teclas.empty() ? -1 : caso.teclas[0]);
     }

@@ -2,17 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-Personagem em(int x, int y)
-{
-    Personagem p;
-    p.posX = x;
-    p.posY = y;
-    return p;
-}
-
-}  // namespace
+#include "Ambiente.h"
 
 TEST(Personagem, PassosDe5NumEixoSoESemLimite)
 {
@@ -31,7 +21,7 @@ TEST(Personagem, PassosDe5NumEixoSoESemLimite)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        Personagem p = em(c.x, c.y);
+        Personagem p = personagemEm(c.x, c.y);
         (p.*c.mover)();
         EXPECT_EQ(p.getX(), c.xFinal);
         EXPECT_EQ(p.getY(), c.yFinal);
@@ -40,7 +30,7 @@ TEST(Personagem, PassosDe5NumEixoSoESemLimite)
 
 TEST(Personagem, UmPassoEOContrarioVoltamAoMesmoLugar)
 {
-    Personagem p = em(37, 251);
+    Personagem p = personagemEm(37, 251);
     p.moveLeft();
     p.moveRight();
     p.moveUp();
@@ -57,7 +47,7 @@ TEST(Personagem, CentroFicaA65E72DoCanto)
     };
     const Caso casos[] = {{0, 240, 65, 312}, {-5, 0, 60, 72}, {500, 360, 565, 432}};
     for (const Caso& c : casos) {
-        Personagem p = em(c.x, c.y);
+        Personagem p = personagemEm(c.x, c.y);
         EXPECT_EQ(p.getCentroX(), c.cx) << c.x;
         EXPECT_EQ(p.getCentroY(), c.cy) << c.y;
     }

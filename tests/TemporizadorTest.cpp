@@ -44,11 +44,6 @@ protected:
         destroy_bitmap(tela);
         return igual;
     }
-    void segurar(int tecla)
-    {
-        soltarTodasAsTeclas();
-        key[tecla] = 1;
-    }
 
     DiretorioTemporario diretorio;
     Estado* estado = nullptr;
@@ -95,7 +90,7 @@ TEST_F(LogicaTest, EnterNoPrimeiroEstagioGanhoDobraEComecaOSegundo)
     saida->boi->valeu = true;
     saida->vaqueira->pontuacao = 35;
     saida->vaqueiro->posX = 300;
-    segurar(KEY_ENTER);
+    segurar({KEY_ENTER});
     tick();
     EXPECT_EQ(saida->vaqueira->pontuacao, 70);
     EXPECT_EQ(estado->getEstado(), 2);
@@ -116,7 +111,7 @@ TEST_F(LogicaTest, EnterNoSegundoEstagioGanhoDobraERolaOsCreditos)
     fundoX = 1875;
     saida->boi->valeu = true;
     saida->vaqueira->pontuacao = 70;
-    segurar(KEY_ENTER);
+    segurar({KEY_ENTER});
     tick();
     EXPECT_EQ(saida->vaqueira->pontuacao, 140);
     EXPECT_TRUE(estado->getVoltar());
@@ -130,7 +125,7 @@ TEST_F(LogicaTest, EnterNoSegundoEstagioGanhoDobraERolaOsCreditos)
 TEST_F(LogicaTest, EscPulaOEstagioSemDobrarEEnterLevaAoSegundo)
 {
     saida->vaqueira->pontuacao = 35;
-    segurar(KEY_ESC);
+    segurar({KEY_ESC});
     tick();
     EXPECT_TRUE(saida->boi->valeu);
     EXPECT_FALSE(estado->getNaoApertouEsc());
@@ -139,7 +134,7 @@ TEST_F(LogicaTest, EscPulaOEstagioSemDobrarEEnterLevaAoSegundo)
     soltarTodasAsTeclas();
     tick();
     EXPECT_EQ(estado->getEstado(), 1);
-    segurar(KEY_ENTER);
+    segurar({KEY_ENTER});
     tick();
     EXPECT_EQ(estado->getEstado(), 2);
     EXPECT_TRUE(estado->getNaoApertouEsc());
@@ -153,12 +148,12 @@ TEST_F(LogicaTest, EscNoSegundoEstagioRecomecaOSegundo)
     estado->setEstado(2);
     saida->boi->setBoi(2);
     fundoX = 900;
-    segurar(KEY_ESC);
+    segurar({KEY_ESC});
     tick();
     BITMAP* tela = telaDeResultado(saida->telasEstagio[1], nullptr, 0, 0);
     EXPECT_TRUE(mesmosPixels(screen, tela));
     destroy_bitmap(tela);
-    segurar(KEY_ENTER);
+    segurar({KEY_ENTER});
     tick();
     EXPECT_EQ(estado->getEstado(), 2);
     EXPECT_EQ(fundoX, 0);
@@ -171,9 +166,9 @@ TEST_F(LogicaTest, EscNaTelaDeGanhoViraPuloSemDobrar)
     saida->boi->valeu = true;
     saida->vaqueira->pontuacao = 35;
     tick();
-    segurar(KEY_ESC);
+    segurar({KEY_ESC});
     tick();
-    segurar(KEY_ENTER);
+    segurar({KEY_ENTER});
     tick();
     EXPECT_EQ(estado->getEstado(), 2);
     EXPECT_EQ(saida->vaqueira->pontuacao, 35);
@@ -183,7 +178,7 @@ TEST_F(LogicaTest, PausaParaAPistaEEscreveNaTela)
 {
     tick();
     clear_to_color(screen, makecol(0, 0, 0));
-    segurar(KEY_P);
+    segurar({KEY_P});
     tick();
     EXPECT_TRUE(estado->getPausado());
     EXPECT_TRUE(estado->getPintar());
@@ -197,7 +192,7 @@ TEST_F(LogicaTest, PausaParaAPistaEEscreveNaTela)
     tick();
     EXPECT_EQ(fundoX, 15);
     // Held across two ticks, P pauses and resumes again; the resuming tick scrolls.
-    segurar(KEY_P);
+    segurar({KEY_P});
     tick();
     EXPECT_FALSE(estado->getPausado());
     EXPECT_FALSE(estado->getPintar());

@@ -15,14 +15,6 @@ class VaqueiraTest : public ::testing::Test {
 protected:
     void TearDown() override { soltarTodasAsTeclas(); }
 
-    static void segurar(const std::vector<int>& teclas)
-    {
-        soltarTodasAsTeclas();
-        for (int tecla : teclas) {
-            key[tecla] = 1;
-        }
-    }
-
     DiretorioTemporario dir;
 };
 

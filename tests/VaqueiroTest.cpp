@@ -18,14 +18,6 @@ class VaqueiroTest : public ::testing::Test {
 protected:
     void TearDown() override { soltarTodasAsTeclas(); }
 
-    static void segurar(const std::vector<int>& teclas)
-    {
-        soltarTodasAsTeclas();
-        for (int tecla : teclas) {
-            key[tecla] = 1;
-        }
-    }
-
     DiretorioTemporario dir;
 };
 
