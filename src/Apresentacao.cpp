@@ -40,15 +40,9 @@ Apresentacao::Apresentacao()
 
 Apresentacao::~Apresentacao()
 {
-    for (BITMAP*& figura : boi) {
-        Recurso::liberarFigura(figura);
-    }
-    for (BITMAP*& figura : vaqueiro) {
-        Recurso::liberarFigura(figura);
-    }
-    for (BITMAP*& figura : vaqueira) {
-        Recurso::liberarFigura(figura);
-    }
+    Recurso::liberarFiguras(boi);
+    Recurso::liberarFiguras(vaqueiro);
+    Recurso::liberarFiguras(vaqueira);
     Recurso::liberarFigura(background);
     Recurso::liberarFigura(telaInicial);
     Recurso::liberarFigura(buff);

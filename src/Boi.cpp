@@ -202,7 +202,5 @@ void Boi::fugirDe(int x, int y, int limiteAbaixo)
 
 void Boi::liberarFiguras()
 {
-    for (BITMAP*& figura : boi) {
-        Recurso::liberarFigura(figura);
-    }
+    Recurso::liberarFiguras(boi);
 }

@@ -17,9 +17,7 @@ Cenario::Cenario() : quadro{nullptr, nullptr}
 
 Cenario::~Cenario()
 {
-    for (BITMAP*& fundo : quadro) {
-        Recurso::liberarFigura(fundo);
-    }
+    Recurso::liberarFiguras(quadro);
 }
 
 void Cenario::carregarFiguras()

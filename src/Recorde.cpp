@@ -30,9 +30,7 @@ Recorde::~Recorde()
 {
     Recurso::liberarFigura(bufferRecorde);
     Recurso::liberarFigura(fundo);
-    for (BITMAP*& figura : figurasNumeros) {
-        Recurso::liberarFigura(figura);
-    }
+    Recurso::liberarFiguras(figurasNumeros);
     Recurso::liberarFigura(figuraMenos);
 }
 

@@ -12,6 +12,14 @@ public:
     static BITMAP* carregarFigura(const char* nome);
     // Releases a picture loaded above and forgets it; a null picture is left alone.
     static void liberarFigura(BITMAP*& figura);
+    // Releases every picture of a table of pictures.
+    template <int N>
+    static void liberarFiguras(BITMAP* (&figuras)[N])
+    {
+        for (BITMAP*& figura : figuras) {
+            liberarFigura(figura);
+        }
+    }
     // Marks the calling thread as the one that started the library, the only
     // one allowed to shut it down.
     static void marcarThreadPrincipal();

@@ -125,15 +125,9 @@ Saida::~Saida()
     delete entrada;
     delete cenario;
     delete estado;
-    for (BITMAP*& figura : telasEstagio) {
-        Recurso::liberarFigura(figura);
-    }
-    for (BITMAP*& figura : vaquinha) {
-        Recurso::liberarFigura(figura);
-    }
-    for (BITMAP*& figura : touro) {
-        Recurso::liberarFigura(figura);
-    }
+    Recurso::liberarFiguras(telasEstagio);
+    Recurso::liberarFiguras(vaquinha);
+    Recurso::liberarFiguras(touro);
     Recurso::liberarFigura(menu);
     Recurso::liberarFigura(cavalinho);
     Recurso::liberarFigura(buffer);

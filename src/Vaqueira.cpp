@@ -86,8 +86,6 @@ int Vaqueira::mover(int colidiuComOBoi, int colidiuComOVaqueiro, bool taDentroDo
 Vaqueira::~Vaqueira()
 {
     delete entradaVaqueira;
-    for (BITMAP*& figura : vaqueira) {
-        Recurso::liberarFigura(figura);
-    }
+    Recurso::liberarFiguras(vaqueira);
     delete arquivo;
 }

@@ -50,9 +50,7 @@ Vaqueiro::Vaqueiro()
 Vaqueiro::~Vaqueiro()
 {
     delete entradaVaqueiro;
-    for (BITMAP*& figura : vaqueiro) {
-        Recurso::liberarFigura(figura);
-    }
+    Recurso::liberarFiguras(vaqueiro);
 }
 
 void Vaqueiro::carregarFiguras()
