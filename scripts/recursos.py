@@ -28,11 +28,14 @@ not be measured (the game ended, a screen never came, no X tools).
 
 import argparse
 import os
+import subprocess
 import sys
 import time
 
 RAIZ = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(RAIZ, "e2e"))
+# The harness is only borrowed: leave no compiled files in the source tree.
+sys.dont_write_bytecode = True
 
 JANELA_DE_CPU = 5.0
 # Lets a screen settle (first frames, page faults of a newly loaded picture)
@@ -48,6 +51,8 @@ INICIO_DA_JANELA_DA_PARTIDA = 2.0
 # Screenshots are cheap to skip while the stage cannot be over; near its end
 # they are taken as fast as the tools allow, which sets the timing's precision.
 MARGEM_ANTES_DO_FIM = 3.0
+# Shorter than the menu's 60 ms tick, longer than the library's 10 ms look at the keys.
+TOQUE_NO_MENU = 0.04
 RECORDES = "1200\n845\n90\n"
 CONTAGEM = "3"
 PONTOS_NO_QUADRO = ["1200", "845", "90"]
@@ -100,7 +105,7 @@ class Sessao:
 
     @staticmethod
     def id():
-        return "recursos.sessao"
+        return "recursos.recursos"
 
 
 def exigir(jogo, condicao, descricao):
@@ -140,10 +145,11 @@ class TelaDeDerrota:
                 partes = [(0, largura)]
             for inicio, fim in partes:
                 comeco = 3 * (linha * largura + inicio)
-                self.trechos.append((linha, inicio, fim - inicio, bytes(esperado.rgb[comeco:comeco + 3 * (fim - inicio)])))
+                pixels = bytes(esperado.rgb[comeco:comeco + 3 * (fim - inicio)])
+                self.trechos.append((linha, inicio, fim - inicio, pixels))
 
     def aparece(self, tela):
-        return all(tela.linha(linha, inicio, largura) == bytes_ for linha, inicio, largura, bytes_ in self.trechos)
+        return all(tela.linha(linha, inicio, largura) == pixels for linha, inicio, largura, pixels in self.trechos)
 
 
 # ---- the session -------------------------------------------------------------
@@ -165,10 +171,37 @@ class Medidas:
         return self.memoria_final - self.memoria_inicial
 
 
+def toque_curto(jogo, tecla):
+    """Down and up in one xdotool run: on a busy machine starting a second process
+    could stretch the press over two menu ticks."""
+    subprocess.run(["xdotool", "keydown", "--delay", "0", tecla, "sleep", "%.3f" % TOQUE_NO_MENU,
+                    "keyup", "--delay", "0", tecla], env=jogo.servidor.ambiente(), stdout=subprocess.DEVNULL,
+                   stderr=subprocess.PIPE, timeout=20, check=True)
+
+
+def ir_para_entrada(jogo, alvo, prazo=30):
+    """Walks the menu marker to `alvo`; a press seen by two ticks, or by none, is
+    simply walked on from wherever the marker ended up."""
+    from harness import esperar_ate, TempoEsgotado
+    limite = time.monotonic() + prazo
+    atual = jogo.esperar(jogo.menu_na_entrada, prazo, "menu")
+    while atual != alvo:
+        if time.monotonic() > limite:
+            raise FalhaDeMedida("the menu marker did not reach entry %d within %.0f s; screen %s" % (
+                alvo, prazo, jogo.guardar_tela("marcador-perdido")))
+        toque_curto(jogo, "Right" if (alvo - atual) % 3 == 1 else "Left")
+        try:
+            atual = esperar_ate(lambda: jogo.menu_na_entrada(jogo.tela()) not in (None, atual) and
+                                jogo.menu_na_entrada(jogo.ultima_tela), 1.0, "the marker to move", 0.05)
+        except TempoEsgotado:
+            atual = jogo.esperar(jogo.menu_na_entrada, prazo, "menu")
+    jogo.guardar_tela("menu-entrada-%d" % alvo)
+
+
 def um_passe_pelo_quadro(jogo, quadro, medidas=None):
     """Menu -> entry 2 -> board -> Q -> menu on a new world."""
     import harness
-    jogo.escolher_no_menu(2, prazo=30)
+    ir_para_entrada(jogo, 2)
     jogo.apertar("Return", duracao=harness.TOQUE)
     jogo.esperar_composicao(quadro, 20, "quadro")
     if medidas is not None:
@@ -356,7 +389,7 @@ def main():
     comeco = time.monotonic()
     try:
         capturas = sessao(medidas)
-    except (FalhaDeMedida, AssertionError, RuntimeError, OSError) as erro:
+    except (FalhaDeMedida, AssertionError, RuntimeError, OSError, subprocess.SubprocessError) as erro:
         falha = erro
         capturas = None
 

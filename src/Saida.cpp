@@ -51,6 +51,8 @@ constexpr int TELA_GANHOU_1 = 0;
 constexpr int TELA_GANHOU_2 = 1;
 constexpr int TELA_PERDEU_1 = 2;
 constexpr int TELA_PERDEU_2 = 3;
+// More than any result animation has frames, to tell (screen, frame) pairs apart.
+constexpr int QUADROS_POR_TELA = 8;
 
 // The result bull stands for ten steps, then moves through its six other frames.
 constexpr int TOURO_PARADO = 10;
@@ -95,7 +97,8 @@ void copiarParaATela(BITMAP* origem)
 Saida::Saida()
     : x(0), boi(nullptr), vaqueiro(nullptr), vaqueira(nullptr), entrada(nullptr), fachadaColisao(nullptr),
       cenario(nullptr), estado(nullptr), recorde(nullptr), buffer(nullptr), menu(nullptr), cavalinho(nullptr),
-      telasEstagio{}, vaquinha{}, touro{}, qualVaquinha(0), qualTouro(0), indice(1)
+      telasEstagio{}, vaquinha{}, touro{}, qualVaquinha(0), qualTouro(0), indice(1),
+      resultadoNaTela(-1)
 {
     estado = new Estado;
     boi = new Boi(estado->getEstado());
@@ -271,33 +274,53 @@ void Saida::creditos()
 
 void Saida::valeuBoi(int i)
 {
-    clear_bitmap(buffer);
-    bool valeu = boi->valeu;
-    if (i == 1 && valeu) {
-        draw_sprite(buffer, telasEstagio[TELA_GANHOU_1], 0, 0);
-        passoTouro();
-    } else if (i == 1) {
-        draw_sprite(buffer, telasEstagio[TELA_PERDEU_1], 0, 0);
-        passoVaquinha();
-    }
-    if (i == 2) {
-        draw_sprite(buffer, telasEstagio[valeu ? TELA_GANHOU_2 : TELA_PERDEU_2], 0, 0);
-    }
+    resultadoNaTela = comporResultado(i);
     copiarParaATela(buffer);
 }
 
-void Saida::passoTouro()
+void Saida::valeuBoiSeMudou(int i)
+{
+    int composto = comporResultado(i);
+    if (composto != resultadoNaTela) {
+        resultadoNaTela = composto;
+        copiarParaATela(buffer);
+    }
+}
+
+// Composes the result screen of stage i in the buffer and steps its animation;
+// answers which picture it composed (the screen and its animation frame).
+int Saida::comporResultado(int i)
+{
+    clear_bitmap(buffer);
+    bool valeu = boi->valeu;
+    int tela = -1;
+    int quadro = 0;
+    if (i == 1) {
+        tela = valeu ? TELA_GANHOU_1 : TELA_PERDEU_1;
+        draw_sprite(buffer, telasEstagio[tela], 0, 0);
+        quadro = valeu ? passoTouro() : passoVaquinha();
+    }
+    if (i == 2) {
+        tela = valeu ? TELA_GANHOU_2 : TELA_PERDEU_2;
+        draw_sprite(buffer, telasEstagio[tela], 0, 0);
+    }
+    return tela * QUADROS_POR_TELA + quadro;
+}
+
+int Saida::passoTouro()
 {
     int quadro = qualTouro < TOURO_PARADO ? 0 : qualTouro - TOURO_PARADO + 1;
     draw_sprite(buffer, touro[quadro], TOURO_X, TOURO_Y);
     qualTouro = (qualTouro + 1) % TOURO_PASSOS;
+    return quadro;
 }
 
-void Saida::passoVaquinha()
+int Saida::passoVaquinha()
 {
     int quadro = VAQUINHA_QUADROS[qualVaquinha / VAQUINHA_PASSOS_POR_QUADRO];
     draw_sprite(buffer, vaquinha[quadro], VAQUINHA_X, VAQUINHA_Y);
     qualVaquinha = qualVaquinha == VAQUINHA_ULTIMO_PASSO ? VAQUINHA_RECOMECO : qualVaquinha + 1;
+    return quadro;
 }
 
 void Saida::dePontuar(int i)

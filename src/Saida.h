@@ -38,6 +38,9 @@ public:
 
     // Stage results and the end of a match.
     void valeuBoi(int i);
+    // The lost screen is polled every few milliseconds: every call steps its
+    // animation, but the window is only repainted when the picture changed.
+    void valeuBoiSeMudou(int i);
     void dePontuar(int i);
     void guardarPontuacao();
 
@@ -72,8 +75,12 @@ public:
 private:
     void desenharPersonagens(int yVaqueiro, int yVaqueira, int yBoi);
     void mostrarAteEnter(const char* figura);
-    void passoTouro();
-    void passoVaquinha();
+    int comporResultado(int i);
+    int passoTouro();
+    int passoVaquinha();
+
+    // Which result picture the window shows now, or -1.
+    int resultadoNaTela;
 };
 
 #endif

@@ -247,7 +247,7 @@ bool Temporizador::perdeuEstagio()
         return true;
     }
     estado->setPintar(false);
-    saida->valeuBoi(estado->getEstado());
+    saida->valeuBoiSeMudou(estado->getEstado());
     return false;
 }
 
@@ -268,8 +268,9 @@ void Temporizador::mostrarRecorde()
 {
     remove_int(menu);
     saida->trocarRecorde(new Recorde);
+    // The board never changes while it is up, so it is painted once.
+    saida->pintarRecorde();
     while (comando() != SAIR) {
-        saida->pintarRecorde();
         esperarUmPouco();
     }
     saida->estado->setPintar(true);

@@ -206,3 +206,20 @@ TEST_F(SaidaTest, SegundoEstagioMostraOOutroFundo)
     mundo->paintback();
     EXPECT_TRUE(figuraEm(mundo->buffer, mundo->cenario->quadro[1], -700, 0));
 }
+
+TEST_F(SaidaTest, TelaDePerdaSoRepintaQuandoAFiguraMuda)
+{
+    const int marca = makecol(1, 2, 3);
+    mundo->valeuBoiSeMudou(1);
+    for (int chamada = 2; chamada <= 21; chamada++) {
+        clear_to_color(screen, marca);
+        mundo->valeuBoiSeMudou(1);
+        // Calls 2 to 20 show the same little cow as call 1; call 21 shows the next one.
+        bool repintou = getpixel(screen, 0, 0) != marca;
+        EXPECT_EQ(repintou, chamada == 21) << "call " << chamada;
+    }
+    BITMAP* tela = telaDeResultado(mundo->telasEstagio[2], mundo->vaquinha[1], 50, 160);
+    EXPECT_TRUE(mesmosPixels(screen, tela));
+    destroy_bitmap(tela);
+    EXPECT_EQ(mundo->qualVaquinha, 21);
+}
