@@ -274,53 +274,66 @@ void Saida::creditos()
 
 void Saida::valeuBoi(int i)
 {
-    resultadoNaTela = comporResultado(i);
+    int tela = telaDoResultado(i);
+    int quadro = quadroDoResultado(i);
+    clear_bitmap(buffer);
+    if (tela >= 0) {
+        draw_sprite(buffer, telasEstagio[tela], 0, 0);
+    }
+    if (tela == TELA_GANHOU_1) {
+        draw_sprite(buffer, touro[quadro], TOURO_X, TOURO_Y);
+    }
+    if (tela == TELA_PERDEU_1) {
+        draw_sprite(buffer, vaquinha[quadro], VAQUINHA_X, VAQUINHA_Y);
+    }
+    avancarAnimacao(tela);
+    resultadoNaTela = tela * QUADROS_POR_TELA + quadro;
     copiarParaATela(buffer);
 }
 
 void Saida::valeuBoiSeMudou(int i)
 {
-    int composto = comporResultado(i);
-    if (composto != resultadoNaTela) {
-        resultadoNaTela = composto;
-        copiarParaATela(buffer);
+    int tela = telaDoResultado(i);
+    if (tela * QUADROS_POR_TELA + quadroDoResultado(i) == resultadoNaTela) {
+        avancarAnimacao(tela);
+        return;
     }
+    valeuBoi(i);
 }
 
-// Composes the result screen of stage i in the buffer and steps its animation;
-// answers which picture it composed (the screen and its animation frame).
-int Saida::comporResultado(int i)
+int Saida::telaDoResultado(int i)
 {
-    clear_bitmap(buffer);
     bool valeu = boi->valeu;
-    int tela = -1;
-    int quadro = 0;
     if (i == 1) {
-        tela = valeu ? TELA_GANHOU_1 : TELA_PERDEU_1;
-        draw_sprite(buffer, telasEstagio[tela], 0, 0);
-        quadro = valeu ? passoTouro() : passoVaquinha();
+        return valeu ? TELA_GANHOU_1 : TELA_PERDEU_1;
     }
     if (i == 2) {
-        tela = valeu ? TELA_GANHOU_2 : TELA_PERDEU_2;
-        draw_sprite(buffer, telasEstagio[tela], 0, 0);
+        return valeu ? TELA_GANHOU_2 : TELA_PERDEU_2;
     }
-    return tela * QUADROS_POR_TELA + quadro;
+    return -1;
 }
 
-int Saida::passoTouro()
+int Saida::quadroDoResultado(int i)
 {
-    int quadro = qualTouro < TOURO_PARADO ? 0 : qualTouro - TOURO_PARADO + 1;
-    draw_sprite(buffer, touro[quadro], TOURO_X, TOURO_Y);
-    qualTouro = (qualTouro + 1) % TOURO_PASSOS;
-    return quadro;
+    int tela = telaDoResultado(i);
+    if (tela == TELA_GANHOU_1) {
+        return qualTouro < TOURO_PARADO ? 0 : qualTouro - TOURO_PARADO + 1;
+    }
+    if (tela == TELA_PERDEU_1) {
+        return VAQUINHA_QUADROS[qualVaquinha / VAQUINHA_PASSOS_POR_QUADRO];
+    }
+    return 0;
 }
 
-int Saida::passoVaquinha()
+// Only the first stage's screens are animated.
+void Saida::avancarAnimacao(int tela)
 {
-    int quadro = VAQUINHA_QUADROS[qualVaquinha / VAQUINHA_PASSOS_POR_QUADRO];
-    draw_sprite(buffer, vaquinha[quadro], VAQUINHA_X, VAQUINHA_Y);
-    qualVaquinha = qualVaquinha == VAQUINHA_ULTIMO_PASSO ? VAQUINHA_RECOMECO : qualVaquinha + 1;
-    return quadro;
+    if (tela == TELA_GANHOU_1) {
+        qualTouro = (qualTouro + 1) % TOURO_PASSOS;
+    }
+    if (tela == TELA_PERDEU_1) {
+        qualVaquinha = qualVaquinha == VAQUINHA_ULTIMO_PASSO ? VAQUINHA_RECOMECO : qualVaquinha + 1;
+    }
 }
 
 void Saida::dePontuar(int i)

@@ -75,9 +75,9 @@ public:
 private:
     void desenharPersonagens(int yVaqueiro, int yVaqueira, int yBoi);
     void mostrarAteEnter(const char* figura);
-    int comporResultado(int i);
-    int passoTouro();
-    int passoVaquinha();
+    int telaDoResultado(int i);
+    int quadroDoResultado(int i);
+    void avancarAnimacao(int tela);
 
     // Which result picture the window shows now, or -1.
     int resultadoNaTela;
