@@ -41,6 +41,9 @@ void aoFecharJanela() { pediuParaFechar = true; }
 {
     remove_int(gox);
     remove_int(rodarJogo);
+    // The library shuts the window before its timers: a menu tick left
+    // installed would draw on a screen that is gone.
+    remove_int(menu);
     allegro_exit();
     std::fflush(stdout);
     // Straight to the kernel: no exit handlers run.

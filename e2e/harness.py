@@ -1,0 +1,642 @@
+"""Runs the real game in its own X server and plays it through the keyboard.
+
+    with Jogo(self) as jogo:              # Xvfb, scratch folder, the game, its window
+        jogo.esperar_menu(1)              # waits for what must be on screen
+        jogo.apertar("Right")             # holds a key for a moment, as a player would
+        jogo.esperar_fim()                # exit status, or minus the signal number
+
+The game runs in a scratch folder holding every picture of BRELUMO_ASSETS; its
+standard output and error, its exit status and the files it leaves there are all
+kept for the test. Screenshots of each step, and of the screen at any failure,
+are written to the folder that `pasta_das_capturas()` names.
+
+To run them by hand from the source folder, after a build in build/:
+    BRELUMO_BIN=build/brelumo BRELUMO_ASSETS=build/assets python3 -m unittest discover -s e2e -v
+"""
+
+import ctypes
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+from imagens import Composicao, Imagem, diferencas_da_figura, ler_bmp, ler_xwd, posicoes_da_janela
+from protocolo_x import pedir_fechamento
+
+LARGURA, ALTURA = 640, 480
+# Top-left corners of the menu marker for entries 1, 2 and 3.
+MARCADOR = {1: (93, 380), 2: (322, 380), 3: (551, 380)}
+# A key is seen by the game only if it stays down across one pass of the
+# library's 10 ms event thread; a menu tick every 60 ms sees it at most once
+# when it is held for less than that.
+TOQUE_CURTO = 0.04
+TOQUE = 0.1
+
+# Right of every character in these tests (they stay left of x 250), below the
+# score and clear of the pause text.
+COLUNAS_DA_PISTA = (250, LARGURA)
+LINHAS_DA_PISTA = [y for y in range(24, ALTURA) if not 236 <= y < 252]
+ANIMAL = {1: ["malhada.bmp"] + ["malhada%d.bmp" % k for k in range(2, 10)],
+          2: ["bandido.bmp"] + ["bandido%d.bmp" % k for k in range(2, 10)]}
+VAQUEIRA = ["vaqueira.bmp", "vaqueira2.bmp", "vaqueira3.bmp"]
+VAQUEIRO = ["vaqueiro.bmp", "vaqueiro2.bmp", "vaqueiro3.bmp", "vaqueiro4.bmp", "vaqueiro5.bmp", "vaqueiro6.bmp"]
+ALGARISMO = {"0": "zero.bmp", "1": "um.bmp", "-": "menos.bmp"}
+ALGARISMO.update({str(d): "%d.bmp" % d for d in range(2, 10)})
+# Colour value 400 as a raw 32-bit pixel: red 0, green 1, blue 144.
+COR_DA_PAUSA = (0, 1, 144)
+PAUSA = (320, 240)
+# The score: colour value 100 (red 0, green 0, blue 100) at (10, 10).
+COR_DO_PLACAR = (0, 0, 100)
+PLACAR = (10, 10)
+# The library's built-in 8 x 8 font, as far as the score and the pause text need it.
+GLIFOS = {
+    "-": ("........", "........", "........", ".######.", "........", "........", "........", "........"),
+    "0": (".#####..", "##..###.", "##.####.", "####.##.", "###..##.", "##...##.", ".#####..", "........"),
+    "1": ("..##....", ".###....", "..##....", "..##....", "..##....", "..##....", "######..", "........"),
+    "2": (".####...", "##..##..", "....##..", "..###...", ".##.....", "##..##..", "######..", "........"),
+    "3": (".####...", "##..##..", "....##..", "..###...", "....##..", "##..##..", ".####...", "........"),
+    "4": ("...###..", "..####..", ".##.##..", "##..##..", "#######.", "....##..", "...####.", "........"),
+    "5": ("######..", "##......", "#####...", "....##..", "....##..", "##..##..", ".####...", "........"),
+    "6": ("..###...", ".##.....", "##......", "#####...", "##..##..", "##..##..", ".####...", "........"),
+    "7": ("######..", "##..##..", "....##..", "...##...", "..##....", "..##....", "..##....", "........"),
+    "8": (".####...", "##..##..", "##..##..", ".####...", "##..##..", "##..##..", ".####...", "........"),
+    "9": (".####...", "##..##..", "##..##..", ".#####..", "....##..", "...##...", ".###....", "........"),
+    "P": ("######..", ".##..##.", ".##..##.", ".#####..", ".##.....", ".##.....", "####....", "........"),
+    "A": ("..##....", ".####...", "##..##..", "##..##..", "######..", "##..##..", "##..##..", "........"),
+    "U": ("##..##..", "##..##..", "##..##..", "##..##..", "##..##..", "##..##..", "######..", "........"),
+    "S": (".#####..", "##...##.", "###.....", ".####...", "....###.", "##...##.", ".#####..", "........"),
+    "E": ("#######.", ".##...#.", ".##.#...", ".####...", ".##.#...", ".##...#.", "#######.", "........"),
+}
+# Result screens by (stage, won): the picture, its animation frames and where they stand.
+RESULTADOS = {
+    (1, True): ("telaParaSegundoEstagio(fundoPreto).bmp", ["touro.bmp"] + ["touro%d.bmp" % k for k in range(2, 8)],
+                (405, 260)),
+    (1, False): ("ZerouBoi.bmp", ["vaquinha%d.bmp" % k for k in range(1, 5)], (50, 160)),
+    (2, True): ("telaValeuBoiSegundoEstagio.bmp", [], None),
+    (2, False): ("ZerouBoiStage2.bmp", [], None),
+}
+
+
+def binario_do_jogo():
+    caminho = os.environ.get("BRELUMO_BIN")
+    if not caminho:
+        raise RuntimeError("BRELUMO_BIN must name the built game")
+    return os.path.abspath(caminho)
+
+
+def pasta_das_figuras():
+    caminho = os.environ.get("BRELUMO_ASSETS")
+    if not caminho:
+        raise RuntimeError("BRELUMO_ASSETS must name the folder of the game's pictures")
+    return os.path.abspath(caminho)
+
+
+def pasta_das_capturas():
+    """Where screenshots go: BRELUMO_E2E_SHOTS, else e2e-shots beside the game."""
+    caminho = os.environ.get("BRELUMO_E2E_SHOTS")
+    if not caminho:
+        caminho = os.path.join(os.path.dirname(binario_do_jogo()), "e2e-shots")
+    os.makedirs(caminho, exist_ok=True)
+    return caminho
+
+
+_PR_SET_PDEATHSIG = 1
+
+
+def _morrer_com_o_teste():
+    """Run in each child before it starts: if the test runner is killed (a time-out),
+    the game and its X server go with it instead of lingering."""
+    ctypes.CDLL(None, use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+_figuras = {}
+
+
+def figura(nome):
+    """One of the game's pictures, read once per test run."""
+    if nome not in _figuras:
+        _figuras[nome] = ler_bmp(os.path.join(pasta_das_figuras(), nome))
+    return _figuras[nome]
+
+
+_composicoes = {}
+
+
+def composicao_guardada(chave, fazer):
+    """Builds an expected screen once per test run: drawing one in Python takes a while."""
+    if chave not in _composicoes:
+        _composicoes[chave] = fazer()
+    return _composicoes[chave]
+
+
+def ler_texto(tela, posicao, cor, celulas=8):
+    """Text written in the library's 8 x 8 font at `posicao` in colour `cor`, read up to
+    the first blank cell; None when a cell holds a character not in GLIFOS."""
+    texto = ""
+    for celula in range(celulas):
+        x0 = posicao[0] + 8 * celula
+        desenho = tuple("".join("#" if tela.pixel(x0 + x, posicao[1] + y) == cor else "." for x in range(8))
+                        for y in range(8))
+        if "#" not in "".join(desenho):
+            break
+        caractere = [c for c, glifo in GLIFOS.items() if glifo == desenho]
+        if not caractere:
+            return None
+        texto += caractere[0]
+    return texto
+
+
+class TempoEsgotado(AssertionError):
+    pass
+
+
+def esperar_ate(condicao, prazo, descricao, intervalo=0.1):
+    """Polls `condicao` until it returns something true; returns that value."""
+    limite = time.monotonic() + prazo
+    while True:
+        valor = condicao()
+        if valor:
+            return valor
+        if time.monotonic() >= limite:
+            raise TempoEsgotado("waited %.1f s for %s" % (prazo, descricao))
+        time.sleep(intervalo)
+
+
+class ServidorX:
+    """An Xvfb server on a display number it picks itself."""
+
+    def __init__(self, pasta):
+        self.log = open(os.path.join(pasta, "xvfb.log"), "wb")
+        leitura, escrita = os.pipe()
+        try:
+            self.processo = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(escrita), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                 "-noreset"],
+                stdin=subprocess.DEVNULL, stdout=self.log, stderr=subprocess.STDOUT,
+                pass_fds=(escrita,), start_new_session=True, preexec_fn=_morrer_com_o_teste)
+        finally:
+            os.close(escrita)
+        try:
+            numero = b""
+            limite = time.monotonic() + 20
+            while not numero.endswith(b"\n"):
+                restante = limite - time.monotonic()
+                prontos, _, _ = select.select([leitura], [], [], max(0, restante))
+                if not prontos:
+                    raise RuntimeError("Xvfb did not start within 20 s")
+                parte = os.read(leitura, 16)
+                if not parte:
+                    raise RuntimeError("Xvfb ended at start-up; see %s" % self.log.name)
+                numero += parte
+        except BaseException:
+            self.fechar()
+            raise
+        finally:
+            os.close(leitura)
+        self.display = ":" + numero.decode().strip()
+
+    def ambiente(self):
+        env = dict(os.environ)
+        env["DISPLAY"] = self.display
+        return env
+
+    def fechar(self):
+        if self.processo.poll() is None:
+            self.processo.terminate()
+            try:
+                self.processo.wait(5)
+            except subprocess.TimeoutExpired:
+                self.processo.kill()
+                self.processo.wait()
+        self.log.close()
+
+
+class Jogo:
+    """One run of the game, from start to whatever end the test gives it."""
+
+    classe_da_janela = "allegro"
+
+    def __init__(self, teste, recordes=None, contagem=None, com_tela=True):
+        self.nome = teste.id().split(".", 1)[-1] if teste is not None else "sessao"
+        self.recordes = recordes
+        self.contagem = contagem
+        self.com_tela = com_tela
+        self.servidor = None
+        self.processo = None
+        self.janela = None
+        self.ultima_tela = None
+        self.teclas_seguradas = []
+        self.passos = 0
+
+    # ---- start and end -------------------------------------------------------
+
+    def __enter__(self):
+        self.raiz = tempfile.mkdtemp(prefix="brelumo-e2e-")
+        try:
+            self.pasta = os.path.join(self.raiz, "jogo")
+            os.mkdir(self.pasta)
+            for nome in os.listdir(pasta_das_figuras()):
+                if nome.lower().endswith(".bmp"):
+                    os.symlink(os.path.join(pasta_das_figuras(), nome), os.path.join(self.pasta, nome))
+            if self.recordes is not None:
+                self.escrever("recordes.txt", self.recordes)
+            if self.contagem is not None:
+                self.escrever("temp2.txt", self.contagem)
+            self.figuras_ligadas = {n for n in os.listdir(self.pasta) if os.path.islink(os.path.join(self.pasta, n))}
+            self.capturas = os.path.join(pasta_das_capturas(), re.sub(r"[^\w.-]+", "_", self.nome))
+            shutil.rmtree(self.capturas, ignore_errors=True)
+            os.makedirs(self.capturas)
+            env = dict(os.environ)
+            if self.com_tela:
+                # The intro is over in well under a second: have its pictures ready.
+                vazia = Imagem(LARGURA, ALTURA, bytes(LARGURA * ALTURA * 3))
+                self.quadro_da_abertura(vazia)
+                self.menu_na_entrada(vazia)
+                self.tela_cheia("menu.bmp").diferencas(vazia)
+                self.servidor = ServidorX(self.raiz)
+                env = self.servidor.ambiente()
+            else:
+                env.pop("DISPLAY", None)
+            self._saida = open(os.path.join(self.raiz, "stdout.txt"), "wb")
+            self._erros = open(os.path.join(self.raiz, "stderr.txt"), "wb")
+            self.processo = subprocess.Popen(
+                [binario_do_jogo()], cwd=self.pasta, env=env, stdin=subprocess.DEVNULL,
+                stdout=self._saida, stderr=self._erros, start_new_session=True, preexec_fn=_morrer_com_o_teste)
+            if self.com_tela:
+                self._achar_janela()
+        except BaseException:
+            self._encerrar(com_falha=True)
+            raise
+        return self
+
+    def __exit__(self, tipo, valor, rastro):
+        self._encerrar(com_falha=tipo is not None)
+        return False
+
+    def _encerrar(self, com_falha):
+        try:
+            if com_falha and self.servidor is not None and self.servidor.processo.poll() is None:
+                try:
+                    self.guardar_tela("falha")
+                except Exception:
+                    pass
+            if com_falha:
+                print("\n[e2e] %s: screenshots in %s; game folder %s" % (
+                    self.nome, getattr(self, "capturas", "?"), getattr(self, "raiz", "?")))
+                for titulo, texto in (("stdout", self.saida()), ("stderr", self.erros())):
+                    if texto:
+                        print("[e2e] game %s:\n%s" % (titulo, texto.rstrip()))
+        finally:
+            if self.processo is not None and self.processo.poll() is None:
+                try:
+                    os.killpg(self.processo.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+                self.processo.wait()
+            for arquivo in (getattr(self, "_saida", None), getattr(self, "_erros", None)):
+                if arquivo is not None:
+                    arquivo.close()
+            if self.servidor is not None:
+                self.servidor.fechar()
+            if not com_falha and getattr(self, "raiz", None):
+                shutil.rmtree(self.raiz, ignore_errors=True)
+
+    def _x(self, *argumentos, checar=True):
+        resultado = subprocess.run(argumentos, env=self.servidor.ambiente(), stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, timeout=20)
+        if checar and resultado.returncode != 0:
+            raise RuntimeError("%s failed: %s" % (" ".join(argumentos), resultado.stderr.decode().strip()))
+        return resultado.stdout.decode()
+
+    def _achar_janela(self):
+        def procurar():
+            if self.processo.poll() is not None:
+                raise AssertionError("the game ended before opening its window (status %s)\nstderr: %s" % (
+                    self.processo.returncode, self.erros()))
+            achadas = self._x("xdotool", "search", "--class", self.classe_da_janela, checar=False).split()
+            return achadas[0] if achadas else None
+
+        self.janela = esperar_ate(procurar, 20, "the game's window", intervalo=0.02)
+        geometria = self._x("xdotool", "getwindowgeometry", "--shell", self.janela)
+        valores = dict(linha.split("=", 1) for linha in geometria.split() if "=" in linha)
+        self.posicao_janela = (int(valores.get("X", 0)), int(valores.get("Y", 0)))
+        x, y = self.posicao_janela
+        # Without a window manager, key events go to the window under the pointer.
+        self._x("xdotool", "mousemove", str(x + LARGURA // 2), str(y + ALTURA // 2))
+
+    def fechar_janela(self):
+        """Presses the window's close button (what a window manager would send)."""
+        pedir_fechamento(self.servidor.display, int(self.janela))
+
+    def esperar_fim(self, prazo=15):
+        """Waits for the process to end: its exit status, or minus the signal that ended it."""
+        try:
+            return self.processo.wait(prazo)
+        except subprocess.TimeoutExpired:
+            raise TempoEsgotado("the game did not end within %.0f s" % prazo) from None
+
+    def rodando(self):
+        return self.processo.poll() is None
+
+    # ---- output and files ----------------------------------------------------
+
+    def saida(self):
+        return self._ler(os.path.join(getattr(self, "raiz", ""), "stdout.txt"))
+
+    def erros(self):
+        return self._ler(os.path.join(getattr(self, "raiz", ""), "stderr.txt"))
+
+    @staticmethod
+    def _ler(caminho):
+        try:
+            with open(caminho, "rb") as arquivo:
+                return arquivo.read().decode("utf-8", "replace")
+        except OSError:
+            return ""
+
+    def arquivo(self, nome):
+        """The text of a file in the game's folder, or None when there is none."""
+        caminho = os.path.join(self.pasta, nome)
+        return self._ler(caminho) if os.path.exists(caminho) else None
+
+    def escrever(self, nome, texto):
+        with open(os.path.join(self.pasta, nome), "w") as arquivo:
+            arquivo.write(texto)
+
+    def arquivos(self):
+        """Every file in the game's folder besides its pictures, sorted."""
+        return sorted(set(os.listdir(self.pasta)) - self.figuras_ligadas)
+
+    # ---- keys ----------------------------------------------------------------
+
+    def segurar(self, *teclas):
+        self._x("xdotool", "keydown", "--delay", "0", *teclas)
+        self.teclas_seguradas += [t for t in teclas if t not in self.teclas_seguradas]
+
+    def soltar(self, *teclas):
+        teclas = teclas or tuple(self.teclas_seguradas)
+        if teclas:
+            self._x("xdotool", "keyup", "--delay", "0", *teclas)
+        self.teclas_seguradas = [t for t in self.teclas_seguradas if t not in teclas]
+
+    def apertar(self, *teclas, duracao=TOQUE):
+        """Presses the keys together, holds them `duracao` seconds and lets them go.
+
+        One xdotool run does all three, so starting a process cannot stretch the hold."""
+        self._x("xdotool", "keydown", "--delay", "0", *teclas, "sleep", "%.3f" % duracao,
+                "keyup", "--delay", "0", *teclas)
+
+    # ---- the screen ----------------------------------------------------------
+
+    def tela(self):
+        """A screenshot of the game's window (640 x 480, game coordinates)."""
+        dump = subprocess.run(["xwd", "-root", "-silent"], env=self.servidor.ambiente(), stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, timeout=20, check=True).stdout
+        raiz = ler_xwd(dump)
+        x, y = self.posicao_janela
+        self.ultima_tela = raiz.recorte(x, y, LARGURA, ALTURA)
+        return self.ultima_tela
+
+    def guardar_tela(self, rotulo, tela=None):
+        """Saves a screenshot (the last one taken, unless given) as a numbered PNG."""
+        tela = tela or self.ultima_tela or self.tela()
+        self.passos += 1
+        caminho = os.path.join(self.capturas, "%02d-%s.png" % (self.passos, re.sub(r"[^\w.-]+", "_", rotulo)))
+        tela.salvar_png(caminho)
+        return caminho
+
+    def esperar(self, condicao, prazo, descricao, intervalo=0.1):
+        """Polls fresh screenshots until `condicao(tela)` is true; returns its value.
+
+        On time-out the last screenshot is saved and the failure names its path.
+        """
+        def olhar():
+            if self.processo.poll() is not None:
+                raise AssertionError("the game ended (status %s) while waiting for %s\nstderr: %s" % (
+                    self.processo.returncode, descricao, self.erros()))
+            return condicao(self.tela())
+
+        try:
+            valor = esperar_ate(olhar, prazo, descricao, intervalo)
+        except TempoEsgotado as erro:
+            caminho = self.guardar_tela("tempo-esgotado")
+            raise TempoEsgotado("%s; last screen: %s" % (erro, caminho)) from None
+        self.guardar_tela(descricao)
+        return valor
+
+    def esperar_composicao(self, composicao, prazo, descricao):
+        return self.esperar(lambda tela: composicao.diferencas(tela)[0] == 0, prazo, descricao)
+
+    # ---- what the game's screens look like ----------------------------------
+
+    @staticmethod
+    def mostra_figura(tela, nome, x, y):
+        diferentes, comparados = diferencas_da_figura(tela, figura(nome), x, y)
+        return comparados > 0 and diferentes == 0
+
+    def menu_na_entrada(self, tela):
+        """The entry whose marker the menu shows, or None when the screen is not the menu."""
+        menu = composicao_guardada("menu", lambda: Composicao().desenhar(figura("menu.bmp"), 0, 0).esquecer(
+            0, 380, LARGURA, 40))
+        if menu.diferencas(tela)[0]:
+            return None
+        marcadas = [e for e, (x, y) in MARCADOR.items() if self.mostra_figura(tela, "logo.bmp", x, y)]
+        return marcadas[0] if len(marcadas) == 1 else None
+
+    def quadro_da_abertura(self, tela):
+        """True for a frame of the intro: the intro's backdrop fills at least a quarter
+        of the rows (the characters and the sliding menu cover the rest)."""
+        fundo = composicao_guardada("abertura", lambda: Composicao(cor_de_fundo=(0, 0, 0)).desenhar(
+            figura("backgroundAp.bmp"), 0, 0).imagem())
+        iguais = sum(1 for y in range(ALTURA) if tela.linha(y) == fundo.linha(y))
+        return iguais >= ALTURA // 4
+
+    def esperar_abertura(self, prazo=60):
+        """Waits for a frame of the intro; fails if the menu shows first."""
+        def olhar(tela):
+            if self.menu_na_entrada(tela) is not None:
+                caminho = self.guardar_tela("menu-antes-da-abertura")
+                raise AssertionError("the menu showed before any frame of the intro was seen; screen %s" % caminho)
+            # The intro ends on the menu picture alone, before the menu draws its marker.
+            return self.quadro_da_abertura(tela) or self.tela_cheia("menu.bmp").diferencas(tela)[0] == 0
+
+        self.esperar(olhar, prazo, "abertura", intervalo=0.01)
+
+    def esperar_menu(self, entrada, prazo=20):
+        self.esperar(lambda tela: self.menu_na_entrada(tela) == entrada, prazo, "menu-entrada-%d" % entrada)
+
+    def escolher_no_menu(self, entrada, prazo=10):
+        """Walks the marker to `entrada` one step at a time, checking every step."""
+        atual = self.esperar(self.menu_na_entrada, prazo, "menu")
+        while atual != entrada:
+            seta, proxima = ("Right", atual % 3 + 1) if (entrada - atual) % 3 == 1 else ("Left", (atual + 1) % 3 + 1)
+            self.mover_marcador(seta, atual, proxima)
+            atual = proxima
+
+    def mover_marcador(self, seta, de, para, prazo=10):
+        """One press of an arrow in the menu: short enough that one menu tick at most sees it."""
+        limite = time.monotonic() + prazo
+        while True:
+            self.apertar(seta, duracao=TOQUE_CURTO)
+            # The key may still read as down for one pass of the library's event thread.
+            time.sleep(0.1)
+
+            def moveu():
+                vista = self.menu_na_entrada(self.tela())
+                return vista if vista not in (None, de) else None
+
+            try:
+                visto = esperar_ate(moveu, 1.0, "the marker to move")
+            except TempoEsgotado:
+                visto = self.menu_na_entrada(self.ultima_tela)
+            if visto == para:
+                self.guardar_tela("menu-entrada-%d" % para)
+                return
+            if visto != de or time.monotonic() > limite:
+                caminho = self.guardar_tela("marcador-errado")
+                raise AssertionError("after %s from entry %d the menu shows entry %s, not %d; screen %s" % (
+                    seta, de, visto, para, caminho))
+            # No menu tick fell within the press: press again.
+
+    def esperar_tela_cheia(self, nome, prazo=10):
+        return self.esperar_composicao(self.tela_cheia(nome), prazo, nome)
+
+    def tela_cheia(self, nome):
+        """A full-screen picture drawn as a sprite over whatever was there."""
+        return composicao_guardada(("cheia", nome), lambda: Composicao().desenhar(figura(nome), 0, 0))
+
+    @staticmethod
+    def ler_rolagem(tela, fundo, candidatos=range(0, 1921)):
+        """The track's scroll, read off the part of the screen no character reaches in
+        these tests; None when no window of `fundo` fits there, or more than one does."""
+        achados = posicoes_da_janela(tela, figura(fundo), LINHAS_DA_PISTA[::8], COLUNAS_DA_PISTA, candidatos)
+        return achados[0] if len(achados) == 1 else None
+
+    @staticmethod
+    def pista(tela):
+        """The pixels of that part of the screen, to tell whether the track moved."""
+        return b"".join(tela.linha(y, COLUNAS_DA_PISTA[0], COLUNAS_DA_PISTA[1] - COLUNAS_DA_PISTA[0])
+                        for y in LINHAS_DA_PISTA)
+
+    # ---- a match ---------------------------------------------------------------
+
+    def comecar_partida(self, prazo_do_menu=60):
+        """From the menu on entry 1 through both screens to the first frame of a match.
+
+        Returns the epoch second at which Enter was pressed in the menu (the match's
+        start time is taken right after it)."""
+        self.esperar_menu(1, prazo_do_menu)
+        antes = time.time()
+        self.apertar("Return")
+        self.esperar_tela_cheia("instrucoes2.bmp")
+        self.apertar("Return")
+        self.esperar_tela_cheia("telaPrimeiroEstagio.bmp")
+        self.apertar("Return")
+        self.esperar(self.riders_na_largada, 10, "largada")
+        return antes
+
+    def mostra_cena(self, tela, camadas):
+        """True when the characters show as drawn back to front by `camadas`, a list of
+        (frame names, x, y): one frame of each, in any combination, fits exactly."""
+        def combinacoes(resto):
+            if not resto:
+                yield ()
+                return
+            nomes, x, y = resto[0]
+            for nome in nomes:
+                for depois in combinacoes(resto[1:]):
+                    yield ((nome, x, y),) + depois
+
+        for combinacao in combinacoes(list(camadas)):
+            def montar(combinacao=combinacao):
+                composicao = Composicao()
+                for nome, x, y in combinacao:
+                    composicao.desenhar(figura(nome), x, y)
+                return composicao
+            if composicao_guardada(("cena",) + combinacao, montar).diferencas(tela)[0] == 0:
+                return True
+        return False
+
+    def riders_na_largada(self, tela, estagio=1):
+        """The three characters at their start: the cowboy behind, the animal, the cowgirl in front."""
+        return self.mostra_cena(tela, [(VAQUEIRO[:3], 20, 240), (ANIMAL[estagio][:2], 50, 300), (VAQUEIRA, 20, 340)])
+
+    def resultado(self, tela, estagio, venceu):
+        """True when the screen shows the result screen of that stage and outcome."""
+        fundo, animacao, posicao = RESULTADOS[(estagio, venceu)]
+
+        def tela_de_resultado(quadro=None, sem_animacao=False):
+            composicao = Composicao(cor_de_fundo=(0, 0, 0)).desenhar(figura(fundo), 0, 0)
+            if quadro is not None:
+                composicao.desenhar(figura(quadro), *posicao)
+            if sem_animacao:
+                composicao.esquecer(posicao[0], posicao[1], figura(animacao[0]).largura, figura(animacao[0]).altura)
+            return composicao
+
+        if not animacao:
+            return composicao_guardada(fundo, tela_de_resultado).diferencas(tela)[0] == 0
+        if composicao_guardada((fundo, None), lambda: tela_de_resultado(sem_animacao=True)).diferencas(tela)[0]:
+            return False
+        return any(composicao_guardada((fundo, quadro), lambda: tela_de_resultado(quadro)).diferencas(tela)[0] == 0
+                   for quadro in animacao)
+
+    def esperar_resultado(self, estagio, venceu, prazo):
+        nome = "%s-estagio-%d" % ("vitoria" if venceu else "derrota", estagio)
+        self.esperar(lambda tela: self.resultado(tela, estagio, venceu), prazo, nome)
+
+    @staticmethod
+    def texto_pause(tela):
+        """True when "PAUSE " stands at (320, 240) in its colour."""
+        return ler_texto(tela, PAUSA, COR_DA_PAUSA) == "PAUSE"
+
+    def alternar_pausa(self, pausado_depois, prazo=10):
+        """Presses P for less than one logic tick until the pause text shows (or goes)."""
+        limite = time.monotonic() + prazo
+        while True:
+            self.apertar("p", duracao=TOQUE)
+            try:
+                esperar_ate(lambda: self.texto_pause(self.tela()) == pausado_depois, 1.0, "the pause to change")
+                self.guardar_tela("pausado" if pausado_depois else "retomado")
+                return
+            except TempoEsgotado:
+                if time.monotonic() > limite:
+                    caminho = self.guardar_tela("pausa-nao-mudou")
+                    raise AssertionError("P did not %s the match; screen %s" % (
+                        "pause" if pausado_depois else "resume", caminho))
+
+    @staticmethod
+    def ler_placar(tela):
+        """The score written at (10, 10) during a match, or None when it cannot be read."""
+        texto = ler_texto(tela, PLACAR, COR_DO_PLACAR)
+        try:
+            return int(texto)
+        except (TypeError, ValueError):
+            return None
+
+    def quadro_de_recordes(self, pontos):
+        """The board as it must look with these score texts, best first."""
+        composicao = Composicao().desenhar(figura("recordes.bmp"), 0, 0)
+        for linha, texto in enumerate(pontos):
+            for coluna, caractere in enumerate(texto):
+                composicao.desenhar(figura(ALGARISMO[caractere]), 80 + 16 * coluna, 88 + 27 * linha)
+        return composicao
+
+    def linha_dos_creditos(self, tela):
+        """The row of the credits picture at the top of the screen, or None when the
+        screen shows no window of it."""
+        creditos = figura("creditos.bmp")
+
+        def linhas_por_conteudo():
+            indice = {}
+            for r in range(creditos.altura - ALTURA + 1):
+                indice.setdefault(creditos.linha(r), []).append(r)
+            return indice
+
+        for r in composicao_guardada("linhas dos creditos", linhas_por_conteudo).get(tela.linha(0), []):
+            if all(tela.linha(y) == creditos.linha(r + y) for y in range(0, ALTURA, 20)):
+                return r
+        return None

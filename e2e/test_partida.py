@@ -1,0 +1,211 @@
+"""Matches played through the keyboard, from the menu to their ends."""
+
+import time
+import unittest
+
+from harness import ANIMAL, TOQUE_CURTO, VAQUEIRA, VAQUEIRO, Jogo, TempoEsgotado, esperar_ate
+
+# The track scrolls 15 px every 200 ms and a stage ends at 1890.
+PASSO_DA_PISTA = 15
+TICK_DA_PISTA = 0.2
+FIM_DA_PISTA = 1890
+DURACAO_DO_ESTAGIO = FIM_DA_PISTA / PASSO_DA_PISTA * TICK_DA_PISTA
+# A paint tick every 60 ms; the cowgirl scores 5 points per tick while C is held.
+TICK_DE_PINTURA = 0.06
+PONTOS_POR_TICK = 5
+# Long enough for a logic tick to see the key; holding Esc or Enter over two
+# ticks on a result screen does no harm.
+TOQUE_LONGO = 0.3
+# With the animal at its start (x 50), a toppling counts in stage 2 when the
+# scroll lies between 1756 and 1837 (its centre 115 + scroll + 15 in 1886..1967),
+# that is at the scroll positions 1770 to 1830.
+ROLAGEM_PARA_DERRUBAR = 1770
+ULTIMA_ROLAGEM_VALIDA = 1830
+
+class Partida(unittest.TestCase):
+
+    def test_q_na_partida_sai_com_status_0_sem_imprimir_nem_gravar(self):
+        with Jogo(self) as jogo:
+            jogo.comecar_partida()
+            jogo.apertar("q")
+            self.assertEqual(jogo.esperar_fim(), 0)
+            self.assertEqual(jogo.saida(), "")
+            self.assertEqual(jogo.erros(), "")
+            self.assertEqual(jogo.arquivos(), [])
+
+    def test_p_congela_a_pista_com_o_aviso_e_p_de_novo_retoma(self):
+        with Jogo(self) as jogo:
+            jogo.comecar_partida()
+            antes = jogo.pista(jogo.tela())
+            jogo.esperar(lambda tela: jogo.pista(tela) != antes, 5, "pista-andando")
+
+            jogo.alternar_pausa(pausado_depois=True)
+            parada = jogo.tela()
+            time.sleep(1.0)
+            depois = jogo.tela()
+            jogo.guardar_tela("um-segundo-pausado")
+            self.assertTrue(jogo.texto_pause(depois), "the pause text is gone while paused")
+            self.assertEqual(jogo.pista(parada), jogo.pista(depois), "the track moved while paused")
+            self.assertEqual(parada.rgb, depois.rgb, "the screen changed while paused")
+
+            jogo.alternar_pausa(pausado_depois=False)
+            jogo.esperar(lambda tela: jogo.pista(tela) != jogo.pista(depois), 5, "pista-andando-de-novo")
+
+    def test_pista_acaba_sem_derrubada_valida_e_enter_volta_ao_menu(self):
+        with Jogo(self) as jogo:
+            jogo.comecar_partida()
+            prazo = DURACAO_DO_ESTAGIO + 20
+            jogo.esperar_resultado(1, venceu=False, prazo=prazo)
+            # The lost screen stays until Enter.
+            time.sleep(1.0)
+            self.assertTrue(jogo.resultado(jogo.tela(), 1, venceu=False), "the lost screen went away by itself")
+            jogo.apertar("Return", duracao=TOQUE_CURTO)
+            # A new pass of the main loop begins at once; if it still finds Enter down,
+            # its menu takes that as entry 1 of the new world and the instructions show.
+            jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) == 1 or
+                         jogo.tela_cheia("instrucoes2.bmp").diferencas(tela)[0] == 0, 10, "menu-ou-instrucoes")
+            self.assertEqual(jogo.saida(), "")
+            self.assertEqual(jogo.arquivos(), [])
+
+    def test_segundo_estagio_perdido_e_q_na_tela_de_derrota_sai_com_status_0(self):
+        with Jogo(self) as jogo:
+            jogo.comecar_partida()
+            jogo.apertar("Escape", duracao=TOQUE_LONGO)
+            jogo.esperar_resultado(1, venceu=True, prazo=5)
+            jogo.apertar("Return", duracao=TOQUE_LONGO)
+            jogo.esperar(lambda tela: jogo.riders_na_largada(tela, 2), 5, "largada-estagio-2")
+            prazo = DURACAO_DO_ESTAGIO + 20
+            jogo.esperar_resultado(2, venceu=False, prazo=prazo)
+            jogo.apertar("q")
+            self.assertEqual(jogo.esperar_fim(), 0)
+            self.assertEqual(jogo.saida(), "")
+            self.assertEqual(jogo.arquivos(), [])
+
+    def test_partida_inteira_pula_o_primeiro_estagio_e_vence_o_segundo(self):
+        with Jogo(self) as jogo:
+            menu_confirmado = jogo.comecar_partida()
+            self.assertEqual(jogo.ler_placar(jogo.ultima_tela), 0)
+
+            # Stage 1: the cowgirl, at her start, already touches the animal.
+            segundos = self.segurar(jogo, 1.0, "c")
+            primeiro = self.placar_parado(jogo)
+            self.conferir_pontos_de_c(primeiro, segundos)
+            jogo.apertar("Escape", duracao=TOQUE_LONGO)
+            jogo.esperar_resultado(1, venceu=True, prazo=5)
+            jogo.apertar("Return", duracao=TOQUE_LONGO)
+            jogo.esperar(lambda tela: jogo.riders_na_largada(tela, 2), 5, "largada-estagio-2")
+            self.assertIsNotNone(jogo.ler_rolagem(jogo.ultima_tela, "background2.bmp"),
+                                 "stage 2 must show its own track")
+            self.assertEqual(jogo.ler_placar(jogo.ultima_tela), primeiro, "a skipped stage must not double the score")
+
+            # Stage 2: the cowboy rides down until the animal blocks him at (20, 290);
+            # from there it is 32 px away and does not flee.
+            segundos = self.segurar(jogo, 1.5, "Down", "c")
+            segundo = self.placar_parado(jogo)
+            self.conferir_pontos_de_c(segundo - primeiro, segundos)
+            jogo.esperar(lambda tela: jogo.mostra_cena(tela, [(VAQUEIRO[:3], 20, 290), (ANIMAL[2][:2], 50, 300),
+                                                              (VAQUEIRA, 20, 340)]), 3, "vaqueiro-junto-do-boi")
+
+            # Wait for the scoring zone, then ride right and topple at once.
+            rolagem = self.esperar_rolagem(jogo, ROLAGEM_PARA_DERRUBAR, prazo=DURACAO_DO_ESTAGIO)
+            self.assertLessEqual(rolagem, ULTIMA_ROLAGEM_VALIDA, "the track was seen too late to topple in time")
+            jogo.segurar("Down", "Right", "KP_Home")
+            time.sleep(0.6)
+            jogo.soltar()
+            jogo.guardar_tela("derrubada-na-rolagem-%s" % rolagem)
+            self.assertEqual(jogo.ler_placar(jogo.tela()), segundo)
+
+            jogo.esperar_resultado(2, venceu=True, prazo=10)
+            creditos = self.confirmar_e_acompanhar_creditos(jogo)
+            fim_visto = time.time()
+            linhas = esperar_ate(lambda: self.tres_linhas(jogo), 10, "the three lines on standard output")
+
+            inicio, fim, decorrido = (int(v) for v in linhas)
+            self.assertEqual(decorrido, fim - inicio)
+            self.assertLessEqual(abs(inicio - menu_confirmado), 2, "start time %d, Enter at %.1f" % (
+                inicio, menu_confirmado))
+            self.assertLessEqual(abs(fim - fim_visto), 3, "end time %d, credits over at %.1f" % (fim, fim_visto))
+            self.assertTrue(creditos, "no frame of the credits was seen")
+
+            # The won stage doubles the score; then 5 points per second under 90.
+            esperado = min(9999, 2 * segundo + 5 * (90 - decorrido))
+            self.assertEqual(jogo.arquivo("recordes.txt"), "%d\n" % esperado)
+            self.assertEqual(jogo.arquivo("temp2.txt"), "1")
+            self.assertIsNone(jogo.arquivo("temp.txt"))
+            self.assertEqual(jogo.arquivos(), ["recordes.txt", "temp2.txt"])
+
+            jogo.esperar_composicao(jogo.quadro_de_recordes([str(esperado)]), 10, "quadro-com-%d" % esperado)
+            jogo.apertar("q")
+            jogo.esperar_menu(1)
+            self.assertEqual(len(jogo.saida().splitlines()), 3)
+
+    def conferir_pontos_de_c(self, pontos, segundos):
+        """Points earned while C was held that long: 5 per paint tick, some ticks at least."""
+        self.assertEqual(pontos % PONTOS_POR_TICK, 0, pontos)
+        self.assertGreater(pontos, 0, "holding C while touching the animal earned nothing")
+        self.assertLessEqual(pontos, PONTOS_POR_TICK * (segundos / TICK_DE_PINTURA + 2))
+
+    @staticmethod
+    def placar_parado(jogo):
+        """The score once it has stopped changing (the last tick of a key may still count)."""
+        anterior = None
+        limite = time.monotonic() + 5
+        while time.monotonic() < limite:
+            atual = jogo.ler_placar(jogo.tela())
+            if atual is not None and atual == anterior:
+                return atual
+            anterior = atual
+            time.sleep(0.3)
+        raise TempoEsgotado("the score did not settle; last screen %s" % jogo.guardar_tela("placar"))
+
+    @staticmethod
+    def segurar(jogo, segundos, *teclas):
+        jogo.segurar(*teclas)
+        comeco = time.monotonic()
+        try:
+            time.sleep(segundos)
+        finally:
+            jogo.soltar(*teclas)
+        return time.monotonic() - comeco
+
+    @staticmethod
+    def esperar_rolagem(jogo, alvo, prazo):
+        """Reads the track's scroll off the screen until it reaches `alvo`; returns it."""
+        limite = time.monotonic() + prazo
+        while time.monotonic() < limite:
+            rolagem = jogo.ler_rolagem(jogo.tela(), "background2.bmp")
+            if rolagem is not None and rolagem >= alvo:
+                return rolagem
+            time.sleep(0.02)
+        raise TempoEsgotado("the track did not reach %d; last screen %s" % (alvo, jogo.guardar_tela("pista")))
+
+    @staticmethod
+    def confirmar_e_acompanhar_creditos(jogo):
+        """Presses Enter on the won screen and watches the credits scroll by (they take
+        well under a second here); True if at least one frame of them was seen."""
+        visto = False
+        jogo.segurar("Return")
+        soltar_em = time.monotonic() + TOQUE_LONGO
+        limite = time.monotonic() + 60
+        try:
+            while time.monotonic() < limite and not Partida.tres_linhas(jogo):
+                if jogo.teclas_seguradas and time.monotonic() >= soltar_em:
+                    jogo.soltar()
+                tela = jogo.tela()
+                if jogo.linha_dos_creditos(tela) is not None and not visto:
+                    jogo.guardar_tela("creditos")
+                    visto = True
+        finally:
+            jogo.soltar()
+        return visto
+
+    @staticmethod
+    def tres_linhas(jogo):
+        linhas = jogo.saida().split("\n")
+        if len(linhas) == 4 and linhas[3] == "" and all(l.lstrip("-").isdigit() for l in linhas[:3]):
+            return linhas[:3]
+        return None
+
+
+if __name__ == "__main__":
+    unittest.main()

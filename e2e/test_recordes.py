@@ -1,0 +1,35 @@
+"""The high-score board, reached from the menu's second entry."""
+
+import unittest
+
+from harness import Jogo
+
+
+class QuadroDeRecordes(unittest.TestCase):
+
+    def mostrar_quadro(self, jogo, pontos):
+        jogo.escolher_no_menu(2, prazo=60)
+        jogo.apertar("Return")
+        jogo.esperar_composicao(jogo.quadro_de_recordes(pontos), 10, "quadro-" + "_".join(pontos))
+        jogo.apertar("q")
+        jogo.esperar_menu(1)
+
+    def test_quadro_desenha_cada_algarismo_no_seu_lugar_e_q_volta_ao_menu(self):
+        with Jogo(self, recordes="1200\n845\n90\n", contagem="3") as jogo:
+            self.mostrar_quadro(jogo, ["1200", "845", "90"])
+            # The board is read anew every time it is shown.
+            jogo.escrever("recordes.txt", "9999\n0\n-40\n")
+            jogo.escrever("temp2.txt", "3")
+            self.mostrar_quadro(jogo, ["9999", "0", "-40"])
+            self.assertEqual(jogo.arquivo("recordes.txt"), "9999\n0\n-40\n")
+            self.assertEqual(jogo.arquivo("temp2.txt"), "3")
+            self.assertIsNone(jogo.arquivo("temp.txt"))
+
+    def test_sem_arquivo_de_contagem_o_quadro_mostra_so_o_fundo(self):
+        with Jogo(self, recordes="500\n") as jogo:
+            self.mostrar_quadro(jogo, [])
+            self.assertEqual(jogo.arquivos(), ["recordes.txt"])
+
+
+if __name__ == "__main__":
+    unittest.main()
