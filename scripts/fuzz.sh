@@ -27,6 +27,14 @@ base=$saida
 rascunho=$(mktemp -d "$base/brelumo-fuzz.XXXXXX")
 trap 'rm -rf "$rascunho"' EXIT
 
-BRELUMO_FUZZ_TMP=$rascunho "$alvo" "$saida/corpus" "$raiz/fuzz/sementes" \
+# The fuzzer's progress goes to a log; its last lines are shown, or all of
+# it when it found something.
+registro="$saida/ultimo.log"
+if BRELUMO_FUZZ_TMP=$rascunho "$alvo" "$saida/corpus" "$raiz/fuzz/sementes" \
     -max_total_time="$segundos" -timeout=10 -rss_limit_mb=1024 -max_len=4096 \
-    -artifact_prefix="$saida/achados/" -print_final_stats=1
+    -artifact_prefix="$saida/achados/" -print_final_stats=1 >"$registro" 2>&1; then
+    tail -n 6 "$registro"
+else
+    cat "$registro"
+    exit 1
+fi
