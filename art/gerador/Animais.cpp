@@ -50,13 +50,6 @@ const Touro TOURO[7] = {
 // The little cow's tilt in its four frames; the game plays them 1 2 3 4 3 2 1.
 const double VAQUINHA_INCLINACAO[4] = {-0.22, -0.08, 0.08, 0.22};
 
-BITMAP* finalizar(BITMAP* meia)
-{
-    BITMAP* inteira = dobrar(meia);
-    destroy_bitmap(meia);
-    return inteira;
-}
-
 }  // namespace
 
 void desenharAnimal(BITMAP* meia, Especie especie, int quadro, double dx, double dy)
@@ -72,7 +65,7 @@ BITMAP* quadroDoAnimal(Especie especie, int quadro)
 {
     BITMAP* meia = novaFigura(65, 60);
     desenharAnimal(meia, especie, quadro, 0.0, 0.0);
-    return finalizar(meia);
+    return dobrarEApagar(meia);
 }
 
 BITMAP* quadroDoTouro(int quadro)
@@ -98,7 +91,7 @@ BITMAP* quadroDoTouro(int quadro)
             }
         });
     }
-    return finalizar(meia);
+    return dobrarEApagar(meia);
 }
 
 BITMAP* quadroDaVaquinha(int quadro)
@@ -116,5 +109,5 @@ BITMAP* quadroDaVaquinha(int quadro)
     p.cabeca = -angulo * 0.5;
     p.cauda = 0.4 - angulo * 2.0;
     desenharQuadrupede(meia, MALHADA, p);
-    return finalizar(meia);
+    return dobrarEApagar(meia);
 }

@@ -144,13 +144,6 @@ void desenhar(BITMAP* meia, const Visual& v, int passo, const Pose& pose, double
     }
 }
 
-BITMAP* finalizar(BITMAP* meia)
-{
-    BITMAP* inteira = dobrar(meia);
-    destroy_bitmap(meia);
-    return inteira;
-}
-
 }  // namespace
 
 void desenharCavaleiro(BITMAP* meia, bool vaqueira, int quadro, double dx, double dy)
@@ -164,12 +157,12 @@ BITMAP* quadroDoVaqueiro(int quadro)
 {
     BITMAP* meia = novaFigura(65, 60);
     desenharCavaleiro(meia, false, quadro, 0.0, 0.0);
-    return finalizar(meia);
+    return dobrarEApagar(meia);
 }
 
 BITMAP* quadroDaVaqueira(int quadro)
 {
     BITMAP* meia = novaFigura(65, 60);
     desenharCavaleiro(meia, true, quadro, 0.0, 0.0);
-    return finalizar(meia);
+    return dobrarEApagar(meia);
 }

@@ -329,13 +329,6 @@ const Lugar ADERECOS_DA_APRESENTACAO[] = {
     {Adereco::Moinho, 230}, {Adereco::Arvore, 280},
 };
 
-BITMAP* finalizar(BITMAP* meia)
-{
-    BITMAP* inteira = dobrar(meia);
-    destroy_bitmap(meia);
-    return inteira;
-}
-
 }  // namespace
 
 void desenharCeuEMontanhas(BITMAP* meia, bool entardecer, unsigned semente);
@@ -370,7 +363,7 @@ BITMAP* pista(int estagio)
     desenharAderecos(meia, clima, ADERECOS_DA_PISTA, static_cast<int>(std::size(ADERECOS_DA_PISTA)));
     desenharCerca(meia, clima);
     desenharChao(meia, clima, entardecer ? 202u : 101u);
-    BITMAP* inteira = finalizar(meia);
+    BITMAP* inteira = dobrarEApagar(meia);
     marcarZona(inteira, ZONAS[estagio - 1]);
     return inteira;
 }
@@ -379,5 +372,5 @@ BITMAP* fundoDaApresentacao()
 {
     BITMAP* meia = novaFigura(320, ALTURA);
     desenharPaisagem(meia, false, 33u);
-    return finalizar(meia);
+    return dobrarEApagar(meia);
 }

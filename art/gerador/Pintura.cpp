@@ -345,3 +345,10 @@ int Sorteio::ate(int n)
     estado_ = estado_ * 1664525u + 1013904223u;
     return static_cast<int>((estado_ >> 8) % static_cast<unsigned>(n));
 }
+
+BITMAP* dobrarEApagar(BITMAP* meia)
+{
+    BITMAP* inteira = dobrar(meia);
+    destroy_bitmap(meia);
+    return inteira;
+}

@@ -43,6 +43,8 @@ struct Posicao {
 BITMAP* novaFigura(int largura, int altura);
 // A new bitmap twice the size of `meia`, each pixel a 2 x 2 block.
 BITMAP* dobrar(BITMAP* meia);
+// The same, releasing `meia`: how every picture is finished.
+BITMAP* dobrarEApagar(BITMAP* meia);
 
 void poligono(BITMAP* bmp, const std::vector<Ponto>& pontos, int corPreenchimento);
 // A rounded blob: |x/a|^e + |y/b|^e = 1 (e = 2 an ellipse, higher is boxier).

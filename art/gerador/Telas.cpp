@@ -34,13 +34,6 @@ const int RECORDES_X = 80;
 const int RECORDES_Y = 88;
 const int RECORDES_PASSO = 27;
 
-BITMAP* dobrarEApagar(BITMAP* meia)
-{
-    BITMAP* inteira = dobrar(meia);
-    destroy_bitmap(meia);
-    return inteira;
-}
-
 // Text on the full-size screens: scale 2 is the body size, 3 and up titles.
 // Long lines are a mistake in the words, reported so they get shortened.
 void linha(BITMAP* bmp, int y, int escala, char simbolo, const std::string& frase, int cx = LARGURA / 2)
