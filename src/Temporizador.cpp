@@ -96,14 +96,13 @@ void tickNormal(Estado* estado)
         esperarConfirmacao(estado);
         return;
     }
-    Vaqueira* vaqueira = saida->vaqueira;
+    // A win confirmed with Enter doubles the score.
+    saida->vaqueira->pontuacao *= 2;
     if (estado->getEstado() == 2) {
-        vaqueira->pontuacao = vaqueira->pontuacao + vaqueira->pontuacao;
         estado->setVoltar(true);
         saida->creditos();
         return;
     }
-    vaqueira->pontuacao = vaqueira->pontuacao + vaqueira->pontuacao;
     comecarSegundoEstagio(estado);
 }
 
