@@ -129,12 +129,13 @@ class Partida(unittest.TestCase):
 
             # The won stage doubles the score; then 5 points per second under 90.
             esperado = min(9999, 2 * segundo + 5 * (90 - decorrido))
+            # The score is recorded after the lines are printed and before the
+            # board shows, so the files are read once the board is up.
+            jogo.esperar_composicao(jogo.quadro_de_recordes([str(esperado)]), 10, "quadro-com-%d" % esperado)
             self.assertEqual(jogo.arquivo("recordes.txt"), "%d\n" % esperado)
             self.assertEqual(jogo.arquivo("temp2.txt"), "1")
             self.assertIsNone(jogo.arquivo("temp.txt"))
             self.assertEqual(jogo.arquivos(), ["recordes.txt", "temp2.txt"])
-
-            jogo.esperar_composicao(jogo.quadro_de_recordes([str(esperado)]), 10, "quadro-com-%d" % esperado)
             jogo.apertar("q")
             jogo.esperar_menu(1)
             self.assertEqual(len(jogo.saida().splitlines()), 3)
