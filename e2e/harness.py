@@ -597,9 +597,12 @@ class Jogo:
         """Presses P for less than one logic tick until the pause text shows (or goes)."""
         limite = time.monotonic() + prazo
         while True:
-            self.apertar("p", duracao=TOQUE)
+            # On a busy machine a screenshot can take longer than a logic tick:
+            # look again before pressing, so a late change is not undone.
+            if self.texto_pause(self.tela()) != pausado_depois:
+                self.apertar("p", duracao=TOQUE)
             try:
-                esperar_ate(lambda: self.texto_pause(self.tela()) == pausado_depois, 1.0, "the pause to change")
+                esperar_ate(lambda: self.texto_pause(self.tela()) == pausado_depois, 3.0, "the pause to change")
                 self.guardar_tela("pausado" if pausado_depois else "retomado")
                 return
             except TempoEsgotado:
