@@ -167,14 +167,14 @@ def esperar_ate(condicao, prazo, descricao, intervalo=0.1):
 
 
 class ServidorX:
-    """An Xvfb server on a display number it picks itself."""
+    """An Xvfb server on a display number it picks itself, with a screen of `tamanho` (width x height)."""
 
-    def __init__(self, pasta):
+    def __init__(self, pasta, tamanho=(1024, 768)):
         self.log = open(os.path.join(pasta, "xvfb.log"), "wb")
         leitura, escrita = os.pipe()
         try:
             self.processo = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(escrita), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                ["Xvfb", "-displayfd", str(escrita), "-screen", "0", "%dx%dx24" % tamanho, "-nolisten", "tcp",
                  "-noreset"],
                 stdin=subprocess.DEVNULL, stdout=self.log, stderr=subprocess.STDOUT,
                 pass_fds=(escrita,), start_new_session=True, preexec_fn=_morrer_com_o_teste)
@@ -218,13 +218,25 @@ class ServidorX:
 class Jogo:
     """One run of the game, from start to whatever end the test gives it."""
 
-    classe_da_janela = "allegro"
+    classe_da_janela = "Brelumo"
 
-    def __init__(self, teste, recordes=None, contagem=None, com_tela=True):
+    def __init__(self, teste, recordes=None, contagem=None, com_tela=True, argumentos=(), escala=1,
+                 tamanho_da_tela=(1024, 768), binario=None, com_figuras=True, ambiente=None):
+        """`argumentos` go to the game's command line; the window is expected `escala` times the
+        game's picture, on an X screen of `tamanho_da_tela`. `binario` replaces BRELUMO_BIN;
+        without `com_figuras` the game's folder starts empty; `ambiente` adds to (or, with None
+        values, removes from) the game's environment. HOME is a scratch folder of the test's own
+        and the XDG folders are unset, so no player's settings or scores are read."""
         self.nome = teste.id().split(".", 1)[-1] if teste is not None else "sessao"
         self.recordes = recordes
         self.contagem = contagem
         self.com_tela = com_tela
+        self.argumentos = list(argumentos)
+        self.escala = escala
+        self.tamanho_da_tela = tamanho_da_tela
+        self.binario = binario
+        self.com_figuras = com_figuras
+        self.ambiente_extra = dict(ambiente or {})
         self.servidor = None
         self.processo = None
         self.janela = None
@@ -239,7 +251,9 @@ class Jogo:
         try:
             self.pasta = os.path.join(self.raiz, "jogo")
             os.mkdir(self.pasta)
-            for nome in os.listdir(pasta_das_figuras()):
+            self.casa = os.path.join(self.raiz, "casa")
+            os.mkdir(self.casa)
+            for nome in os.listdir(pasta_das_figuras()) if self.com_figuras else []:
                 if nome.lower().endswith(".bmp"):
                     os.symlink(os.path.join(pasta_das_figuras(), nome), os.path.join(self.pasta, nome))
             if self.recordes is not None:
@@ -257,14 +271,22 @@ class Jogo:
                 self.quadro_da_abertura(vazia)
                 self.menu_na_entrada(vazia)
                 self.tela_cheia("menu.bmp").diferencas(vazia)
-                self.servidor = ServidorX(self.raiz)
+                self.servidor = ServidorX(self.raiz, self.tamanho_da_tela)
                 env = self.servidor.ambiente()
             else:
                 env.pop("DISPLAY", None)
+            env["HOME"] = self.casa
+            for nome in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "BRELUMO_DATA_DIR"):
+                env.pop(nome, None)
+            for nome, valor in self.ambiente_extra.items():
+                if valor is None:
+                    env.pop(nome, None)
+                else:
+                    env[nome] = valor
             self._saida = open(os.path.join(self.raiz, "stdout.txt"), "wb")
             self._erros = open(os.path.join(self.raiz, "stderr.txt"), "wb")
             self.processo = subprocess.Popen(
-                [binario_do_jogo()], cwd=self.pasta, env=env, stdin=subprocess.DEVNULL,
+                [self.binario or binario_do_jogo()] + self.argumentos, cwd=self.pasta, env=env, stdin=subprocess.DEVNULL,
                 stdout=self._saida, stderr=self._erros, start_new_session=True, preexec_fn=_morrer_com_o_teste)
             if self.com_tela:
                 self._achar_janela()
@@ -325,6 +347,7 @@ class Jogo:
         valores = dict(linha.split("=", 1) for linha in geometria.split() if "=" in linha)
         self.posicao_janela = (int(valores.get("X", 0)), int(valores.get("Y", 0)))
         x, y = self.posicao_janela
+        self.tamanho_janela = (int(valores.get("WIDTH", 0)), int(valores.get("HEIGHT", 0)))
         # Without a window manager, key events go to the window under the pointer.
         self._x("xdotool", "mousemove", str(x + LARGURA // 2), str(y + ALTURA // 2))
 
@@ -393,13 +416,28 @@ class Jogo:
     # ---- the screen ----------------------------------------------------------
 
     def tela(self):
-        """A screenshot of the game's window (640 x 480, game coordinates)."""
+        """A screenshot of the game's window in game coordinates (640 x 480).
+
+        An enlarged window must show every game pixel as an exact block of `escala` x `escala`
+        screen pixels; the screenshot is reduced to one pixel a block, and a block that is not
+        one colour fails the test at once."""
         dump = subprocess.run(["xwd", "-root", "-silent"], env=self.servidor.ambiente(), stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE, timeout=20, check=True).stdout
         raiz = ler_xwd(dump)
         x, y = self.posicao_janela
-        self.ultima_tela = raiz.recorte(x, y, LARGURA, ALTURA)
-        return self.ultima_tela
+        k = self.escala
+        janela = raiz.recorte(x, y, LARGURA * k, ALTURA * k)
+        if k == 1:
+            self.ultima_tela = janela
+            return janela
+        reduzida = janela.reduzida(k)
+        if reduzida is None:
+            caminho = os.path.join(self.capturas, "blocos-desiguais.png")
+            janela.salvar_png(caminho)
+            raise AssertionError("the window is not the game's picture enlarged %d times pixel for pixel: %s"
+                                 % (k, caminho))
+        self.ultima_tela = reduzida
+        return reduzida
 
     def guardar_tela(self, rotulo, tela=None):
         """Saves a screenshot (the last one taken, unless given) as a numbered PNG."""

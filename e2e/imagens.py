@@ -39,6 +39,24 @@ class Imagem:
         partes = [self.linha(y + j, x, largura) for j in range(altura)]
         return Imagem(largura, altura, b"".join(partes))
 
+    def reduzida(self, k):
+        """One pixel of every k x k block, or None when some block is not all one colour."""
+        largura, altura = self.largura // k, self.altura // k
+        if largura * k != self.largura or altura * k != self.altura:
+            return None
+        passo = self.largura * 3
+        linhas = []
+        for j in range(altura):
+            linha = self.rgb[j * k * passo:(j * k + 1) * passo]
+            for r in range(1, k):
+                if self.rgb[(j * k + r) * passo:(j * k + r + 1) * passo] != linha:
+                    return None
+            pixels = [linha[i * k * 3:i * k * 3 + 3] for i in range(largura)]
+            if b"".join(p * k for p in pixels) != linha:
+                return None
+            linhas.append(b"".join(pixels))
+        return Imagem(largura, altura, b"".join(linhas))
+
     def salvar_png(self, caminho):
         linhas = bytearray()
         passo = self.largura * 3
