@@ -1,0 +1,20 @@
+#ifndef BRELUMO_CONFIGURACAO_H
+#define BRELUMO_CONFIGURACAO_H
+
+#include <string>
+
+// The player's settings file: keys for every action and the window's scale.
+class Configuracao {
+public:
+    // The settings file read when none is named: $XDG_CONFIG_HOME/brelumo/brelumo.ini, or
+    // ~/.config/brelumo/brelumo.ini when that variable is unset or empty. Either argument may be null.
+    static std::string arquivoPadrao(const char* xdgConfigHome, const char* home);
+    // Reads the file with the library's configuration routines (the library must be started):
+    // its keys are put in force and its scale kept. A missing file means every default; a bad
+    // entry keeps its default and says so in one line on standard error.
+    static void carregar(const std::string& arquivo);
+    // The scale the file asks for, 1 to 8, or 0 when it names none.
+    static int escala();
+};
+
+#endif
