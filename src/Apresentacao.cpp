@@ -1,5 +1,6 @@
 #include "Apresentacao.h"
 
+#include "Janela.h"
 #include "Recurso.h"
 #include "Temporizador.h"
 
@@ -59,7 +60,7 @@ void Apresentacao::carregarFiguras()
     for (int k = 0; k < 3; k++) {
         vaqueira[k] = Recurso::carregarFigura(FIGURAS_VAQUEIRA[k]);
     }
-    buff = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+    buff = Recurso::criarQuadro(LARGURA_TELA, ALTURA_TELA);
     background = Recurso::carregarFigura("backgroundAp.bmp");
     telaInicial = Recurso::carregarFigura("menu.bmp");
 }
@@ -122,6 +123,6 @@ void Apresentacao::menuDescendo()
 
 void Apresentacao::apresentar()
 {
-    draw_sprite(screen, buff, 0, 0);
+    Janela::mostrarComoSprite(buff);
     atenderBotaoDeFechar();
 }

@@ -1,6 +1,18 @@
 #include <allegro.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "Apresentacao.h"
+#include "Caminhos.h"
+#include "Configuracao.h"
+#include "ControleArquivos.h"
+#include "Janela.h"
+#include "Opcoes.h"
 #include "Recurso.h"
 #include "Temporizador.h"
 
@@ -10,11 +22,72 @@ extern "C" void xwin_set_window_name(const char* name, const char* group);
 
 namespace {
 
-constexpr int LARGURA_JANELA = 640;
-constexpr int ALTURA_JANELA = 480;
 constexpr int PROFUNDIDADE_DE_COR = 32;
+constexpr int STATUS_USO_ERRADO = 2;
 
-void init()
+// --help, --version and a bad command line end here, before any display is needed.
+void atenderOpcoesQueEncerram(const Opcoes& opcoes)
+{
+    if (!opcoes.erro.empty()) {
+        std::fprintf(stderr, "%s\n", opcoes.erro.c_str());
+        std::exit(STATUS_USO_ERRADO);
+    }
+    if (opcoes.ajuda) {
+        Opcoes::imprimirAjuda(stdout);
+        std::exit(0);
+    }
+    if (opcoes.versao) {
+        Opcoes::imprimirVersao(stdout);
+        std::exit(0);
+    }
+}
+
+std::string arquivoDeConfiguracao(const Opcoes& opcoes)
+{
+    if (!opcoes.configuracao.empty()) {
+        return opcoes.configuracao;
+    }
+    return Configuracao::arquivoPadrao(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
+// The pictures come from the first place that holds them; the scores stay
+// beside them in a folder the game is played from, else in the player's data folder.
+void escolherPastas(const Opcoes& opcoes)
+{
+    std::vector<Caminhos::Lugar> lugares = Caminhos::lugaresDasFiguras(
+        opcoes.pastaDeDados, std::getenv("BRELUMO_DATA_DIR"), Caminhos::pastaDoExecutavel());
+    Caminhos::Escolha escolha = Caminhos::acharFiguras(lugares, Caminhos::temFiguras);
+    if (!escolha.achou) {
+        Recurso::falhar(escolha.erro.c_str());
+    }
+    Recurso::usarPasta(escolha.lugar.pasta);
+    std::string recordes =
+        Caminhos::pastaDosRecordes(escolha.lugar.origem, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (!recordes.empty() && !Caminhos::criarPasta(recordes)) {
+        std::fprintf(stderr, "brelumo: cannot make the folder %s for the high scores (%s); they go to the working "
+                             "directory\n", recordes.c_str(), std::strerror(errno));
+        recordes.clear();
+    }
+    // ControleArquivos::usarPasta(recordes);
+}
+
+int escalaDaJanela(const Opcoes& opcoes)
+{
+    if (opcoes.escala != 0) {
+        return opcoes.escala;
+    }
+    if (Configuracao::escala() != 0) {
+        return Configuracao::escala();
+    }
+    int largura = 0;
+    int altura = 0;
+    if (get_desktop_resolution(&largura, &altura) != 0) {
+        return 1;
+    }
+    return Janela::escalaQueCabe(largura, altura);
+}
+
+void init(const Opcoes& opcoes)
 {
     Recurso::marcarThreadPrincipal();
     if (allegro_init() != 0) {
@@ -26,9 +99,10 @@ void init()
     if (install_timer() != 0) {
         Recurso::falhar("brelumo: cannot start: the timer service could not be started");
     }
+    Configuracao::carregar(arquivoDeConfiguracao(opcoes));
     set_color_depth(PROFUNDIDADE_DE_COR);
     xwin_set_window_name("brelumo", "Brelumo");
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, LARGURA_JANELA, ALTURA_JANELA, 0, 0) != 0) {
+    if (!Janela::abrir(escalaDaJanela(opcoes))) {
         Recurso::falhar("brelumo: cannot start: no 640x480 window with 32-bit colour could be opened on this display");
     }
     set_window_title("Brelumo");
@@ -39,9 +113,12 @@ void init()
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    init();
+    Opcoes opcoes = Opcoes::ler(argc, argv);
+    atenderOpcoesQueEncerram(opcoes);
+    escolherPastas(opcoes);
+    init(opcoes);
     temporizador = new Temporizador;
     do {
         temporizador->iniciarSaida();

@@ -45,7 +45,7 @@ void Recorde::carregarFiguras()
 
 void Recorde::comporQuadro()
 {
-    bufferRecorde = create_bitmap(LARGURA, ALTURA);
+    bufferRecorde = Recurso::criarQuadro(LARGURA, ALTURA);
     // Whatever the background leaves uncovered shows black, not old memory.
     clear_bitmap(bufferRecorde);
     draw_sprite(bufferRecorde, fundo, 0, 0);

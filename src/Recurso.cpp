@@ -9,6 +9,7 @@
 
 namespace {
 
+std::string pastaDasFiguras;
 pthread_t threadPrincipal;
 bool threadPrincipalMarcada = false;
 
@@ -30,15 +31,29 @@ bool naThreadPrincipal()
 
 BITMAP* Recurso::carregarFigura(const char* nome)
 {
-    BITMAP* figura = load_bitmap(nome, nullptr);
+    std::string caminho = pastaDasFiguras.empty() ? nome : pastaDasFiguras + "/" + nome;
+    BITMAP* figura = load_bitmap(caminho.c_str(), nullptr);
     if (figura == nullptr) {
-        std::string linha = "brelumo: cannot load the picture \"" + std::string(nome) + "\" from " +
-                            diretorioAtual() +
-                            "; start the game from the folder that holds its pictures (see README.md)";
+        std::string pasta = pastaDasFiguras.empty() ? diretorioAtual() : pastaDasFiguras;
+        std::string linha = "brelumo: cannot load the picture \"" + std::string(nome) + "\" from " + pasta +
+                            "; reinstall the game, or start it with --data-dir naming the folder of its pictures";
         falhar(linha.c_str());
     }
     return figura;
 }
+
+BITMAP* Recurso::criarQuadro(int largura, int altura)
+{
+    BITMAP* quadro = create_bitmap(largura, altura);
+    if (quadro == nullptr) {
+        std::string linha = "brelumo: cannot go on: no memory left for a " + std::to_string(largura) + "x" +
+                            std::to_string(altura) + " picture; close other programs and start the game again";
+        falhar(linha.c_str());
+    }
+    return quadro;
+}
+
+void Recurso::usarPasta(const std::string& pasta) { pastaDasFiguras = pasta; }
 
 void Recurso::liberarFigura(BITMAP*& figura)
 {

@@ -3,13 +3,20 @@
 
 #include <allegro.h>
 
+#include <string>
+
 // The one way the game loads a picture and the one way it gives up. A picture
 // that cannot be loaded ends the game with a line that says which file was
 // missing and where it was looked for, instead of a crash on the first draw.
 class Recurso {
 public:
-    // Loads a BMP from the working directory; on failure calls falhar.
+    // Loads a BMP from the pictures' folder; on failure calls falhar.
     static BITMAP* carregarFigura(const char* nome);
+    // A 640 x 480 (or any size) bitmap to draw into; on failure calls falhar.
+    static BITMAP* criarQuadro(int largura, int altura);
+    // Where the pictures are from now on; empty means the working directory,
+    // as when nobody chose.
+    static void usarPasta(const std::string& pasta);
     // Releases a picture loaded above and forgets it; a null picture is left alone.
     static void liberarFigura(BITMAP*& figura);
     // Releases every picture of a table of pictures.

@@ -7,6 +7,7 @@
 #include "Entrada.h"
 #include "Estado.h"
 #include "FachadaColisao.h"
+#include "Janela.h"
 #include "Recorde.h"
 #include "Recurso.h"
 #include "Temporizador.h"
@@ -87,10 +88,7 @@ const Ordem ORDENS[6] = {
     {VAQUEIRA, BOI, VAQUEIRO}, {BOI, VAQUEIRO, VAQUEIRA}, {BOI, VAQUEIRA, VAQUEIRO},
 };
 
-void copiarParaATela(BITMAP* origem)
-{
-    blit(origem, screen, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
-}
+void copiarParaATela(BITMAP* origem) { Janela::mostrar(origem); }
 
 }  // namespace
 
@@ -112,7 +110,7 @@ Saida::Saida()
     x = 0;
     menu = Recurso::carregarFigura("menu.bmp");
     cavalinho = Recurso::carregarFigura("logo.bmp");
-    buffer = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+    buffer = Recurso::criarQuadro(LARGURA_TELA, ALTURA_TELA);
     indice = 1;
     qualVaquinha = 0;
     qualTouro = 0;
@@ -236,7 +234,7 @@ void Saida::paintMenu()
     mudarMenu(entrada->tecla_apertada());
     draw_sprite(buffer, menu, 0, 0);
     draw_sprite(buffer, cavalinho, MARCADOR_X[indice], MARCADOR_Y);
-    draw_sprite(screen, buffer, 0, 0);
+    Janela::mostrarComoSprite(buffer);
 }
 
 void Saida::mostrarInstrucoes() { mostrarAteEnter("instrucoes2.bmp"); }
@@ -246,7 +244,7 @@ void Saida::mostrarTelaPrimeiroEstagio() { mostrarAteEnter("telaPrimeiroEstagio.
 void Saida::mostrarAteEnter(const char* nome)
 {
     BITMAP* figura = Recurso::carregarFigura(nome);
-    draw_sprite(screen, figura, 0, 0);
+    Janela::mostrarComoSprite(figura);
     // An Enter still held from the previous screen must not pass this one too.
     while (key[KEY_ENTER]) {
         esperarUmPouco();
@@ -349,4 +347,4 @@ void Saida::trocarRecorde(Recorde* novo)
     recorde = novo;
 }
 
-void Saida::pintarRecorde() { draw_sprite(screen, recorde->bufferRecorde, 0, 0); }
+void Saida::pintarRecorde() { Janela::mostrarComoSprite(recorde->bufferRecorde); }

@@ -11,6 +11,7 @@
 #include "Boi.h"
 #include "Entrada.h"
 #include "Estado.h"
+#include "Janela.h"
 #include "Recorde.h"
 #include "Saida.h"
 #include "Vaqueira.h"
@@ -131,7 +132,7 @@ void gox()
         estado->switchPause();
     }
     if (estado->getPausado()) {
-        textprintf_ex(screen, font, PAUSA_X, PAUSA_Y, COR_PAUSA, -1, "%s ", TEXTO_PAUSA);
+        Janela::escrever(PAUSA_X, PAUSA_Y, COR_PAUSA, TEXTO_PAUSA);
         // While paused both ticks go away; the match loop, seeing pintar set,
         // installs them again, so the pause key keeps being watched.
         remove_int(gox);

@@ -1,0 +1,129 @@
+#include "Caminhos.h"
+
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#ifndef BRELUMO_DADOS_RELATIVOS
+#define BRELUMO_DADOS_RELATIVOS "../share/brelumo"
+#endif
+#ifndef BRELUMO_DADOS_INSTALADOS
+#define BRELUMO_DADOS_INSTALADOS "/usr/local/share/brelumo"
+#endif
+
+namespace {
+
+constexpr mode_t PERMISSAO_PASTA_PESSOAL = 0700;
+
+bool definida(const char* variavel) { return variavel != nullptr && *variavel != '\0'; }
+
+std::string pastaAtual()
+{
+    char caminho[PATH_MAX];
+    if (getcwd(caminho, sizeof caminho) == nullptr) {
+        return "";
+    }
+    return caminho;
+}
+
+}  // namespace
+
+std::vector<Caminhos::Lugar> Caminhos::lugaresDasFiguras(const std::string& opcao, const char* variavel,
+                                                         const std::string& pastaDoExecutavel)
+{
+    std::vector<Lugar> lugares;
+    if (!opcao.empty()) {
+        lugares.push_back({OPCAO, opcao});
+    }
+    if (definida(variavel)) {
+        lugares.push_back({AMBIENTE, variavel});
+    }
+    lugares.push_back({PASTA_DE_TRABALHO, ""});
+    if (!pastaDoExecutavel.empty()) {
+        lugares.push_back({JUNTO_AO_EXECUTAVEL, pastaDoExecutavel + "/" + BRELUMO_DADOS_RELATIVOS});
+    }
+    lugares.push_back({COMPILADA, BRELUMO_DADOS_INSTALADOS});
+    return lugares;
+}
+
+Caminhos::Escolha Caminhos::acharFiguras(const std::vector<Lugar>& lugares,
+                                         const std::function<bool(const std::string&)>& temFigura)
+{
+    std::string procurados;
+    for (const Lugar& lugar : lugares) {
+        if (temFigura(lugar.pasta)) {
+            return {true, lugar, ""};
+        }
+        if (lugar.origem == OPCAO) {
+            return {false, lugar,
+                    "brelumo: cannot start: the folder " + descrever(lugar) + " given with --data-dir does not hold " +
+                        "the game's pictures (no \"" + FIGURA_DE_PROVA + "\"); name the folder they were installed in"};
+        }
+        procurados += (procurados.empty() ? "" : ", ") + descrever(lugar);
+    }
+    return {false, {PASTA_DE_TRABALHO, ""},
+            "brelumo: cannot start: the game's pictures (\"" + std::string(FIGURA_DE_PROVA) +
+                "\") are in none of these folders: " + procurados +
+                "; install the game, or point --data-dir or BRELUMO_DATA_DIR at its pictures"};
+}
+
+bool Caminhos::temFiguras(const std::string& pasta)
+{
+    std::string caminho = pasta.empty() ? FIGURA_DE_PROVA : pasta + "/" + FIGURA_DE_PROVA;
+    return access(caminho.c_str(), R_OK) == 0;
+}
+
+std::string Caminhos::pastaDosRecordes(Origem origemDasFiguras, const char* xdgDataHome, const char* home)
+{
+    if (origemDasFiguras == PASTA_DE_TRABALHO) {
+        return "";
+    }
+    if (definida(xdgDataHome)) {
+        return std::string(xdgDataHome) + "/brelumo";
+    }
+    if (definida(home)) {
+        return std::string(home) + "/.local/share/brelumo";
+    }
+    return "";
+}
+
+bool Caminhos::criarPasta(const std::string& pasta)
+{
+    for (std::size_t barra = pasta.find('/', 1);; barra = pasta.find('/', barra + 1)) {
+        std::string parte = pasta.substr(0, barra);
+        if (mkdir(parte.c_str(), PERMISSAO_PASTA_PESSOAL) != 0 && errno != EEXIST) {
+            return false;
+        }
+        if (barra == std::string::npos) {
+            break;
+        }
+    }
+    struct stat estado {};
+    return stat(pasta.c_str(), &estado) == 0 && S_ISDIR(estado.st_mode);
+}
+
+std::string Caminhos::pastaDoExecutavel()
+{
+    char caminho[PATH_MAX];
+    ssize_t tamanho = readlink("/proc/self/exe", caminho, sizeof caminho - 1);
+    if (tamanho <= 0) {
+        return "";
+    }
+    std::string executavel(caminho, static_cast<std::size_t>(tamanho));
+    std::size_t barra = executavel.rfind('/');
+    return barra == std::string::npos ? "" : executavel.substr(0, barra);
+}
+
+std::string Caminhos::descrever(const Lugar& lugar)
+{
+    if (lugar.origem == PASTA_DE_TRABALHO) {
+        std::string atual = pastaAtual();
+        return "the working directory" + (atual.empty() ? "" : " (" + atual + ")");
+    }
+    if (lugar.origem == AMBIENTE) {
+        return lugar.pasta + " (BRELUMO_DATA_DIR)";
+    }
+    return lugar.pasta;
+}

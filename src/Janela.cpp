@@ -1,0 +1,78 @@
+#include "Janela.h"
+
+#include <algorithm>
+
+#include "Recurso.h"
+
+namespace {
+
+// A window may take this share of the desktop, so its frame and the panels still fit.
+constexpr int PERCENTUAL_DO_DESKTOP = 90;
+
+int escalaAtual = 1;
+
+}  // namespace
+
+int Janela::escalaQueCabe(int larguraDaTela, int alturaDaTela)
+{
+    if (larguraDaTela <= 0 || alturaDaTela <= 0) {
+        return 1;
+    }
+    int pelaLargura = larguraDaTela * PERCENTUAL_DO_DESKTOP / (100 * LARGURA);
+    int pelaAltura = alturaDaTela * PERCENTUAL_DO_DESKTOP / (100 * ALTURA);
+    return std::clamp(std::min(pelaLargura, pelaAltura), 1, ESCALA_MAXIMA);
+}
+
+bool Janela::abrir(int escala)
+{
+    for (int k = escala; k >= 1; k--) {
+        if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, LARGURA * k, ALTURA * k, 0, 0) == 0) {
+            escalaAtual = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Janela::usarEscala(int escala) { escalaAtual = escala; }
+
+int Janela::escala() { return escalaAtual; }
+
+void Janela::mostrar(BITMAP* quadro)
+{
+    if (escalaAtual == 1) {
+        blit(quadro, screen, 0, 0, 0, 0, LARGURA, ALTURA);
+        return;
+    }
+    stretch_blit(quadro, screen, 0, 0, LARGURA, ALTURA, 0, 0, LARGURA * escalaAtual, ALTURA * escalaAtual);
+}
+
+void Janela::mostrarComoSprite(BITMAP* quadro)
+{
+    if (escalaAtual == 1) {
+        draw_sprite(screen, quadro, 0, 0);
+        return;
+    }
+    masked_stretch_blit(quadro, screen, 0, 0, LARGURA, ALTURA, 0, 0, LARGURA * escalaAtual, ALTURA * escalaAtual);
+}
+
+void Janela::escrever(int x, int y, int cor, const char* texto)
+{
+    if (escalaAtual == 1) {
+        textprintf_ex(screen, font, x, y, cor, -1, "%s", texto);
+        return;
+    }
+    // The text is drawn at the game's size on a see-through strip, and the
+    // strip is enlarged like everything else.
+    int largura = text_length(font, texto);
+    int altura = text_height(font);
+    if (largura <= 0) {
+        return;
+    }
+    BITMAP* faixa = Recurso::criarQuadro(largura, altura);
+    clear_to_color(faixa, bitmap_mask_color(faixa));
+    textprintf_ex(faixa, font, 0, 0, cor, -1, "%s", texto);
+    masked_stretch_blit(faixa, screen, 0, 0, largura, altura, x * escalaAtual, y * escalaAtual, largura * escalaAtual,
+                        altura * escalaAtual);
+    Recurso::liberarFigura(faixa);
+}

@@ -1,0 +1,34 @@
+#ifndef BRELUMO_JANELA_H
+#define BRELUMO_JANELA_H
+
+#include <allegro.h>
+
+// The game's window. Every picture is composed at 640 x 480; the window shows
+// it enlarged by a whole number, each pixel an exact block, so a big desktop
+// gets a big window without changing anything the game draws or times.
+class Janela {
+public:
+    static constexpr int LARGURA = 640;
+    static constexpr int ALTURA = 480;
+    static constexpr int ESCALA_MAXIMA = 8;
+
+    // The largest whole number whose window fits within 90 % of a desktop of
+    // this size, at most ESCALA_MAXIMA; 1 when the size is unknown (0 or less).
+    static int escalaQueCabe(int larguraDaTela, int alturaDaTela);
+    // Opens the window at this scale, or else at the largest smaller one that
+    // opens. False when not even the 640 x 480 window opens.
+    static bool abrir(int escala);
+    // For a screen made elsewhere, such as a test's memory bitmap of
+    // LARGURA * escala by ALTURA * escala.
+    static void usarEscala(int escala);
+    static int escala();
+
+    // Shows a whole picture, every pixel copied.
+    static void mostrar(BITMAP* quadro);
+    // Shows a whole picture as a sprite: its mask colour leaves the window as it was.
+    static void mostrarComoSprite(BITMAP* quadro);
+    // Writes text straight on the window over what it shows, at game coordinates.
+    static void escrever(int x, int y, int cor, const char* texto);
+};
+
+#endif

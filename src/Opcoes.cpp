@@ -1,0 +1,146 @@
+#include "Opcoes.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#ifndef BRELUMO_VERSAO
+#define BRELUMO_VERSAO "0.0.0"
+#endif
+
+namespace {
+
+enum Qual { AJUDA, VERSAO, PASTA_DE_DADOS, CONFIGURACAO, ESCALA, TECLAS };
+
+struct Opcao {
+    Qual qual;
+    const char* curta;  // null when there is no one-letter form
+    const char* longa;
+    const char* argumento;  // null for an option without one
+    const char* ajuda;
+};
+
+const Opcao OPCOES[] = {
+    {AJUDA, "-h", "--help", nullptr, "show this help and exit"},
+    {VERSAO, nullptr, "--version", nullptr, "show the version and exit"},
+    {PASTA_DE_DADOS, nullptr, "--data-dir", "DIR", "load the pictures from DIR"},
+    {CONFIGURACAO, nullptr, "--config", "FILE", "read the settings from FILE"},
+    {ESCALA, nullptr, "--scale", "N", "enlarge the window N times (1 to 8)"},
+    {TECLAS, nullptr, "--keys", nullptr, "list the keys in force and exit"},
+};
+
+const char* const RESUMO_DAS_TECLAS =
+    "Keys (by default; change them in the settings file):\n"
+    "  player 1, the cowboy   arrows ride, keypad 7 or Right Ctrl topples the animal\n"
+    "  player 2, the cowgirl  W A S D ride, C scores while touching the animal\n"
+    "  both                   Enter chooses and goes on, P pauses, Esc skips a stage,\n"
+    "                         Q quits a match and leaves the high-score board\n";
+
+const char* const ONDE_FICAM_OS_ARQUIVOS =
+    "Files:\n"
+    "  pictures   the first of: --data-dir, $BRELUMO_DATA_DIR, the working directory,\n"
+    "             the installed data folder\n"
+    "  scores     recordes.txt and temp2.txt in the working directory when the pictures\n"
+    "             are there, else in $XDG_DATA_HOME/brelumo (~/.local/share/brelumo)\n"
+    "  settings   $XDG_CONFIG_HOME/brelumo/brelumo.ini (~/.config/brelumo/brelumo.ini)\n";
+
+const Opcao* acharOpcao(const std::string& nome)
+{
+    for (const Opcao& opcao : OPCOES) {
+        if (nome == opcao.longa || (opcao.curta != nullptr && nome == opcao.curta)) {
+            return &opcao;
+        }
+    }
+    return nullptr;
+}
+
+std::string erroDeUso(const std::string& motivo)
+{
+    return "brelumo: " + motivo + "; try 'brelumo --help'";
+}
+
+// A whole number from ESCALA_MINIMA to ESCALA_MAXIMA, or 0.
+int lerEscala(const std::string& texto)
+{
+    if (texto.size() != 1 || texto[0] < '0' + Opcoes::ESCALA_MINIMA || texto[0] > '0' + Opcoes::ESCALA_MAXIMA) {
+        return 0;
+    }
+    return texto[0] - '0';
+}
+
+void aplicar(Opcoes& opcoes, const Opcao& opcao, const std::string& valor)
+{
+    switch (opcao.qual) {
+    case AJUDA:
+        opcoes.ajuda = true;
+        break;
+    case VERSAO:
+        opcoes.versao = true;
+        break;
+    case PASTA_DE_DADOS:
+        opcoes.pastaDeDados = valor;
+        break;
+    case CONFIGURACAO:
+        opcoes.configuracao = valor;
+        break;
+    case ESCALA:
+        opcoes.escala = lerEscala(valor);
+        if (opcoes.escala == 0) {
+            opcoes.erro = erroDeUso("--scale takes a whole number from 1 to 8, not '" + valor + "'");
+        }
+        break;
+    case TECLAS:
+        opcoes.teclas = true;
+        break;
+    }
+}
+
+}  // namespace
+
+Opcoes Opcoes::ler(int argc, const char* const* argv)
+{
+    Opcoes opcoes;
+    for (int i = 1; i < argc && opcoes.erro.empty(); i++) {
+        std::string palavra = argv[i];
+        std::string valor;
+        bool temValor = false;
+        std::size_t igual = palavra.find('=');
+        if (palavra.rfind("--", 0) == 0 && igual != std::string::npos) {
+            valor = palavra.substr(igual + 1);
+            palavra.erase(igual);
+            temValor = true;
+        }
+        const Opcao* opcao = acharOpcao(palavra);
+        if (opcao == nullptr) {
+            opcoes.erro = erroDeUso(palavra.rfind("-", 0) == 0 ? "unknown option '" + palavra + "'"
+                                                                : "unexpected argument '" + palavra + "'");
+        } else if (opcao->argumento == nullptr && temValor) {
+            opcoes.erro = erroDeUso(palavra + " takes no argument");
+        } else if (opcao->argumento != nullptr && !temValor && i + 1 >= argc) {
+            opcoes.erro = erroDeUso(palavra + " needs an argument " + opcao->argumento);
+        } else {
+            if (opcao->argumento != nullptr && !temValor) {
+                valor = argv[++i];
+            }
+            aplicar(opcoes, *opcao, valor);
+        }
+    }
+    return opcoes;
+}
+
+void Opcoes::imprimirAjuda(std::FILE* saida)
+{
+    std::fprintf(saida, "Usage: brelumo [OPTION]...\n"
+                        "Two riders, one keyboard, one runaway animal: a two-player arcade game.\n\n"
+                        "Options:\n");
+    for (const Opcao& opcao : OPCOES) {
+        std::string nome = opcao.curta != nullptr ? std::string(opcao.curta) + ", " : "    ";
+        nome += opcao.longa;
+        if (opcao.argumento != nullptr) {
+            nome = nome + " " + opcao.argumento;
+        }
+        std::fprintf(saida, "  %-20s %s\n", nome.c_str(), opcao.ajuda);
+    }
+    std::fprintf(saida, "\n%s\n%s", RESUMO_DAS_TECLAS, ONDE_FICAM_OS_ARQUIVOS);
+}
+
+void Opcoes::imprimirVersao(std::FILE* saida) { std::fprintf(saida, "brelumo %s\n", BRELUMO_VERSAO); }

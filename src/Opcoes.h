@@ -1,0 +1,30 @@
+#ifndef BRELUMO_OPCOES_H
+#define BRELUMO_OPCOES_H
+
+#include <cstdio>
+#include <string>
+
+// The command line. Every option is one row of a table, which both the reading
+// and --help walk.
+class Opcoes {
+public:
+    static constexpr int ESCALA_MINIMA = 1;
+    static constexpr int ESCALA_MAXIMA = 8;
+
+    // Reads argv; on a bad command line `erro` holds the line to print.
+    static Opcoes ler(int argc, const char* const* argv);
+    // Usage, the keys in short and where the game keeps its files.
+    static void imprimirAjuda(std::FILE* saida);
+    static void imprimirVersao(std::FILE* saida);
+
+    bool ajuda = false;
+    bool versao = false;
+    bool teclas = false;
+    std::string pastaDeDados;
+    std::string configuracao;
+    // 0 when the command line names no scale.
+    int escala = 0;
+    std::string erro;
+};
+
+#endif
