@@ -2,6 +2,8 @@
 //   gerador_de_figuras <grid folder> <output folder>
 // With --folha it instead composes the contact sheet of the pictures already drawn:
 //   gerador_de_figuras --folha <grid folder> <picture folder> <sheet.bmp>
+// With --icones it draws the application icon, one PNG per size:
+//   gerador_de_figuras --icones <grid folder> <icon folder>
 #include <allegro.h>
 
 #include <cerrno>
@@ -12,6 +14,7 @@
 
 #include "Catalogo.h"
 #include "FolhaDeContato.h"
+#include "Icones.h"
 #include "Pintura.h"
 
 namespace {
@@ -43,9 +46,11 @@ int desenharTudo(const std::string& saida)
 int main(int argc, char** argv)
 {
     bool folha = argc == 5 && std::string(argv[1]) == "--folha";
-    if (argc != 3 && !folha) {
+    bool icones = argc == 4 && std::string(argv[1]) == "--icones";
+    if (argc != 3 && !folha && !icones) {
         std::fprintf(stderr, "usage: %s <grid folder> <output folder>\n", argv[0]);
         std::fprintf(stderr, "       %s --folha <grid folder> <picture folder> <sheet.bmp>\n", argv[0]);
+        std::fprintf(stderr, "       %s --icones <grid folder> <icon folder>\n", argv[0]);
         return 2;
     }
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
@@ -54,8 +59,10 @@ int main(int argc, char** argv)
     }
     set_color_depth(32);
     int resultado = 0;
-    if (!carregarFontes(argv[folha ? 2 : 1])) {
+    if (!carregarFontes(argv[folha || icones ? 2 : 1])) {
         resultado = 1;
+    } else if (icones) {
+        resultado = desenharIcones(argv[3]) == 0 ? 0 : 1;
     } else if (folha) {
         resultado = montarFolhaDeContato(argv[3], argv[4]) ? 0 : 1;
     } else {
