@@ -226,24 +226,49 @@ void Temporizador::partida()
             mostrarRecorde();
             return;
         }
-        if (perdeuEstagio()) {
+        if (atenderFimDoEstagio(olharFimDoEstagio())) {
             return;
         }
         esperarUmPouco();
     }
 }
 
+FimDoEstagio Temporizador::olharFimDoEstagio()
+{
+    // The animal first: a new stage puts the track back before it clears the
+    // animal, so a cleared animal is never seen with the old track's end.
+    bool valeu = saida->boi->valeu;
+    if (fundoX < FIM_DA_PISTA) {
+        return FimDoEstagio::EM_CURSO;
+    }
+    return valeu ? FimDoEstagio::GANHO : FimDoEstagio::PERDIDO;
+}
+
 // The track ended without a toppling that counts: the lost screen stays until
 // Enter (back to the menu) or Q.
-bool Temporizador::perdeuEstagio()
+bool Temporizador::atenderFimDoEstagio(FimDoEstagio visto)
 {
-    Estado* estado = saida->estado;
-    if (fundoX < FIM_DA_PISTA || saida->boi->valeu) {
+    if (visto != FimDoEstagio::PERDIDO) {
         return false;
     }
     // Both ticks go before the next world could replace this one, also when
-    // Enter is already held the first time the loss is seen.
+    // Enter is already held the first time the loss is seen. Once they are
+    // gone nothing changes the stage behind the loop's back: a toppling or a
+    // skip in the last tick, or a next stage already begun, shows now.
     removerTicks();
+    Estado* estado = saida->estado;
+    switch (olharFimDoEstagio()) {
+    case FimDoEstagio::EM_CURSO:
+        // The loop installs the ticks again, as for any running stage.
+        return false;
+    case FimDoEstagio::GANHO:
+        // As the logic tick does for a win: its screen, waiting for Enter.
+        estado->setPintar(false);
+        esperarConfirmacao(estado);
+        return false;
+    case FimDoEstagio::PERDIDO:
+        break;
+    }
     if (comando() == ENTER) {
         estado->setPintar(true);
         voltar = true;

@@ -5,6 +5,9 @@
 
 class Saida;
 
+// How a stage stands, as the main loop sees it.
+enum class FimDoEstagio { EM_CURSO, GANHO, PERDIDO };
+
 // The main loop: a new world each pass, the menu, then the chosen entry.
 class Temporizador {
 public:
@@ -19,9 +22,16 @@ public:
     // True sends the main loop into another pass; false ends the game.
     bool voltar;
 
+    // The stage's end as the timer thread has left it, read in an order that
+    // never pairs the track's end of one stage with the animal of the next.
+    static FimDoEstagio olharFimDoEstagio();
+    // Acts on a stage end the loop saw: a loss is shown until Enter (true:
+    // back to the menu) or Q. What the loop saw may be stale by now, so the
+    // ticks are stopped and the stage looked at again first.
+    bool atenderFimDoEstagio(FimDoEstagio visto);
+
 private:
     void partida();
-    bool perdeuEstagio();
     void fimDaPartida();
     void mostrarRecorde();
     [[noreturn]] void sairPorSinal();

@@ -198,3 +198,109 @@ TEST_F(LogicaTest, PausaParaAPistaEEscreveNaTela)
     EXPECT_FALSE(estado->getPintar());
     EXPECT_EQ(fundoX, 30);
 }
+
+namespace {
+
+// The main loop's look at a stage's end, with the timer thread's ticks run by
+// hand in between: each case is one interleaving of the two threads.
+class FimDoEstagioTest : public LogicaTest {
+protected:
+    void SetUp() override
+    {
+        LogicaTest::SetUp();
+        saida->vaqueira->pontuacao = 35;
+    }
+    // The track has just reached its end, and the animal stands where a
+    // toppling counts, within the cowboy's reach.
+    void fimDaPistaComOBoiAoAlcance()
+    {
+        fundoX = 1890;
+        saida->setX(1890);
+        saida->boi->pos = 1890;
+        saida->boi->posX = 0;
+        saida->boi->posY = 300;
+        saida->vaqueiro->posX = 25;
+        saida->vaqueiro->posY = 275;
+    }
+    // With Enter held, the logic tick left installed must take the match on to
+    // the second stage by itself; a frozen match never gets there.
+    bool enterLevaAoSegundoEstagio()
+    {
+        segurar({KEY_ENTER});
+        for (int espera = 0; espera < 300 && estado->getEstado() != 2; espera++) {
+            rest(10);
+        }
+        remove_int(gox);
+        remove_int(rodarJogo);
+        return estado->getEstado() == 2;
+    }
+
+    Temporizador laco;
+};
+
+}  // namespace
+
+TEST_F(FimDoEstagioTest, PistaNoFimSemDerrubadaEPerdaAteOEnter)
+{
+    fimDaPistaComOBoiAoAlcance();
+    ASSERT_EQ(Temporizador::olharFimDoEstagio(), FimDoEstagio::PERDIDO);
+    EXPECT_FALSE(laco.atenderFimDoEstagio(FimDoEstagio::PERDIDO));
+    EXPECT_FALSE(estado->getPintar());
+    BITMAP* perdeu = telaDeResultado(saida->telasEstagio[2], saida->vaquinha[0], 50, 160);
+    EXPECT_TRUE(mesmosPixels(screen, perdeu));
+    destroy_bitmap(perdeu);
+    segurar({KEY_ENTER});
+    EXPECT_TRUE(laco.atenderFimDoEstagio(Temporizador::olharFimDoEstagio()));
+    EXPECT_TRUE(laco.voltar);
+}
+
+TEST_F(FimDoEstagioTest, DerrubadaNaZonaLogoDepoisDoOlharDoLacoGanhaOEstagio)
+{
+    fimDaPistaComOBoiAoAlcance();
+    FimDoEstagio visto = Temporizador::olharFimDoEstagio();
+    ASSERT_EQ(visto, FimDoEstagio::PERDIDO);
+    // A paint tick runs before the loop stops the ticks, and topples the animal in the zone.
+    segurar({KEY_7_PAD});
+    rodarJogo();
+    soltarTodasAsTeclas();
+    ASSERT_TRUE(saida->boi->valeu);
+    EXPECT_FALSE(laco.atenderFimDoEstagio(visto));
+    EXPECT_FALSE(estado->getPintar());
+    EXPECT_TRUE(mostraGanhouPrimeiro(0));
+    EXPECT_TRUE(enterLevaAoSegundoEstagio());
+    EXPECT_EQ(saida->vaqueira->pontuacao, 70);
+}
+
+TEST_F(FimDoEstagioTest, EscNoTickQueChegaAoFimDaPistaPulaOEstagio)
+{
+    fundoX = 1875;
+    // The loop reads the animal still up; then the skip tick reaches the end
+    // of the track before it marks the animal, and the loop reads the track.
+    FimDoEstagio visto = FimDoEstagio::PERDIDO;
+    segurar({KEY_ESC});
+    tick();
+    soltarTodasAsTeclas();
+    ASSERT_EQ(fundoX, 1890);
+    EXPECT_FALSE(laco.atenderFimDoEstagio(visto));
+    EXPECT_TRUE(mostraGanhouPrimeiro(0));
+    EXPECT_TRUE(enterLevaAoSegundoEstagio());
+    // A skip earns no doubling.
+    EXPECT_EQ(saida->vaqueira->pontuacao, 35);
+}
+
+TEST_F(FimDoEstagioTest, SegundoEstagioComecadoEntreAsDuasLeiturasNaoEncerraAPartida)
+{
+    fundoX = 1875;
+    saida->boi->valeu = true;
+    tick();
+    // The loop has read the first stage's track end; Enter starts the second
+    // stage, which clears the animal, before the loop reads it.
+    FimDoEstagio visto = FimDoEstagio::PERDIDO;
+    segurar({KEY_ENTER});
+    tick();
+    ASSERT_EQ(estado->getEstado(), 2);
+    EXPECT_FALSE(laco.atenderFimDoEstagio(visto));
+    EXPECT_FALSE(laco.voltar);
+    EXPECT_TRUE(estado->getPintar());
+    EXPECT_EQ(Temporizador::olharFimDoEstagio(), FimDoEstagio::EM_CURSO);
+}

@@ -1,0 +1,106 @@
+#include "Janela.h"
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Ambiente.h"
+
+TEST(Janela, EscalaEOMaiorInteiroQueCabeEmNoventaPorCentoDaTela)
+{
+    struct Caso {
+        int largura, altura;
+        int escala;
+    };
+    const Caso casos[] = {
+        {0, 0, 1},        {-1, 768, 1},     {800, 600, 1},     {1024, 768, 1},   {1280, 1024, 1},
+        {1422, 1067, 1},  {1423, 1067, 2},  {1423, 1066, 1},   {1920, 1080, 2},  {2560, 1440, 2},
+        {2880, 1800, 3},  {3840, 2160, 4},  {7680, 4320, 8},   {15360, 8640, 8}, {640, 480, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.largura) + "x" + std::to_string(c.altura));
+        EXPECT_EQ(Janela::escalaQueCabe(c.largura, c.altura), c.escala);
+    }
+}
+
+namespace {
+
+// The window's screen, as big as a window at this scale.
+class JanelaAmpliadaTest : public ::testing::Test {
+protected:
+    void usar(int escala)
+    {
+        telaDoJogo = screen;
+        screen = create_bitmap(Janela::LARGURA * escala, Janela::ALTURA * escala);
+        clear_to_color(screen, makecol(10, 20, 30));
+        Janela::usarEscala(escala);
+        quadro = create_bitmap(Janela::LARGURA, Janela::ALTURA);
+        // Every pixel differs from its neighbours, so a block out of place shows.
+        for (int y = 0; y < Janela::ALTURA; y++) {
+            for (int x = 0; x < Janela::LARGURA; x++) {
+                putpixel(quadro, x, y, makecol(x % 256, y % 256, (x * 7 + y * 13) % 256));
+            }
+        }
+    }
+    void TearDown() override
+    {
+        Janela::usarEscala(1);
+        destroy_bitmap(screen);
+        destroy_bitmap(quadro);
+        screen = telaDoJogo;
+    }
+    // True when every screen pixel is the game pixel its block stands for.
+    bool telaEAmpliacaoDe(BITMAP* jogo, int escala)
+    {
+        for (int y = 0; y < screen->h; y++) {
+            for (int x = 0; x < screen->w; x++) {
+                if (getpixel(screen, x, y) != getpixel(jogo, x / escala, y / escala)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    BITMAP* telaDoJogo = nullptr;
+    BITMAP* quadro = nullptr;
+};
+
+}  // namespace
+
+TEST_F(JanelaAmpliadaTest, CadaPixelViraUmBlocoExato)
+{
+    for (int escala : {2, 3}) {
+        SCOPED_TRACE(escala);
+        usar(escala);
+        Janela::mostrar(quadro);
+        EXPECT_TRUE(telaEAmpliacaoDe(quadro, escala));
+        TearDown();
+    }
+    usar(1);
+}
+
+TEST_F(JanelaAmpliadaTest, SpriteDeixaACorDeMascaraComoEstava)
+{
+    usar(2);
+    rectfill(quadro, 100, 100, 199, 149, bitmap_mask_color(quadro));
+    Janela::mostrarComoSprite(quadro);
+    BITMAP* esperado = create_bitmap(Janela::LARGURA, Janela::ALTURA);
+    blit(quadro, esperado, 0, 0, 0, 0, Janela::LARGURA, Janela::ALTURA);
+    rectfill(esperado, 100, 100, 199, 149, makecol(10, 20, 30));
+    EXPECT_TRUE(telaEAmpliacaoDe(esperado, 2));
+    destroy_bitmap(esperado);
+}
+
+TEST_F(JanelaAmpliadaTest, TextoDiretoNaJanelaAmpliaComOResto)
+{
+    usar(2);
+    Janela::mostrar(quadro);
+    Janela::escrever(320, 240, 400, "PAUSE");
+    BITMAP* esperado = create_bitmap(Janela::LARGURA, Janela::ALTURA);
+    blit(quadro, esperado, 0, 0, 0, 0, Janela::LARGURA, Janela::ALTURA);
+    textprintf_ex(esperado, font, 320, 240, 400, -1, "PAUSE");
+    EXPECT_TRUE(telaEAmpliacaoDe(esperado, 2));
+    destroy_bitmap(esperado);
+}

@@ -1,0 +1,73 @@
+#include "Opcoes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+Opcoes ler(std::vector<const char*> palavras)
+{
+    palavras.insert(palavras.begin(), "brelumo");
+    return Opcoes::ler(static_cast<int>(palavras.size()), palavras.data());
+}
+
+}  // namespace
+
+TEST(Opcoes, LinhaDeComandoVirandoEscolhas)
+{
+    struct Caso {
+        std::vector<const char*> palavras;
+        bool ajuda, versao, teclas;
+        const char* dados;
+        const char* config;
+        int escala;
+    };
+    const Caso casos[] = {
+        {{}, false, false, false, "", "", 0},
+        {{"--help"}, true, false, false, "", "", 0},
+        {{"-h"}, true, false, false, "", "", 0},
+        {{"--version"}, false, true, false, "", "", 0},
+        {{"--keys"}, false, false, true, "", "", 0},
+        {{"--data-dir", "/opt/b"}, false, false, false, "/opt/b", "", 0},
+        {{"--data-dir=/opt/b"}, false, false, false, "/opt/b", "", 0},
+        {{"--config", "x.ini", "--scale", "3"}, false, false, false, "", "x.ini", 3},
+        {{"--scale=8"}, false, false, false, "", "", 8},
+        {{"--scale", "1", "--scale", "2"}, false, false, false, "", "", 2},
+    };
+    for (const Caso& c : casos) {
+        Opcoes o = ler(c.palavras);
+        SCOPED_TRACE(c.palavras.empty() ? "(none)" : c.palavras[0]);
+        EXPECT_EQ(o.erro, "");
+        EXPECT_EQ(o.ajuda, c.ajuda);
+        EXPECT_EQ(o.versao, c.versao);
+        EXPECT_EQ(o.teclas, c.teclas);
+        EXPECT_EQ(o.pastaDeDados, c.dados);
+        EXPECT_EQ(o.configuracao, c.config);
+        EXPECT_EQ(o.escala, c.escala);
+    }
+}
+
+TEST(Opcoes, LinhaErradaDizOQueEApontaOHelp)
+{
+    struct Caso {
+        std::vector<const char*> palavras;
+        const char* erro;
+    };
+    const Caso casos[] = {
+        {{"--bogus"}, "brelumo: unknown option '--bogus'; try 'brelumo --help'"},
+        {{"-x"}, "brelumo: unknown option '-x'; try 'brelumo --help'"},
+        {{"sobra"}, "brelumo: unexpected argument 'sobra'; try 'brelumo --help'"},
+        {{"--data-dir"}, "brelumo: --data-dir needs an argument DIR; try 'brelumo --help'"},
+        {{"--scale"}, "brelumo: --scale needs an argument N; try 'brelumo --help'"},
+        {{"--scale", "0"}, "brelumo: --scale takes a whole number from 1 to 8, not '0'; try 'brelumo --help'"},
+        {{"--scale", "9"}, "brelumo: --scale takes a whole number from 1 to 8, not '9'; try 'brelumo --help'"},
+        {{"--scale", "2x"}, "brelumo: --scale takes a whole number from 1 to 8, not '2x'; try 'brelumo --help'"},
+        {{"--help=yes"}, "brelumo: --help takes no argument; try 'brelumo --help'"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.erro);
+        EXPECT_EQ(ler(c.palavras).erro, c.erro);
+    }
+}

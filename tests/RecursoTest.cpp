@@ -1,0 +1,67 @@
+#include "Recurso.h"
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "Ambiente.h"
+
+namespace {
+
+// Leaves this process a little room to grow past what it already maps, far
+// less than a whole frame takes.
+void limitarMemoria()
+{
+    long paginas = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr || std::fscanf(statm, "%ld", &paginas) != 1) {
+        std::_Exit(3);
+    }
+    std::fclose(statm);
+    rlim_t limite = static_cast<rlim_t>(paginas) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + 256 * 1024;
+    struct rlimit r = {limite, limite};
+    if (setrlimit(RLIMIT_AS, &r) != 0) {
+        std::_Exit(3);
+    }
+}
+
+}  // namespace
+
+TEST(Recurso, QuadroSemMemoriaDizOQueFaltouESaiComStatus1)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators stop the process themselves when memory runs out";
+#endif
+    EXPECT_EXIT(
+        {
+            limitarMemoria();
+            Recurso::criarQuadro(640, 480);
+        },
+        ::testing::ExitedWithCode(1), "^brelumo: cannot go on: no memory left for a 640x480 picture; close other");
+}
+
+TEST(Recurso, QuadroCriadoTemOTamanhoPedido)
+{
+    BITMAP* quadro = Recurso::criarQuadro(640, 480);
+    ASSERT_NE(quadro, nullptr);
+    EXPECT_EQ(quadro->w, 640);
+    EXPECT_EQ(quadro->h, 480);
+    Recurso::liberarFigura(quadro);
+    EXPECT_EQ(quadro, nullptr);
+}
+
+TEST(Recurso, FigurasVemDaPastaEscolhidaENaoDaDeTrabalho)
+{
+    DiretorioTemporario vazio(false);
+    Recurso::usarPasta(diretorioDasFiguras());
+    BITMAP* menu = Recurso::carregarFigura("menu.bmp");
+    EXPECT_NE(menu, nullptr);
+    Recurso::liberarFigura(menu);
+    EXPECT_EXIT(Recurso::carregarFigura("nenhuma.bmp"), ::testing::ExitedWithCode(1),
+                "\"nenhuma\\.bmp\" from " + diretorioDasFiguras() + "; reinstall the game, or start it with --data-dir");
+    Recurso::usarPasta("");
+}
