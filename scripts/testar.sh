@@ -10,6 +10,9 @@ echo "== build"
 cmake -S . -B build -DBRELUMO_WERROR=ON >/dev/null
 cmake --build build -j"$(nproc)"
 
+echo "== installed files and their validators"
+bash scripts/validar_instalacao.sh build
+
 echo "== fuzzing the score files (30 s)"
 bash scripts/fuzz.sh 30
 

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Installs the game into a scratch prefix and runs Debian's validators on the
+# installed menu entry, metadata and manual page. Silent apart from its
+# progress lines when all is well; any complaint is printed with the file it
+# is about, and the script then exits 1.
+# Usage: scripts/validar_instalacao.sh [build folder]   (default: build)
+set -euo pipefail
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+cd "$raiz"
+construcao=${1:-build}
+
+ID=io.github.brelumo.Brelumo
+TAMANHOS_DE_ICONE=(48 64 128 256)
+# The one pedantic hint we keep on purpose: the id ends in the game's name
+# spelt as a name, capital first, like the desktop's own applications.
+DICAS_ACEITAS='cid-contains-uppercase-letter'
+
+queixas=0
+queixa() {  # queixa <file> <complaint>
+    echo "validar_instalacao: $1: $2" >&2
+    queixas=$((queixas + 1))
+}
+
+# Any output line of a validator is a complaint about that file.
+queixas_de() {  # queixas_de <file> <output>
+    local linha
+    while IFS= read -r linha; do
+        if [ -n "$linha" ]; then
+            queixa "$1" "$linha"
+        fi
+    done <<<"$2"
+}
+
+for programa in desktop-file-validate:desktop-file-utils appstreamcli:appstream mandoc:mandoc man:man-db; do
+    if ! command -v "${programa%%:*}" >/dev/null; then
+        echo "validar_instalacao: ${programa%%:*} is missing (package ${programa#*:}; bash scripts/instalar.sh testes)" >&2
+        exit 1
+    fi
+done
+
+[ -f "$construcao/CMakeCache.txt" ] || cmake -S . -B "$construcao" >/dev/null
+cmake --build "$construcao" -j"$(nproc)" >/dev/null
+
+prefixo=$(mktemp -d)
+trap 'rm -rf "$prefixo"' EXIT
+cmake --install "$construcao" --prefix "$prefixo" >/dev/null
+
+desktop=share/applications/$ID.desktop
+metainfo=share/metainfo/$ID.metainfo.xml
+manual=share/man/man6/brelumo.6
+esperados=(bin/brelumo share/brelumo/menu.bmp "$desktop" "$metainfo" "$manual" share/doc/brelumo/README.md)
+for lado in "${TAMANHOS_DE_ICONE[@]}"; do
+    esperados+=("share/icons/hicolor/${lado}x${lado}/apps/$ID.png")
+done
+for arquivo in "${esperados[@]}"; do
+    [ -s "$prefixo/$arquivo" ] || queixa "$arquivo" "not installed"
+done
+[ -x "$prefixo/bin/brelumo" ] || queixa bin/brelumo "not executable"
+
+# Each icon is a PNG of the size its folder names.
+for lado in "${TAMANHOS_DE_ICONE[@]}"; do
+    icone=share/icons/hicolor/${lado}x${lado}/apps/$ID.png
+    [ -f "$prefixo/$icone" ] || continue
+    medida=$(python3 - "$prefixo/$icone" <<'PY'
+import struct, sys
+dados = open(sys.argv[1], "rb").read(24)
+if dados[:8] != b"\x89PNG\r\n\x1a\n" or dados[12:16] != b"IHDR":
+    print("not a PNG")
+else:
+    print("%dx%d" % struct.unpack(">II", dados[16:24]))
+PY
+)
+    [ "$medida" = "${lado}x${lado}" ] || queixa "$icone" "is $medida, not ${lado}x${lado}"
+done
+
+# A placeholder left in a template means a name the build did not fill in.
+for arquivo in "$metainfo" "$manual"; do
+    [ -f "$prefixo/$arquivo" ] || continue
+    sobra=$(grep -o '@[A-Za-z_]*@' "$prefixo/$arquivo" | sort -u | tr '\n' ' ' || true)
+    [ -z "$sobra" ] || queixa "$arquivo" "placeholders left unfilled: $sobra"
+done
+
+if [ -f "$prefixo/$desktop" ]; then
+    queixas_de "$desktop" "$(desktop-file-validate "$prefixo/$desktop" 2>&1 || echo "desktop-file-validate failed")"
+    # The entry must name the installed icon and the window's class.
+    grep -qx "Icon=$ID" "$prefixo/$desktop" || queixa "$desktop" "Icon= is not $ID"
+    grep -qx "StartupWMClass=Brelumo" "$prefixo/$desktop" || queixa "$desktop" "StartupWMClass= is not the window's class, Brelumo"
+    grep -qx "Exec=brelumo" "$prefixo/$desktop" || queixa "$desktop" "Exec= is not the installed program, brelumo"
+fi
+
+if [ -f "$prefixo/$metainfo" ]; then
+    saida=$(appstreamcli validate --no-net --pedantic --strict --no-color "$prefixo/$metainfo" 2>&1) || queixa "$metainfo" "appstreamcli validate failed"
+    # Only the lines that report an issue: "E:", "W:", "I:" or "P:" and a tag.
+    queixas_de "$metainfo" "$(grep -E '^[EWIP]: ' <<<"$saida" | grep -vE ": ($DICAS_ACEITAS)( |$)" || true)"
+    grep -q "<launchable type=\"desktop-id\">$ID.desktop</launchable>" "$prefixo/$metainfo" ||
+        queixa "$metainfo" "launchable is not the installed menu entry $ID.desktop"
+fi
+
+if [ -f "$prefixo/$manual" ]; then
+    queixas_de "$manual" "$(mandoc -T lint "$prefixo/$manual" 2>&1 || true)"
+    # man writes its formatter's warnings on standard error; a width keeps it
+    # from asking the terminal.
+    queixas_de "$manual" "$(MANWIDTH=80 man --warnings -l "$prefixo/$manual" 2>&1 >/dev/null || echo "man failed")"
+fi
+
+if [ "$queixas" -gt 0 ]; then
+    echo "validar_instalacao: $queixas complaint(s) about the installed files" >&2
+    exit 1
+fi
+echo "installed files: all validators pass"
