@@ -10,6 +10,21 @@ namespace {
 constexpr int PERCENTUAL_DO_DESKTOP = 90;
 
 int escalaAtual = 1;
+// What the window shows, at its own size. Enlarging straight onto the screen
+// would send the window one row at a time, and a glance in between would see
+// half a frame; here the whole enlarged frame is made first and sent at once.
+BITMAP* ampliada = nullptr;
+
+void prepararAmpliada()
+{
+    Recurso::liberarFigura(ampliada);
+    if (escalaAtual > 1) {
+        ampliada = Recurso::criarQuadro(Janela::LARGURA * escalaAtual, Janela::ALTURA * escalaAtual);
+        clear_bitmap(ampliada);
+    }
+}
+
+void enviar(int x, int y, int largura, int altura) { blit(ampliada, screen, x, y, x, y, largura, altura); }
 
 }  // namespace
 
@@ -28,13 +43,18 @@ bool Janela::abrir(int escala)
     for (int k = escala; k >= 1; k--) {
         if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, LARGURA * k, ALTURA * k, 0, 0) == 0) {
             escalaAtual = k;
+            prepararAmpliada();
             return true;
         }
     }
     return false;
 }
 
-void Janela::usarEscala(int escala) { escalaAtual = escala; }
+void Janela::usarEscala(int escala)
+{
+    escalaAtual = escala;
+    prepararAmpliada();
+}
 
 int Janela::escala() { return escalaAtual; }
 
@@ -44,7 +64,8 @@ void Janela::mostrar(BITMAP* quadro)
         blit(quadro, screen, 0, 0, 0, 0, LARGURA, ALTURA);
         return;
     }
-    stretch_blit(quadro, screen, 0, 0, LARGURA, ALTURA, 0, 0, LARGURA * escalaAtual, ALTURA * escalaAtual);
+    stretch_blit(quadro, ampliada, 0, 0, LARGURA, ALTURA, 0, 0, ampliada->w, ampliada->h);
+    enviar(0, 0, ampliada->w, ampliada->h);
 }
 
 void Janela::mostrarComoSprite(BITMAP* quadro)
@@ -53,7 +74,8 @@ void Janela::mostrarComoSprite(BITMAP* quadro)
         draw_sprite(screen, quadro, 0, 0);
         return;
     }
-    masked_stretch_blit(quadro, screen, 0, 0, LARGURA, ALTURA, 0, 0, LARGURA * escalaAtual, ALTURA * escalaAtual);
+    masked_stretch_blit(quadro, ampliada, 0, 0, LARGURA, ALTURA, 0, 0, ampliada->w, ampliada->h);
+    enviar(0, 0, ampliada->w, ampliada->h);
 }
 
 void Janela::escrever(int x, int y, int cor, const char* texto)
@@ -72,7 +94,8 @@ void Janela::escrever(int x, int y, int cor, const char* texto)
     BITMAP* faixa = Recurso::criarQuadro(largura, altura);
     clear_to_color(faixa, bitmap_mask_color(faixa));
     textprintf_ex(faixa, font, 0, 0, cor, -1, "%s", texto);
-    masked_stretch_blit(faixa, screen, 0, 0, largura, altura, x * escalaAtual, y * escalaAtual, largura * escalaAtual,
-                        altura * escalaAtual);
+    int k = escalaAtual;
+    masked_stretch_blit(faixa, ampliada, 0, 0, largura, altura, x * k, y * k, largura * k, altura * k);
     Recurso::liberarFigura(faixa);
+    enviar(x * k, y * k, largura * k, altura * k);
 }

@@ -19,7 +19,8 @@ public:
     // opens. False when not even the 640 x 480 window opens.
     static bool abrir(int escala);
     // For a screen made elsewhere, such as a test's memory bitmap of
-    // LARGURA * escala by ALTURA * escala.
+    // LARGURA * escala by ALTURA * escala; back to 1 releases what a larger
+    // scale keeps.
     static void usarEscala(int escala);
     static int escala();
 

@@ -84,6 +84,10 @@ TEST_F(JanelaAmpliadaTest, CadaPixelViraUmBlocoExato)
 TEST_F(JanelaAmpliadaTest, SpriteDeixaACorDeMascaraComoEstava)
 {
     usar(2);
+    BITMAP* antes = create_bitmap(Janela::LARGURA, Janela::ALTURA);
+    clear_to_color(antes, makecol(10, 20, 30));
+    Janela::mostrar(antes);
+    destroy_bitmap(antes);
     rectfill(quadro, 100, 100, 199, 149, bitmap_mask_color(quadro));
     Janela::mostrarComoSprite(quadro);
     BITMAP* esperado = create_bitmap(Janela::LARGURA, Janela::ALTURA);
