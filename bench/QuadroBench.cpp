@@ -1,5 +1,6 @@
 // One match frame as the paint tick makes it, next to the floor it cannot
-// beat: two full-window 32-bit copies with memcpy.
+// beat: two full-window 32-bit copies with memcpy. And the copy of a frame to a
+// window enlarged twice, next to its own floor: one memcpy of that window.
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "Estado.h"
+#include "Janela.h"
 #include "Saida.h"
 #include "SemTela.h"
 #include "Vaqueira.h"
@@ -18,6 +20,8 @@
 namespace {
 
 constexpr size_t BYTES_DA_JANELA = 640 * 480 * 4;
+constexpr int ESCALA = 2;
+constexpr size_t BYTES_DA_JANELA_AMPLIADA = BYTES_DA_JANELA * ESCALA * ESCALA;
 
 Saida* mundo = nullptr;
 
@@ -43,6 +47,32 @@ void duasCopiasDaJanela(benchmark::State& state)
     }
 }
 BENCHMARK(duasCopiasDaJanela);
+
+void copiaAmpliada(benchmark::State& state)
+{
+    BITMAP* telaDoJogo = screen;
+    screen = create_bitmap(Janela::LARGURA * ESCALA, Janela::ALTURA * ESCALA);
+    Janela::usarEscala(ESCALA);
+    for (auto _ : state) {
+        Janela::mostrar(mundo->buffer);
+        benchmark::ClobberMemory();
+    }
+    Janela::usarEscala(1);
+    destroy_bitmap(screen);
+    screen = telaDoJogo;
+}
+BENCHMARK(copiaAmpliada);
+
+void umaCopiaDaJanelaAmpliada(benchmark::State& state)
+{
+    std::vector<unsigned char> origem(BYTES_DA_JANELA_AMPLIADA, 7), destino(BYTES_DA_JANELA_AMPLIADA);
+    for (auto _ : state) {
+        std::memcpy(destino.data(), origem.data(), BYTES_DA_JANELA_AMPLIADA);
+        benchmark::DoNotOptimize(destino.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(umaCopiaDaJanelaAmpliada);
 
 // Keeps each benchmark's time per iteration so the ratio comes from this run.
 class Relator : public benchmark::ConsoleReporter {
@@ -73,6 +103,12 @@ int main(int argc, char** argv)
     double piso = relator.tempos["duasCopiasDaJanela"];
     if (piso > 0) {
         std::printf("one match frame = %.2f x two 640x480 memcpy copies\n", quadro / piso);
+    }
+    double ampliada = relator.tempos["copiaAmpliada"];
+    double pisoAmpliado = relator.tempos["umaCopiaDaJanelaAmpliada"];
+    if (pisoAmpliado > 0) {
+        std::printf("one frame to a window enlarged %dx = %.2f x one %dx%d memcpy copy\n", ESCALA,
+                    ampliada / pisoAmpliado, Janela::LARGURA * ESCALA, Janela::ALTURA * ESCALA);
     }
     delete mundo;
     encerrarSemTela();

@@ -10,6 +10,9 @@ presses its keys and reads its screen). The script plays one session:
   -> a match left alone: CPU while the track scrolls, the wall time of its
      126 logic ticks up to the lost-stage screen, then CPU on that screen -> Q.
 
+and then a second, short one in a window enlarged twice (--scale 2, on a
+larger X screen): CPU at the menu and in a running match.
+
 CPU is the whole process (every thread): utime + stime from /proc/<pid>/stat
 over a window of wall time, as a share of one core. Memory is VmRSS from
 /proc/<pid>/status. Every figure is read off the running game; the screen is
@@ -17,7 +20,7 @@ checked before and after each window, so a figure always belongs to the screen
 it is printed for.
 
 Budgets: idle screens (menu, board, lost-stage screen) at most 5 % of a core,
-a running match at most 10 %, resident memory growth over the 30 passes at most
+a running match at most 10 %, in either window size, resident memory growth over the 30 passes at most
 1 MiB. With --limites-grosseiros only breaches that a busy or slow machine
 cannot explain fail the run: an idle screen above 25 % of a core, or growth
 above 16 MiB.
@@ -56,6 +59,8 @@ TOQUE_NO_MENU = 0.04
 RECORDES = "1200\n845\n90\n"
 CONTAGEM = "3"
 PONTOS_NO_QUADRO = ["1200", "845", "90"]
+# An X screen on which a window twice the game's size fits.
+TELA_PARA_O_DOBRO = (1400, 1100)
 
 KIB = 1024
 
@@ -158,7 +163,8 @@ class Medidas:
     """Every figure of the run; None until measured."""
 
     def __init__(self):
-        self.cpu = {"menu": None, "quadro": None, "derrota": None, "partida": None}
+        self.cpu = {"menu": None, "quadro": None, "derrota": None, "partida": None, "menu_x2": None,
+                    "partida_x2": None}
         self.memoria_inicial = None
         self.memoria_um_passe = None
         self.memoria_final = None
@@ -287,6 +293,31 @@ def medir_partida(jogo, medidas, derrota):
         raise FalhaDeMedida("Q on the lost-stage screen ended the game with status %s, not 0" % status)
 
 
+def medir_partida_correndo(jogo):
+    """CPU over one window of a match that was just started, the track checked to scroll across it."""
+    time.sleep(INICIO_DA_JANELA_DA_PARTIDA)
+    antes = jogo.tela()
+    cpu = medir_cpu(jogo)
+    depois = jogo.tela()
+    jogo.guardar_tela("partida-depois-da-janela", depois)
+    if jogo.pista(antes) == jogo.pista(depois) or jogo.texto_pause(depois):
+        raise FalhaDeMedida("the track did not scroll across the match's CPU window; screen %s" %
+                            jogo.guardar_tela("partida-parada", depois))
+    return cpu
+
+
+def sessao_ampliada(medidas):
+    """The menu and a match in a window twice the game's size."""
+    import harness
+    with harness.Jogo(Sessao(), argumentos=["--scale", "2"], escala=2, tamanho_da_tela=TELA_PARA_O_DOBRO) as jogo:
+        jogo.esperar_menu(1, prazo=90)
+        medidas.cpu["menu_x2"] = cpu_na_tela(jogo, lambda tela: jogo.menu_na_entrada(tela) == 1, "menu-x2")
+        jogo.comecar_partida()
+        medidas.cpu["partida_x2"] = medir_partida_correndo(jogo)
+        jogo.apertar("q", duracao=harness.TOQUE)
+        jogo.esperar_fim(20)
+
+
 def sessao(medidas):
     import harness
     derrota = TelaDeDerrota(harness)
@@ -328,6 +359,8 @@ def avaliar(medidas, limites):
     linha("CPU, high-score board", medidas.cpu["quadro"], "%.1f %% of a core", limites["ocioso"], "%")
     linha("CPU, lost-stage screen", medidas.cpu["derrota"], "%.1f %% of a core", limites["ocioso"], "%")
     linha("CPU, running match", medidas.cpu["partida"], "%.1f %% of a core", limites["partida"], "%")
+    linha("CPU, menu, window x2", medidas.cpu["menu_x2"], "%.1f %% of a core", limites["ocioso"], "%")
+    linha("CPU, running match, window x2", medidas.cpu["partida_x2"], "%.1f %% of a core", limites["partida"], "%")
     linha("VmRSS at the menu after start-up", medidas.memoria_inicial, "%d KiB", None, "")
     linha("VmRSS after 1 pass", medidas.memoria_um_passe, "%d KiB", None, "")
     linha("VmRSS after %d passes" % PASSES_DO_LACO, medidas.memoria_final, "%d KiB", None, "")
@@ -389,6 +422,7 @@ def main():
     comeco = time.monotonic()
     try:
         capturas = sessao(medidas)
+        sessao_ampliada(medidas)
     except (FalhaDeMedida, AssertionError, RuntimeError, OSError, subprocess.SubprocessError) as erro:
         falha = erro
         capturas = None

@@ -1,6 +1,8 @@
 #include "Janela.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "Recurso.h"
 
@@ -25,6 +27,37 @@ void prepararAmpliada()
 }
 
 void enviar(int x, int y, int largura, int altura) { blit(ampliada, screen, x, y, x, y, largura, altura); }
+
+// Enlarges a whole 32-bit picture into the enlarged frame, each pixel a k x k
+// block; with comMascara the mask colour leaves its block as it was. Several
+// times faster than the library's general stretch, which matters at 60 ms a
+// frame. Every picture reaches the enlarged frame in whole blocks, so the
+// rows of a block are always equal and the first row of each can be copied
+// to the others.
+void ampliar(BITMAP* quadro, bool comMascara)
+{
+    const int k = escalaAtual;
+    const auto mascara = static_cast<std::uint32_t>(bitmap_mask_color(quadro));
+    const std::size_t bytesDaLinha = static_cast<std::size_t>(ampliada->w) * sizeof(std::uint32_t);
+    for (int y = 0; y < Janela::ALTURA; y++) {
+        const auto* origem = reinterpret_cast<const std::uint32_t*>(quadro->line[y]);
+        auto* destino = reinterpret_cast<std::uint32_t*>(ampliada->line[y * k]);
+        for (int x = 0; x < Janela::LARGURA; x++, destino += k) {
+            if (!comMascara || origem[x] != mascara) {
+                std::fill(destino, destino + k, origem[x]);
+            }
+        }
+        for (int r = 1; r < k; r++) {
+            std::memcpy(ampliada->line[y * k + r], ampliada->line[y * k], bytesDaLinha);
+        }
+    }
+}
+
+bool ampliavelDepressa(BITMAP* quadro)
+{
+    return is_memory_bitmap(quadro) && bitmap_color_depth(quadro) == 32 && bitmap_color_depth(ampliada) == 32 &&
+           quadro->w == Janela::LARGURA && quadro->h == Janela::ALTURA;
+}
 
 }  // namespace
 
@@ -64,7 +97,11 @@ void Janela::mostrar(BITMAP* quadro)
         blit(quadro, screen, 0, 0, 0, 0, LARGURA, ALTURA);
         return;
     }
-    stretch_blit(quadro, ampliada, 0, 0, LARGURA, ALTURA, 0, 0, ampliada->w, ampliada->h);
+    if (ampliavelDepressa(quadro)) {
+        ampliar(quadro, false);
+    } else {
+        stretch_blit(quadro, ampliada, 0, 0, LARGURA, ALTURA, 0, 0, ampliada->w, ampliada->h);
+    }
     enviar(0, 0, ampliada->w, ampliada->h);
 }
 
@@ -74,7 +111,11 @@ void Janela::mostrarComoSprite(BITMAP* quadro)
         draw_sprite(screen, quadro, 0, 0);
         return;
     }
-    masked_stretch_blit(quadro, ampliada, 0, 0, LARGURA, ALTURA, 0, 0, ampliada->w, ampliada->h);
+    if (ampliavelDepressa(quadro)) {
+        ampliar(quadro, true);
+    } else {
+        masked_stretch_blit(quadro, ampliada, 0, 0, LARGURA, ALTURA, 0, 0, ampliada->w, ampliada->h);
+    }
     enviar(0, 0, ampliada->w, ampliada->h);
 }
 
