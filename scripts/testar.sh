@@ -7,7 +7,8 @@ cd "$raiz"
 
 bash scripts/instalar.sh testes
 echo "== build"
-cmake -S . -B build -DBRELUMO_WERROR=ON >/dev/null
+# Set whatever an earlier play command left in build/: the tests are built here.
+cmake -S . -B build -DBRELUMO_WERROR=ON -DBRELUMO_TESTS=ON >/dev/null
 cmake --build build -j"$(nproc)"
 
 echo "== installed files and their validators"
