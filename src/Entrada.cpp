@@ -1,18 +1,20 @@
 #include "Entrada.h"
 
-#include <allegro.h>
-
 namespace {
 
-struct TeclaDeControle {
-    int tecla;
+struct AcaoDeControle {
+    Acao acao;
     int codigo;
 };
 
-// Tested in this order; the first key held decides.
-const TeclaDeControle ORDEM_DE_CONTROLE[] = {
-    {KEY_UP, PRA_CIMA},   {KEY_DOWN, PRA_BAIXO},    {KEY_LEFT, PRA_ESQUERDA}, {KEY_RIGHT, PRA_DIREITA},
-    {KEY_ENTER, ENTER},   {KEY_P, PAUSE},           {KEY_ESC, MUDAR_ESTAGIO}, {KEY_Q, SAIR},
+// Tested in this order; the first action held decides. Player 1's ride keys
+// are also the menu's arrows and come first, so they hide the control keys as
+// the arrows always have.
+const AcaoDeControle ORDEM_DE_CONTROLE[] = {
+    {Acao::VaqueiroCima, PRA_CIMA},         {Acao::VaqueiroBaixo, PRA_BAIXO},
+    {Acao::VaqueiroEsquerda, PRA_ESQUERDA}, {Acao::VaqueiroDireita, PRA_DIREITA},
+    {Acao::Confirmar, ENTER},               {Acao::Pausar, PAUSE},
+    {Acao::PularEstagio, MUDAR_ESTAGIO},    {Acao::Sair, SAIR},
 };
 
 }  // namespace
@@ -23,9 +25,9 @@ Entrada::~Entrada() = default;
 
 int Entrada::tecla_apertada()
 {
-    for (const TeclaDeControle& t : ORDEM_DE_CONTROLE) {
-        if (key[t.tecla]) {
-            return t.codigo;
+    for (const AcaoDeControle& a : ORDEM_DE_CONTROLE) {
+        if (Teclas::segurando(a.acao)) {
+            return a.codigo;
         }
     }
     return NENHUMA_TECLA;
@@ -36,8 +38,8 @@ int ultimaCombinacao(const Combinacao* tabela, int linhas)
     int codigo = NENHUMA_TECLA;
     for (int i = 0; i < linhas; i++) {
         bool todas = true;
-        for (int tecla : tabela[i].teclas) {
-            todas = todas && (tecla == 0 || key[tecla]);
+        for (Acao acao : tabela[i].acoes) {
+            todas = todas && Teclas::segurando(acao);
         }
         if (todas) {
             codigo = tabela[i].codigo;

@@ -1,6 +1,10 @@
 #ifndef BRELUMO_ENTRADA_H
 #define BRELUMO_ENTRADA_H
 
+#include <vector>
+
+#include "Teclas.h"
+
 // Every command code of the game. The readers below turn the keyboard into one
 // of these; everything else in the game acts on the code alone.
 
@@ -40,10 +44,10 @@ constexpr int VAQUEIRA_BAIXO_DIREITA = 28;
 constexpr int VAQUEIRA_CIMA_DIREITA_PONTUAR = 291;
 constexpr int VAQUEIRA_BAIXO_DIREITA_PONTUAR = 292;
 
-// One row of a rider's key table: the keys that must all be held (unused slots
-// are 0) and the code they give.
+// One row of a rider's table: the actions that must all be held (each by any
+// of its keys in force) and the code they give.
 struct Combinacao {
-    int teclas[3];
+    std::vector<Acao> acoes;
     int codigo;
 };
 
@@ -51,8 +55,9 @@ struct Combinacao {
 // overwrites the result, so the last matching row decides.
 int ultimaCombinacao(const Combinacao* tabela, int linhas);
 
-// The control reader: menus, pause, stage skip and quit. The first key of its
-// order wins, so a held arrow hides Enter, P, Esc and Q.
+// The control reader: menus, pause, stage skip and quit. The first action of
+// its order wins, so a held key of player 1's ride hides confirm, pause, skip
+// and quit.
 class Entrada {
 public:
     Entrada();

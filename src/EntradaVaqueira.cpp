@@ -1,24 +1,24 @@
 #include "EntradaVaqueira.h"
 
-#include <allegro.h>
-
 #include "Entrada.h"
 
 namespace {
 
+using A = Acao;
+
 // All rows are tested in this order; the last one that matches decides.
 const Combinacao TECLAS_VAQUEIRA[] = {
-    {{KEY_W, 0, 0}, VAQUEIRA_CIMA},
-    {{KEY_S, 0, 0}, VAQUEIRA_BAIXO},
-    {{KEY_A, 0, 0}, VAQUEIRA_ESQUERDA},
-    {{KEY_D, 0, 0}, VAQUEIRA_DIREITA},
-    {{KEY_C, 0, 0}, VAQUEIRA_PONTUAR},
-    {{KEY_W, KEY_A, 0}, VAQUEIRA_CIMA_ESQUERDA},
-    {{KEY_W, KEY_D, 0}, VAQUEIRA_CIMA_DIREITA},
-    {{KEY_S, KEY_A, 0}, VAQUEIRA_BAIXO_ESQUERDA},
-    {{KEY_S, KEY_D, 0}, VAQUEIRA_BAIXO_DIREITA},
-    {{KEY_W, KEY_D, KEY_C}, VAQUEIRA_CIMA_DIREITA_PONTUAR},
-    {{KEY_S, KEY_D, KEY_C}, VAQUEIRA_BAIXO_DIREITA_PONTUAR},
+    {{A::VaqueiraCima}, VAQUEIRA_CIMA},
+    {{A::VaqueiraBaixo}, VAQUEIRA_BAIXO},
+    {{A::VaqueiraEsquerda}, VAQUEIRA_ESQUERDA},
+    {{A::VaqueiraDireita}, VAQUEIRA_DIREITA},
+    {{A::VaqueiraPontuar}, VAQUEIRA_PONTUAR},
+    {{A::VaqueiraCima, A::VaqueiraEsquerda}, VAQUEIRA_CIMA_ESQUERDA},
+    {{A::VaqueiraCima, A::VaqueiraDireita}, VAQUEIRA_CIMA_DIREITA},
+    {{A::VaqueiraBaixo, A::VaqueiraEsquerda}, VAQUEIRA_BAIXO_ESQUERDA},
+    {{A::VaqueiraBaixo, A::VaqueiraDireita}, VAQUEIRA_BAIXO_DIREITA},
+    {{A::VaqueiraCima, A::VaqueiraDireita, A::VaqueiraPontuar}, VAQUEIRA_CIMA_DIREITA_PONTUAR},
+    {{A::VaqueiraBaixo, A::VaqueiraDireita, A::VaqueiraPontuar}, VAQUEIRA_BAIXO_DIREITA_PONTUAR},
 };
 
 }  // namespace

@@ -1,24 +1,24 @@
 #include "EntradaVaqueiro.h"
 
-#include <allegro.h>
-
 #include "Entrada.h"
 
 namespace {
 
+using A = Acao;
+
 // All rows are tested in this order; the last one that matches decides.
 const Combinacao TECLAS_VAQUEIRO[] = {
-    {{KEY_UP, 0, 0}, PRA_CIMA},
-    {{KEY_DOWN, 0, 0}, PRA_BAIXO},
-    {{KEY_LEFT, 0, 0}, PRA_ESQUERDA},
-    {{KEY_RIGHT, 0, 0}, PRA_DIREITA},
-    {{KEY_7_PAD, 0, 0}, DERRUBAR},
-    {{KEY_UP, KEY_LEFT, 0}, CIMA_ESQUERDA},
-    {{KEY_UP, KEY_RIGHT, 0}, CIMA_DIREITA},
-    {{KEY_DOWN, KEY_LEFT, 0}, BAIXO_ESQUERDA},
-    {{KEY_DOWN, KEY_RIGHT, 0}, BAIXO_DIREITA},
-    {{KEY_UP, KEY_RIGHT, KEY_7_PAD}, CIMA_DIREITA_DERRUBAR},
-    {{KEY_DOWN, KEY_RIGHT, KEY_7_PAD}, BAIXO_DIREITA_DERRUBAR},
+    {{A::VaqueiroCima}, PRA_CIMA},
+    {{A::VaqueiroBaixo}, PRA_BAIXO},
+    {{A::VaqueiroEsquerda}, PRA_ESQUERDA},
+    {{A::VaqueiroDireita}, PRA_DIREITA},
+    {{A::VaqueiroDerrubar}, DERRUBAR},
+    {{A::VaqueiroCima, A::VaqueiroEsquerda}, CIMA_ESQUERDA},
+    {{A::VaqueiroCima, A::VaqueiroDireita}, CIMA_DIREITA},
+    {{A::VaqueiroBaixo, A::VaqueiroEsquerda}, BAIXO_ESQUERDA},
+    {{A::VaqueiroBaixo, A::VaqueiroDireita}, BAIXO_DIREITA},
+    {{A::VaqueiroCima, A::VaqueiroDireita, A::VaqueiroDerrubar}, CIMA_DIREITA_DERRUBAR},
+    {{A::VaqueiroBaixo, A::VaqueiroDireita, A::VaqueiroDerrubar}, BAIXO_DIREITA_DERRUBAR},
 };
 
 }  // namespace

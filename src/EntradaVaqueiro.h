@@ -1,7 +1,8 @@
 #ifndef BRELUMO_ENTRADAVAQUEIRO_H
 #define BRELUMO_ENTRADAVAQUEIRO_H
 
-// Player 1's reader: the arrows and keypad 7.
+// Player 1's reader: the keys in force for [player1] (the arrows, keypad 7 and
+// Right Ctrl by default).
 class EntradaVaqueiro {
 public:
     EntradaVaqueiro();

@@ -1,0 +1,64 @@
+#ifndef BRELUMO_TECLAS_H
+#define BRELUMO_TECLAS_H
+
+#include <string>
+#include <vector>
+
+// Everything a player can do with a key. The readers, the settings file,
+// --keys and the instruction screen all speak of actions, never of keys.
+enum class Acao {
+    VaqueiroCima,
+    VaqueiroBaixo,
+    VaqueiroEsquerda,
+    VaqueiroDireita,
+    VaqueiroDerrubar,
+    VaqueiraCima,
+    VaqueiraBaixo,
+    VaqueiraEsquerda,
+    VaqueiraDireita,
+    VaqueiraPontuar,
+    Confirmar,
+    Pausar,
+    PularEstagio,
+    Sair,
+};
+
+constexpr int NUMERO_DE_ACOES = 14;
+
+// The keys in force: one or more of the library's KEY_ codes per action.
+// Until something changes them they are the defaults, so a reader used
+// before (or without) any settings file behaves as the game always has.
+class Teclas {
+public:
+    // Every action in the order of the table: --keys prints them so.
+    static const std::vector<Acao>& acoes();
+    // Where the action lives in the settings file: "player1" and "topple".
+    static const char* secao(Acao acao);
+    static const char* entrada(Acao acao);
+    // The action of that section and entry (case as written by the player
+    // does not matter); false when there is none.
+    static bool acharAcao(const std::string& secao, const std::string& entrada, Acao& acao);
+
+    static const std::vector<int>& padrao(Acao acao);
+    static const std::vector<int>& emVigor(Acao acao);
+    static void definir(Acao acao, const std::vector<int>& teclas);
+    static void restaurarPadroes();
+    static bool ehPadrao(Acao acao);
+    static bool todasPadrao();
+
+    // True while any key of the action is held.
+    static bool segurando(Acao acao);
+
+    // The key's KEY_ constant name without the prefix ("7_PAD"), or null.
+    static const char* nomeDaTecla(int codigo);
+    // The code of a key name, in any case ("space" is SPACE); 0 when unknown.
+    static int codigoDaTecla(const std::string& nome);
+    // Key names joined by blanks: "7_PAD RCONTROL".
+    static std::string nomes(const std::vector<int>& teclas);
+
+    // One line an action, "player1.topple = 7_PAD RCONTROL", for --keys.
+    static std::string listagem();
+    static void imprimir();
+};
+
+#endif

@@ -1,0 +1,184 @@
+#include "Configuracao.h"
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Ambiente.h"
+#include "Teclas.h"
+
+namespace {
+
+// A settings file, and what must be in force after reading it: the actions
+// not named keep their defaults, and each bad entry gives one line on standard
+// error naming the file and the entry.
+struct Caso {
+    const char* descricao;
+    const char* conteudo;
+    std::map<Acao, std::vector<int>> teclas;
+    int escala;
+    std::vector<std::string> avisos;
+};
+
+class ConfiguracaoTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        Configuracao::carregar(diretorio.caminho() + "/nenhum.ini");
+        Teclas::restaurarPadroes();
+    }
+
+    // Reads the file and returns what it wrote on standard error.
+    std::string carregar(const std::string& caminho)
+    {
+        ::testing::internal::CaptureStderr();
+        Configuracao::carregar(caminho);
+        return ::testing::internal::GetCapturedStderr();
+    }
+
+    void conferir(const std::vector<Caso>& casos)
+    {
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(caso.descricao);
+            const std::string caminho = diretorio.caminho() + "/brelumo.ini";
+            diretorio.escrever("brelumo.ini", caso.conteudo);
+            const std::string erros = carregar(caminho);
+
+            for (Acao acao : Teclas::acoes()) {
+                auto pedida = caso.teclas.find(acao);
+                const std::vector<int>& esperadas = pedida != caso.teclas.end() ? pedida->second : Teclas::padrao(acao);
+                EXPECT_EQ(Teclas::emVigor(acao), esperadas) << Teclas::secao(acao) << "." << Teclas::entrada(acao);
+            }
+            EXPECT_EQ(Configuracao::escala(), caso.escala);
+
+            std::istringstream linhas(erros);
+            std::string linha;
+            std::vector<std::string> vistas;
+            while (std::getline(linhas, linha)) {
+                vistas.push_back(linha);
+            }
+            ASSERT_EQ(vistas.size(), caso.avisos.size()) << erros;
+            for (std::size_t i = 0; i < vistas.size(); i++) {
+                EXPECT_EQ(vistas[i].rfind("brelumo: " + caminho + ": " + caso.avisos[i] + ": ", 0), 0u)
+                    << vistas[i];
+            }
+        }
+    }
+
+    DiretorioTemporario diretorio{false};
+};
+
+}  // namespace
+
+TEST_F(ConfiguracaoTest, NomesDeTeclasEVariasTeclasPorAcao)
+{
+    conferir({
+        {"one key each", "[player1]\nup = I\ndown = K\n[player2]\nscore = V\n",
+         {{Acao::VaqueiroCima, {KEY_I}}, {Acao::VaqueiroBaixo, {KEY_K}}, {Acao::VaqueiraPontuar, {KEY_V}}}, 0, {}},
+        {"several keys, blanks and case as the player likes",
+         "[PLAYER1]\nTopple =   space\tLCONTROL  7_PAD\n[control]\nconfirm = ENTER ENTER_PAD\n",
+         {{Acao::VaqueiroDerrubar, {KEY_SPACE, KEY_LCONTROL, KEY_7_PAD}},
+          {Acao::Confirmar, {KEY_ENTER, KEY_ENTER_PAD}}},
+         0,
+         {}},
+        {"a key named twice counts once", "[control]\npause = P PAUSE P\n", {{Acao::Pausar, {KEY_P, KEY_PAUSE}}}, 0,
+         {}},
+        {"comments and blank lines", "# my keys\n\n[player2]\n# left hand\nleft = Z\n", {{Acao::VaqueiraEsquerda, {KEY_Z}}},
+         0, {}},
+        {"an empty file", "", {}, 0, {}},
+    });
+}
+
+TEST_F(ConfiguracaoTest, NomeDesconhecidoMantemOPadraoDaquelaEntrada)
+{
+    conferir({
+        {"one bad name among good ones", "[player1]\ntopple = SPACE FOO\nup = W\n", {{Acao::VaqueiroCima, {KEY_W}}}, 0,
+         {"[player1] topple"}},
+        {"X keysym names are not key names", "[player1]\ntopple = KP_Home\n[control]\nconfirm = Return\n", {}, 0,
+         {"[player1] topple", "[control] confirm"}},
+        {"the prefix is not part of the name", "[control]\nquit = KEY_Q\n", {}, 0, {"[control] quit"}},
+        {"an entry naming no key", "[player2]\nup =\n", {}, 0, {"[player2] up"}},
+        {"a comment after a name is not a name", "[player2]\nup = T # top\n", {}, 0, {"[player2] up"}},
+    });
+}
+
+TEST_F(ConfiguracaoTest, EntradaOuSecaoDesconhecidaEIgnorada)
+{
+    conferir({
+        {"unknown entry", "[player1]\njump = SPACE\nup = I\n", {{Acao::VaqueiroCima, {KEY_I}}}, 0, {"[player1] jump"}},
+        {"an entry of another section", "[player1]\nscore = V\n[display]\nup = W\n", {}, 0,
+         {"[player1] score", "[display] up"}},
+        {"unknown section", "[sound]\nvolume = 3\n[control]\nskip = S\n", {{Acao::PularEstagio, {KEY_S}}}, 0,
+         {"[sound]"}},
+        {"outside any section", "topple = SPACE\n[display]\nscale = 2\n", {}, 2, {"topple"}},
+    });
+}
+
+TEST_F(ConfiguracaoTest, EscalaInteiraDeUmAOito)
+{
+    conferir({
+        {"1", "[display]\nscale = 1\n", {}, 1, {}},
+        {"8", "[display]\nscale = 8\n", {}, 8, {}},
+        {"3 with blanks", "[Display]\nScale =   3  \n", {}, 3, {}},
+        {"0", "[display]\nscale = 0\n", {}, 0, {"[display] scale"}},
+        {"9", "[display]\nscale = 9\n", {}, 0, {"[display] scale"}},
+        {"-2", "[display]\nscale = -2\n", {}, 0, {"[display] scale"}},
+        {"2.5", "[display]\nscale = 2.5\n", {}, 0, {"[display] scale"}},
+        {"two", "[display]\nscale = two\n", {}, 0, {"[display] scale"}},
+        {"empty", "[display]\nscale =\n", {}, 0, {"[display] scale"}},
+        {"a bad scale keeps the keys", "[display]\nscale = 99\n[player1]\ntopple = SPACE\n",
+         {{Acao::VaqueiroDerrubar, {KEY_SPACE}}}, 0, {"[display] scale"}},
+    });
+}
+
+TEST_F(ConfiguracaoTest, ArquivoAusenteDaTodosOsPadroesSemAviso)
+{
+    diretorio.escrever("brelumo.ini", "[player1]\ntopple = SPACE\n[display]\nscale = 4\n");
+    carregar(diretorio.caminho() + "/brelumo.ini");
+    ASSERT_FALSE(Teclas::todasPadrao());
+
+    // Reading again starts over from the defaults.
+    EXPECT_EQ(carregar(diretorio.caminho() + "/ausente.ini"), "");
+    EXPECT_TRUE(Teclas::todasPadrao());
+    EXPECT_EQ(Configuracao::escala(), 0);
+    EXPECT_EQ(carregar(diretorio.caminho() + "/pasta-ausente/brelumo.ini"), "");
+    EXPECT_TRUE(Teclas::todasPadrao());
+}
+
+TEST_F(ConfiguracaoTest, ArquivoQueNaoSeLeDaUmAvisoETodosOsPadroes)
+{
+    const std::string erros = carregar(diretorio.caminho());
+    EXPECT_EQ(erros.rfind("brelumo: " + diretorio.caminho() + ": ", 0), 0u) << erros;
+    EXPECT_EQ(erros.find('\n'), erros.size() - 1) << erros;
+    EXPECT_TRUE(Teclas::todasPadrao());
+}
+
+TEST_F(ConfiguracaoTest, LinhaDeAvisoDizOQueEstaErradoEOQueFica)
+{
+    diretorio.escrever("brelumo.ini", "[player1]\ntopple = SPACE FOO\n");
+    const std::string erros = carregar(diretorio.caminho() + "/brelumo.ini");
+    EXPECT_NE(erros.find("\"FOO\""), std::string::npos) << erros;
+    EXPECT_NE(erros.find("keeping 7_PAD RCONTROL"), std::string::npos) << erros;
+}
+
+TEST(ConfiguracaoArquivoPadrao, XdgConfigHomeSenaoPontoConfigNaCasa)
+{
+    struct Caso {
+        const char* xdg;
+        const char* casa;
+        const char* arquivo;
+    };
+    const Caso casos[] = {
+        {"/x/cfg", "/home/ana", "/x/cfg/brelumo/brelumo.ini"},
+        {"", "/home/ana", "/home/ana/.config/brelumo/brelumo.ini"},
+        {nullptr, "/home/ana", "/home/ana/.config/brelumo/brelumo.ini"},
+        {nullptr, nullptr, "/.config/brelumo/brelumo.ini"},
+    };
+    for (const Caso& caso : casos) {
+        EXPECT_EQ(Configuracao::arquivoPadrao(caso.xdg, caso.casa), caso.arquivo);
+    }
+}
