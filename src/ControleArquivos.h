@@ -9,7 +9,8 @@
 
 // Keeps the ten best scores on disk: "recordes.txt" holds them best first, one
 // per line, and "temp2.txt" how many lines it holds. Plain files and no
-// drawing, so that the board and the tests can read them alike.
+// drawing, so that the board and the tests can read them alike. Every file
+// lives in one folder, the working directory unless usarPasta says otherwise.
 class ControleArquivos {
 public:
     static constexpr int RECORDES_GUARDADOS = 10;
@@ -22,6 +23,14 @@ public:
     static constexpr const char* ARQUIVO_RECORDES = "recordes.txt";
     static constexpr const char* ARQUIVO_CONTAGEM = "temp2.txt";
     static constexpr const char* ARQUIVO_RASCUNHO = "temp.txt";
+
+    // How long a recording waits for another game recording in the same
+    // folder before it goes ahead without it.
+    static constexpr int ESPERA_MAXIMA_MS = 5000;
+
+    // Where the score files live from now on; empty means the working directory, as by default.
+    static void usarPasta(const std::string& pasta);
+    static const std::string& pasta();
 
     ControleArquivos();
     virtual ~ControleArquivos();
@@ -36,8 +45,11 @@ public:
     // pontuacao by way of the scratch file, or directly when that file fails.
     void retornarPontuacao(int pontos);
     // Merges pontos into the stored scores and rewrites both files with the
-    // best ten. A list that cannot be saved is left as it was, with one line on
-    // standard error.
+    // best ten, holding the folder's lock so that another game recording at
+    // the same moment goes before or after, never in between. A list that
+    // cannot be saved is left as it was, with one line on standard error that
+    // says what was saved. A file of the list that is a link keeps being one:
+    // the file it names is replaced.
     void lerPontuacoes(int pontos);
 
     // The number the count file starts with, or false when it is missing or
@@ -54,9 +66,11 @@ public:
     Order* ordem;
 
 private:
+    void criarArquivoEm(int pasta);
+    void retornarPontuacaoEm(int pasta, int pontos);
     bool converterPeloRascunho(const std::string& texto);
-    bool lerGuardadas(std::vector<std::string>& palavras);
-    void gravar();
+    bool lerGuardadas(int pasta, std::vector<std::string>& palavras);
+    void gravar(int pasta);
 };
 
 static_assert(Order::CAPACIDADE == ControleArquivos::RECORDES_GUARDADOS + 1,

@@ -313,3 +313,131 @@ TEST(ControleArquivos, OMesmoObjetoGravaDeNovo)
     EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_RECORDES), "12\n11\n10\n9\n8\n7\n6\n5\n4\n3\n");
     EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_CONTAGEM), "10");
 }
+
+TEST(ControleArquivos, RascunhoComLinkFisicoNaoTocaOOutroNome)
+{
+    // Whatever the scratch name is, the file under it goes and a new one is
+    // made: a second name of another file must not let the game empty it.
+    struct Ligacao {
+        const char* nome;
+        const char* alvo;
+    };
+    const Ligacao ligacoes[] = {
+        {"hard link to another file", "precioso.txt"},
+        {"hard link to the score file", ControleArquivos::ARQUIVO_RECORDES},
+    };
+    for (const Ligacao& ligacao : ligacoes) {
+        SCOPED_TRACE(ligacao.nome);
+        DiretorioTemporario dir(false);
+        dir.escrever("precioso.txt", "keep me");
+        chmod("precioso.txt", 0640);
+        dir.escrever(ControleArquivos::ARQUIVO_RECORDES, "1200\n90\n");
+        dir.escrever(ControleArquivos::ARQUIVO_CONTAGEM, "2");
+        ASSERT_EQ(link(ligacao.alvo, ControleArquivos::ARQUIVO_RASCUNHO), 0);
+
+        ControleArquivos controle;
+        controle.lerPontuacoes(845);
+
+        EXPECT_EQ(dir.ler("precioso.txt"), "keep me");
+        struct stat estado {};
+        ASSERT_EQ(stat("precioso.txt", &estado), 0);
+        EXPECT_EQ(estado.st_mode & 07777, 0640u);
+        EXPECT_EQ(estado.st_nlink, 1u);
+        EXPECT_FALSE(dir.existe(ControleArquivos::ARQUIVO_RASCUNHO));
+        EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_RECORDES), "1200\n845\n90\n");
+        EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_CONTAGEM), "3");
+    }
+}
+
+TEST(ControleArquivos, TrocaQueFalhaDizOQueFicouGravado)
+{
+    // A directory under one of the two names makes its replacement fail; the
+    // count is replaced first, so the board never hides a line of the list.
+    struct Falha {
+        const char* nome;
+        const char* diretorio;
+        const char* outro;
+        const char* outroAntes;
+        const char* outroDepois;
+        const char* aviso;
+    };
+    const Falha falhas[] = {
+        {"count file cannot be replaced", ControleArquivos::ARQUIVO_CONTAGEM, ControleArquivos::ARQUIVO_RECORDES,
+         "1200\n90\n", "1200\n90\n", "the high scores stay as they were"},
+        {"score file cannot be replaced after the count", ControleArquivos::ARQUIVO_RECORDES,
+         ControleArquivos::ARQUIVO_CONTAGEM, "0", "1", "only the count in \"temp2.txt\" was saved"},
+    };
+    for (const Falha& falha : falhas) {
+        SCOPED_TRACE(falha.nome);
+        DiretorioTemporario dir(false);
+        fs::create_directory(fs::path(dir.caminho()) / falha.diretorio);
+        dir.escrever(falha.outro, falha.outroAntes);
+
+        CapturaDeErro erro;
+        ControleArquivos controle;
+        controle.lerPontuacoes(845);
+        std::string mensagem = erro.terminar();
+
+        EXPECT_EQ(dir.ler(falha.outro), falha.outroDepois);
+        EXPECT_TRUE(fs::is_directory(fs::path(dir.caminho()) / falha.diretorio));
+        EXPECT_EQ(arquivosEm(dir.caminho()),
+                  (std::set<std::string>{ControleArquivos::ARQUIVO_RECORDES, ControleArquivos::ARQUIVO_CONTAGEM}));
+        EXPECT_EQ(std::count(mensagem.begin(), mensagem.end(), '\n'), 1) << mensagem;
+        EXPECT_NE(mensagem.find(falha.aviso), std::string::npos) << mensagem;
+        EXPECT_NE(mensagem.find(dir.caminho()), std::string::npos) << mensagem;
+    }
+}
+
+TEST(ControleArquivos, ListaGuardadaPorLinkContinuaLink)
+{
+    // A player who keeps the list elsewhere links to it: the file the link
+    // names is replaced, beside itself, and the link stays.
+    struct Ligacoes {
+        const char* nome;
+        bool absolutas;
+        bool porOutroLink;
+        bool alvosExistem;
+        const char* recordesDepois;
+        const char* contagemDepois;
+    };
+    const Ligacoes casos[] = {
+        {"relative links", false, false, true, "1200\n845\n90\n50\n", "4"},
+        {"absolute links", true, false, true, "1200\n845\n90\n50\n", "4"},
+        {"a link to a link", false, true, true, "1200\n845\n90\n50\n", "4"},
+        {"links to files not made yet", false, false, false, "845\n50\n", "2"},
+    };
+    for (const Ligacoes& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        DiretorioTemporario dir(false);
+        fs::path raiz = dir.caminho();
+        fs::create_directory(raiz / "fora");
+        if (caso.alvosExistem) {
+            dir.escrever("fora/lista.txt", "1200\n90\n");
+            dir.escrever("fora/quantas.txt", "2");
+        }
+        // Neither a name left beside the target nor a link under it may be written through.
+        dir.escrever("precioso.txt", "keep me");
+        fs::create_symlink(raiz / "precioso.txt", raiz / "fora" / "lista.txt.novo");
+        fs::create_symlink(raiz / "precioso.txt", raiz / "fora" / "quantas.txt.novo");
+        fs::path base = caso.absolutas ? raiz : fs::path();
+        fs::path lista = base / "fora" / "lista.txt";
+        if (caso.porOutroLink) {
+            fs::create_symlink(lista, raiz / "meio.txt");
+            lista = "meio.txt";
+        }
+        fs::create_symlink(lista, raiz / ControleArquivos::ARQUIVO_RECORDES);
+        fs::create_symlink(base / "fora" / "quantas.txt", raiz / ControleArquivos::ARQUIVO_CONTAGEM);
+
+        for (int pontos : {845, 50}) {
+            ControleArquivos controle;
+            controle.lerPontuacoes(pontos);
+        }
+
+        EXPECT_EQ(fs::read_symlink(raiz / ControleArquivos::ARQUIVO_RECORDES), lista);
+        EXPECT_EQ(fs::read_symlink(raiz / ControleArquivos::ARQUIVO_CONTAGEM), base / "fora" / "quantas.txt");
+        EXPECT_EQ(dir.ler("fora/lista.txt"), caso.recordesDepois);
+        EXPECT_EQ(dir.ler("fora/quantas.txt"), caso.contagemDepois);
+        EXPECT_EQ(dir.ler("precioso.txt"), "keep me");
+        EXPECT_EQ(arquivosEm((raiz / "fora").string()), (std::set<std::string>{"lista.txt", "quantas.txt"}));
+    }
+}
