@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Ambiente.h"
 
@@ -115,6 +121,51 @@ private:
     int cano_[2] = {-1, -1};
     int antigo_ = -1;
 };
+
+// Puts the score files in another folder for one test.
+class PastaEmUso {
+public:
+    explicit PastaEmUso(const std::string& pasta) { ControleArquivos::usarPasta(pasta); }
+    ~PastaEmUso() { ControleArquivos::usarPasta(""); }
+    PastaEmUso(const PastaEmUso&) = delete;
+    PastaEmUso& operator=(const PastaEmUso&) = delete;
+};
+
+struct Desfecho {
+    int status;
+    std::string erro;
+};
+
+// Runs corpo in a child process, so that the limits it sets die with it; its
+// exit status is what corpo returns, and its standard error comes back as text.
+Desfecho emOutroProcesso(const std::function<int()>& corpo)
+{
+    int cano[2];
+    if (pipe(cano) != 0) {
+        return {-1, "no pipe"};
+    }
+    std::fflush(stderr);
+    pid_t filho = fork();
+    if (filho == 0) {
+        dup2(cano[1], STDERR_FILENO);
+        close(cano[0]);
+        close(cano[1]);
+        _exit(corpo());
+    }
+    close(cano[1]);
+    std::string texto;
+    char pedaco[256];
+    ssize_t lido = 0;
+    while ((lido = read(cano[0], pedaco, sizeof pedaco)) > 0) {
+        texto.append(pedaco, static_cast<std::size_t>(lido));
+    }
+    close(cano[0]);
+    int status = 0;
+    if (filho < 0 || waitpid(filho, &status, 0) != filho || !WIFEXITED(status)) {
+        return {-1, texto};
+    }
+    return {WEXITSTATUS(status), texto};
+}
 
 }  // namespace
 
@@ -439,5 +490,114 @@ TEST(ControleArquivos, ListaGuardadaPorLinkContinuaLink)
         EXPECT_EQ(dir.ler("fora/quantas.txt"), caso.contagemDepois);
         EXPECT_EQ(dir.ler("precioso.txt"), "keep me");
         EXPECT_EQ(arquivosEm((raiz / "fora").string()), (std::set<std::string>{"lista.txt", "quantas.txt"}));
+    }
+}
+
+TEST(ControleArquivos, GravaELeNaPastaEscolhida)
+{
+    // An installed game keeps its scores in a folder of its own, wherever it
+    // is started from; the board reads them from there too.
+    struct Pasta {
+        const char* nome;
+        bool absoluta;
+        const char* caminho;
+        const char* primeiroNivel;
+    };
+    const Pasta pastas[] = {
+        {"absolute path", true, "dados", "dados"},
+        {"relative path", false, "dados", "dados"},
+        {"trailing slash", false, "dados/", "dados"},
+        {"two levels down", false, "local/brelumo", "local"},
+    };
+    for (const Pasta& caso : pastas) {
+        SCOPED_TRACE(caso.nome);
+        DiretorioTemporario dir(false);
+        fs::path pasta = fs::path(dir.caminho()) / caso.caminho;
+        fs::create_directories(pasta);
+        dir.escrever((fs::path(caso.caminho) / ControleArquivos::ARQUIVO_RECORDES).string(), "1200\n90\n");
+        dir.escrever((fs::path(caso.caminho) / ControleArquivos::ARQUIVO_CONTAGEM).string(), "2");
+        dir.escrever((fs::path(caso.caminho) / ControleArquivos::ARQUIVO_RASCUNHO).string(), "left over");
+        PastaEmUso uso(caso.absoluta ? pasta.string() : std::string(caso.caminho));
+
+        ControleArquivos controle;
+        controle.lerPontuacoes(845);
+        int contagem = 0;
+        std::vector<std::string> palavras;
+
+        EXPECT_TRUE(ControleArquivos::lerContagem(contagem));
+        EXPECT_EQ(contagem, 3);
+        EXPECT_TRUE(ControleArquivos::lerPalavras(ControleArquivos::RECORDES_GUARDADOS, palavras));
+        EXPECT_EQ(palavras, (std::vector<std::string>{"1200", "845", "90"}));
+        EXPECT_EQ(arquivosEm(pasta.string()),
+                  (std::set<std::string>{ControleArquivos::ARQUIVO_RECORDES, ControleArquivos::ARQUIVO_CONTAGEM}));
+        EXPECT_EQ(arquivosEm(dir.caminho()), (std::set<std::string>{caso.primeiroNivel}));
+    }
+}
+
+TEST(ControleArquivos, PastaQueNaoExisteNaoTemRecordes)
+{
+    DiretorioTemporario dir(false);
+    PastaEmUso uso("nenhuma");
+    int contagem = 7;
+    std::vector<std::string> palavras{"x"};
+    EXPECT_FALSE(ControleArquivos::lerContagem(contagem));
+    EXPECT_EQ(contagem, 7);
+    EXPECT_TRUE(ControleArquivos::lerPalavras(ControleArquivos::RECORDES_GUARDADOS, palavras));
+    EXPECT_TRUE(palavras.empty());
+
+    CapturaDeErro erro;
+    ControleArquivos controle;
+    controle.lerPontuacoes(845);
+    std::string mensagem = erro.terminar();
+    EXPECT_STREQ(controle.pontuacao, "845");
+    EXPECT_EQ(arquivosEm(dir.caminho()), std::set<std::string>{});
+    EXPECT_EQ(std::count(mensagem.begin(), mensagem.end(), '\n'), 1) << mensagem;
+    EXPECT_NE(mensagem.find(dir.caminho() + "/nenhuma"), std::string::npos) << mensagem;
+}
+
+TEST(ControleArquivos, LimiteDeTamanhoDeixaAListaAnteriorInteiraMesmoParaRoot)
+{
+    // A limit on file sizes makes writes fail for root too, where a read-only
+    // folder does not; it is set in a child process, where it dies with it.
+    struct Limite {
+        const char* nome;
+        rlim_t bytes;
+    };
+    const Limite limites[] = {
+        {"nothing can be written", 0},
+        {"the scratch file fits, the new list does not", ControleArquivos::TAMANHO_PONTUACAO},
+    };
+    for (const Limite& limite : limites) {
+        SCOPED_TRACE(limite.nome);
+        DiretorioTemporario dir(false);
+        fs::create_directory(fs::path(dir.caminho()) / "dados");
+        dir.escrever("dados/recordes.txt", "1200\n845\n90\n");
+        dir.escrever("dados/temp2.txt", "3");
+        PastaEmUso uso("dados");
+
+        Desfecho desfecho = emOutroProcesso([&limite] {
+            struct rlimit cheio {};
+            getrlimit(RLIMIT_FSIZE, &cheio);
+            cheio.rlim_cur = limite.bytes;
+            std::signal(SIGXFSZ, SIG_IGN);
+            if (setrlimit(RLIMIT_FSIZE, &cheio) != 0) {
+                return 2;
+            }
+            ControleArquivos controle;
+            controle.lerPontuacoes(845);
+            return std::string(controle.pontuacao) == "845" ? 0 : 1;
+        });
+
+        EXPECT_EQ(desfecho.status, 0);
+        EXPECT_EQ(dir.ler("dados/recordes.txt"), "1200\n845\n90\n");
+        EXPECT_EQ(dir.ler("dados/temp2.txt"), "3");
+        EXPECT_EQ(arquivosEm(dir.caminho() + "/dados"),
+                  (std::set<std::string>{ControleArquivos::ARQUIVO_RECORDES, ControleArquivos::ARQUIVO_CONTAGEM}));
+        EXPECT_EQ(arquivosEm(dir.caminho()), (std::set<std::string>{"dados"}));
+        const std::string& mensagem = desfecho.erro;
+        EXPECT_EQ(std::count(mensagem.begin(), mensagem.end(), '\n'), 1) << mensagem;
+        EXPECT_NE(mensagem.find(dir.caminho() + "/dados"), std::string::npos) << mensagem;
+        EXPECT_NE(mensagem.find(std::strerror(EFBIG)), std::string::npos) << mensagem;
+        EXPECT_NE(mensagem.find("the high scores stay as they were"), std::string::npos) << mensagem;
     }
 }
