@@ -3,8 +3,10 @@
 //
 // Input: byte 0 holds flags (1: no score file, 2: no count file, 4: an old
 // scratch file, 8: the scratch name is a link to a file that must stay
-// intact), bytes 1 to 4 the score, byte 5 the length of the count file's
-// bytes, which follow; the rest is the score file.
+// intact, 16: it is a second name of that file, 32: both files of the list
+// are links into another folder, 64: the game keeps its scores in a folder
+// other than the working directory), bytes 1 to 4 the score, byte 5 the
+// length of the count file's bytes, which follow; the rest is the score file.
 
 #include <unistd.h>
 
@@ -30,10 +32,15 @@ constexpr std::uint8_t SEM_RECORDES = 1;
 constexpr std::uint8_t SEM_CONTAGEM = 2;
 constexpr std::uint8_t RASCUNHO_VELHO = 4;
 constexpr std::uint8_t RASCUNHO_LINK = 8;
+constexpr std::uint8_t RASCUNHO_LINK_FISICO = 16;
+constexpr std::uint8_t LISTA_POR_LINK = 32;
+constexpr std::uint8_t OUTRA_PASTA = 64;
 constexpr std::size_t CABECALHO = 6;
 
 const char* const ALVO_DO_LINK = "precioso.txt";
 const char* const CONTEUDO_DO_ALVO = "must stay as it is";
+const char* const PASTA_DO_JOGO = "dados";
+const char* const PASTA_DA_LISTA = "fora";
 
 std::string diretorioDeTrabalho;
 
@@ -52,7 +59,7 @@ void exigir(bool certo, const char* regra, const std::string& detalhe = "")
 
 void removerDiretorio() { fs::remove_all(diretorioDeTrabalho); }
 
-std::string ler(const char* nome)
+std::string ler(const std::string& nome)
 {
     std::ifstream arquivo(nome, std::ios::binary);
     std::ostringstream conteudo;
@@ -60,7 +67,7 @@ std::string ler(const char* nome)
     return conteudo.str();
 }
 
-void escrever(const char* nome, const std::string& conteudo)
+void escrever(const std::string& nome, const std::string& conteudo)
 {
     std::ofstream(nome, std::ios::binary | std::ios::trunc) << conteudo;
 }
@@ -165,19 +172,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
                          tamanho - CABECALHO - tamanhoContagem);
 
     esvaziarDiretorio();
+    fs::path pasta = opcoes & OUTRA_PASTA ? PASTA_DO_JOGO : ".";
+    fs::create_directory(pasta);
+    ControleArquivos::usarPasta(opcoes & OUTRA_PASTA ? PASTA_DO_JOGO : "");
+    // Where the list's contents are: its own names, or the files its links name.
+    fs::path lista = pasta / ControleArquivos::ARQUIVO_RECORDES;
+    fs::path quantas = pasta / ControleArquivos::ARQUIVO_CONTAGEM;
+    if (opcoes & LISTA_POR_LINK) {
+        fs::create_directory(PASTA_DA_LISTA);
+        lista = fs::path(PASTA_DA_LISTA) / "lista.txt";
+        quantas = fs::path(PASTA_DA_LISTA) / "quantas.txt";
+        fs::create_symlink(fs::absolute(lista), pasta / ControleArquivos::ARQUIVO_RECORDES);
+        fs::create_symlink(fs::absolute(quantas), pasta / ControleArquivos::ARQUIVO_CONTAGEM);
+    }
+    fs::path rascunho = pasta / ControleArquivos::ARQUIVO_RASCUNHO;
     if (!(opcoes & SEM_RECORDES)) {
-        escrever(ControleArquivos::ARQUIVO_RECORDES, recordes);
+        escrever(lista, recordes);
     }
     if (!(opcoes & SEM_CONTAGEM)) {
-        escrever(ControleArquivos::ARQUIVO_CONTAGEM, contagem);
+        escrever(quantas, contagem);
     }
     if (opcoes & RASCUNHO_VELHO) {
-        escrever(ControleArquivos::ARQUIVO_RASCUNHO, contagem);
+        escrever(rascunho, contagem);
     }
-    if (opcoes & RASCUNHO_LINK) {
+    if (opcoes & (RASCUNHO_LINK | RASCUNHO_LINK_FISICO)) {
         escrever(ALVO_DO_LINK, CONTEUDO_DO_ALVO);
-        fs::remove(ControleArquivos::ARQUIVO_RASCUNHO);
-        fs::create_symlink(ALVO_DO_LINK, ControleArquivos::ARQUIVO_RASCUNHO);
+        fs::remove(rascunho);
+        if (opcoes & RASCUNHO_LINK) {
+            fs::create_symlink(fs::absolute(ALVO_DO_LINK), rascunho);
+        } else {
+            fs::create_hard_link(ALVO_DO_LINK, rascunho);
+        }
     }
 
     {
@@ -185,12 +210,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         controle.lerPontuacoes(pontos);
     }
 
-    std::vector<int> valores = conferirRecordes(ler(ControleArquivos::ARQUIVO_RECORDES));
-    exigir(ler(ControleArquivos::ARQUIVO_CONTAGEM) == std::to_string(valores.size()),
-           "the count file holds the number of lines", ler(ControleArquivos::ARQUIVO_CONTAGEM));
-    exigir(!fs::exists(fs::symlink_status(ControleArquivos::ARQUIVO_RASCUNHO)), "no scratch file is left");
-    if (opcoes & RASCUNHO_LINK) {
+    std::vector<int> valores = conferirRecordes(ler(lista));
+    exigir(ler(quantas) == std::to_string(valores.size()), "the count file holds the number of lines", ler(quantas));
+    exigir(!fs::exists(fs::symlink_status(rascunho)), "no scratch file is left");
+    if (opcoes & (RASCUNHO_LINK | RASCUNHO_LINK_FISICO)) {
         exigir(ler(ALVO_DO_LINK) == CONTEUDO_DO_ALVO, "a link under the scratch name leaves its target intact");
+    }
+    if (opcoes & LISTA_POR_LINK) {
+        exigir(fs::is_symlink(pasta / ControleArquivos::ARQUIVO_RECORDES) &&
+                   fs::is_symlink(pasta / ControleArquivos::ARQUIVO_CONTAGEM),
+               "the files of a list kept elsewhere stay links");
+    }
+    for (const auto& entrada : fs::recursive_directory_iterator(".")) {
+        const std::string nome = entrada.path().filename().string();
+        exigir(nome.size() < 5 || nome.compare(nome.size() - 5, 5, ".novo") != 0, "no new file is left behind",
+               entrada.path().string());
+    }
+    if (opcoes & OUTRA_PASTA) {
+        exigir(!fs::exists(fs::symlink_status(ControleArquivos::ARQUIVO_RECORDES)) &&
+                   !fs::exists(fs::symlink_status(ControleArquivos::ARQUIVO_CONTAGEM)),
+               "nothing is written outside the game's folder");
     }
 
     int novo = std::clamp<int>(pontos, ControleArquivos::PONTUACAO_MINIMA, ControleArquivos::PONTUACAO_MAXIMA);
