@@ -3,7 +3,8 @@
 # installed menu entry, metadata and manual page. Silent apart from its
 # progress lines when all is well; any complaint is printed with the file it
 # is about, and the script then exits 1.
-# Usage: scripts/validar_instalacao.sh [build folder]   (default: build)
+# Usage: scripts/validar_instalacao.sh [build folder]   (default: build; relative
+# to the repository; configured and built when needed)
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 cd "$raiz"
@@ -39,7 +40,8 @@ for programa in desktop-file-validate:desktop-file-utils appstreamcli:appstream 
 done
 
 [ -f "$construcao/CMakeCache.txt" ] || cmake -S . -B "$construcao" >/dev/null
-cmake --build "$construcao" -j"$(nproc)" >/dev/null
+# Only what the install rules take; the test command has built the rest.
+cmake --build "$construcao" -j"$(nproc)" --target brelumo arte icones >/dev/null
 
 prefixo=$(mktemp -d)
 trap 'rm -rf "$prefixo"' EXIT
