@@ -83,7 +83,15 @@ std::array<std::vector<int>, NUMERO_DE_ACOES> padroes()
 
 std::array<std::vector<int>, NUMERO_DE_ACOES> teclasEmVigor = padroes();
 
-const DescricaoDeAcao& descricao(Acao acao) { return ACOES[static_cast<int>(acao)]; }
+const DescricaoDeAcao& descricao(Acao acao)
+{
+    for (const DescricaoDeAcao& d : ACOES) {
+        if (d.acao == acao) {
+            return d;
+        }
+    }
+    return ACOES[0];
+}
 
 bool mesmoNome(const std::string& a, const char* b)
 {
