@@ -60,8 +60,6 @@ class JogoInstalado(unittest.TestCase):
             jogo.esperar_menu(1)
             self.assertEqual(jogo.arquivos(), [], "the game wrote into the folder it was started from")
             self.assertEqual(jogo.erros(), "")
-        dados = os.path.join(casa, ".local", "share", "brelumo")
-        self.assertEqual(os.stat(dados).st_mode & 0o777, 0o700)
 
     def test_prefixo_movido_inteiro_ainda_joga(self):
         movido = os.path.join(self.raiz, "outro", "lugar")
@@ -72,6 +70,8 @@ class JogoInstalado(unittest.TestCase):
                   ambiente={"HOME": casa}) as jogo:
             jogo.esperar_menu(1, prazo=60)
             self.assertEqual(jogo.arquivos(), [])
+        # A player's first game makes the data folder, for the player alone.
+        self.assertEqual(os.stat(os.path.join(casa, ".local", "share", "brelumo")).st_mode & 0o777, 0o700)
         # Without its pictures beside it, the moved game says where it looked.
         shutil.rmtree(os.path.join(movido, "share", "brelumo"))
         with Jogo(self, binario=os.path.join(movido, "bin", "brelumo"), com_figuras=False, com_tela=False,

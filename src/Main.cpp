@@ -14,6 +14,7 @@
 #include "Janela.h"
 #include "Opcoes.h"
 #include "Recurso.h"
+#include "Teclas.h"
 #include "Temporizador.h"
 
 // The X11 port's call to name the window's class; a desktop entry's
@@ -68,7 +69,22 @@ void escolherPastas(const Opcoes& opcoes)
                              "directory\n", recordes.c_str(), std::strerror(errno));
         recordes.clear();
     }
-    // ControleArquivos::usarPasta(recordes);
+    ControleArquivos::usarPasta(recordes);
+}
+
+// --keys needs the settings but no display: the library starts without one.
+void listarTeclasSePedido(const Opcoes& opcoes)
+{
+    if (!opcoes.teclas) {
+        return;
+    }
+    if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0) {
+        Recurso::falhar("brelumo: cannot read the settings: the library did not start");
+    }
+    Configuracao::carregar(arquivoDeConfiguracao(opcoes));
+    Teclas::imprimir();
+    std::fflush(stdout);
+    std::exit(0);
 }
 
 int escalaDaJanela(const Opcoes& opcoes)
@@ -117,6 +133,7 @@ int main(int argc, char** argv)
 {
     Opcoes opcoes = Opcoes::ler(argc, argv);
     atenderOpcoesQueEncerram(opcoes);
+    listarTeclasSePedido(opcoes);
     escolherPastas(opcoes);
     init(opcoes);
     temporizador = new Temporizador;

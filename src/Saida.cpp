@@ -10,6 +10,7 @@
 #include "Janela.h"
 #include "Recorde.h"
 #include "Recurso.h"
+#include "Teclas.h"
 #include "Temporizador.h"
 #include "Vaqueira.h"
 #include "Vaqueiro.h"
@@ -245,11 +246,11 @@ void Saida::mostrarAteEnter(const char* nome)
 {
     BITMAP* figura = Recurso::carregarFigura(nome);
     Janela::mostrarComoSprite(figura);
-    // An Enter still held from the previous screen must not pass this one too.
-    while (key[KEY_ENTER]) {
+    // A confirm key still held from the previous screen must not pass this one too.
+    while (Teclas::segurando(Acao::Confirmar)) {
         esperarUmPouco();
     }
-    while (!key[KEY_ENTER]) {
+    while (!Teclas::segurando(Acao::Confirmar)) {
         esperarUmPouco();
     }
     Recurso::liberarFigura(figura);

@@ -227,12 +227,13 @@ protected:
     bool enterLevaAoSegundoEstagio()
     {
         segurar({KEY_ENTER});
-        for (int espera = 0; espera < 300 && estado->getEstado() != 2; espera++) {
+        for (int espera = 0; espera < 300 && !estado->getPintar(); espera++) {
             rest(10);
         }
-        remove_int(gox);
-        remove_int(rodarJogo);
-        return estado->getEstado() == 2;
+        // The tick may still be finishing the new stage: stopping the timer
+        // service waits for it, and the next install starts the service again.
+        remove_timer();
+        return estado->getEstado() == 2 && estado->getPintar();
     }
 
     Temporizador laco;
