@@ -39,13 +39,21 @@ for programa in desktop-file-validate:desktop-file-utils appstreamcli:appstream 
     fi
 done
 
-[ -f "$construcao/CMakeCache.txt" ] || cmake -S . -B "$construcao" >/dev/null
-# Only what the install rules take; the test command has built the rest.
-cmake --build "$construcao" -j"$(nproc)" --target brelumo arte icones >/dev/null
-
 prefixo=$(mktemp -d)
-trap 'rm -rf "$prefixo"' EXIT
-cmake --install "$construcao" --prefix "$prefixo" >/dev/null
+registro=$(mktemp)
+trap 'rm -rf "$prefixo" "$registro"' EXIT
+# The build's own chatter is shown only when a step fails.
+passo() {
+    if ! "$@" >"$registro" 2>&1; then
+        cat "$registro" >&2
+        echo "validar_instalacao: failed: $*" >&2
+        exit 1
+    fi
+}
+[ -f "$construcao/CMakeCache.txt" ] || passo cmake -S . -B "$construcao"
+# Only what the install rules take; the test command has built the rest.
+passo cmake --build "$construcao" -j"$(nproc)" --target brelumo arte icones
+passo cmake --install "$construcao" --prefix "$prefixo"
 
 desktop=share/applications/$ID.desktop
 metainfo=share/metainfo/$ID.metainfo.xml
