@@ -8,6 +8,7 @@
 #include "Estado.h"
 #include "FachadaColisao.h"
 #include "Janela.h"
+#include "QuadroDeTeclas.h"
 #include "Recorde.h"
 #include "Recurso.h"
 #include "Teclas.h"
@@ -238,14 +239,21 @@ void Saida::paintMenu()
     Janela::mostrarComoSprite(buffer);
 }
 
-void Saida::mostrarInstrucoes() { mostrarAteEnter("instrucoes2.bmp"); }
+void Saida::mostrarInstrucoes() { mostrarAteEnter("instrucoes2.bmp", QuadroDeTeclas::desenhar); }
 
 void Saida::mostrarTelaPrimeiroEstagio() { mostrarAteEnter("telaPrimeiroEstagio.bmp"); }
 
-void Saida::mostrarAteEnter(const char* nome)
+void Saida::mostrarAteEnter(const char* nome, void (*sobrepor)(BITMAP*))
 {
     BITMAP* figura = Recurso::carregarFigura(nome);
-    Janela::mostrarComoSprite(figura);
+    if (sobrepor != nullptr) {
+        // Drawn over a copy, mask colour and all, so the screen shows as it would from the picture itself.
+        blit(figura, buffer, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
+        sobrepor(buffer);
+        Janela::mostrarComoSprite(buffer);
+    } else {
+        Janela::mostrarComoSprite(figura);
+    }
     // A confirm key still held from the previous screen must not pass this one too.
     while (Teclas::segurando(Acao::Confirmar)) {
         esperarUmPouco();

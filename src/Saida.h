@@ -74,7 +74,9 @@ public:
 
 private:
     void desenharPersonagens(int yVaqueiro, int yVaqueira, int yBoi);
-    void mostrarAteEnter(const char* figura);
+    // Shows a picture until a confirm key is pressed; sobrepor, when given,
+    // draws over it first.
+    void mostrarAteEnter(const char* figura, void (*sobrepor)(BITMAP*) = nullptr);
     int telaDoResultado(int i);
     int quadroDoResultado(int i);
     void avancarAnimacao(int tela);
