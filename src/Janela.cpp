@@ -59,6 +59,18 @@ bool ampliavelDepressa(BITMAP* quadro)
            quadro->w == Janela::LARGURA && quadro->h == Janela::ALTURA;
 }
 
+void mostrarAmpliada(BITMAP* quadro, bool comMascara)
+{
+    if (ampliavelDepressa(quadro)) {
+        ampliar(quadro, comMascara);
+    } else if (comMascara) {
+        masked_stretch_blit(quadro, ampliada, 0, 0, Janela::LARGURA, Janela::ALTURA, 0, 0, ampliada->w, ampliada->h);
+    } else {
+        stretch_blit(quadro, ampliada, 0, 0, Janela::LARGURA, Janela::ALTURA, 0, 0, ampliada->w, ampliada->h);
+    }
+    enviar(0, 0, ampliada->w, ampliada->h);
+}
+
 }  // namespace
 
 int Janela::escalaQueCabe(int larguraDaTela, int alturaDaTela)
@@ -97,12 +109,7 @@ void Janela::mostrar(BITMAP* quadro)
         blit(quadro, screen, 0, 0, 0, 0, LARGURA, ALTURA);
         return;
     }
-    if (ampliavelDepressa(quadro)) {
-        ampliar(quadro, false);
-    } else {
-        stretch_blit(quadro, ampliada, 0, 0, LARGURA, ALTURA, 0, 0, ampliada->w, ampliada->h);
-    }
-    enviar(0, 0, ampliada->w, ampliada->h);
+    mostrarAmpliada(quadro, false);
 }
 
 void Janela::mostrarComoSprite(BITMAP* quadro)
@@ -111,12 +118,7 @@ void Janela::mostrarComoSprite(BITMAP* quadro)
         draw_sprite(screen, quadro, 0, 0);
         return;
     }
-    if (ampliavelDepressa(quadro)) {
-        ampliar(quadro, true);
-    } else {
-        masked_stretch_blit(quadro, ampliada, 0, 0, LARGURA, ALTURA, 0, 0, ampliada->w, ampliada->h);
-    }
-    enviar(0, 0, ampliada->w, ampliada->h);
+    mostrarAmpliada(quadro, true);
 }
 
 void Janela::escrever(int x, int y, int cor, const char* texto)

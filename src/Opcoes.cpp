@@ -1,7 +1,5 @@
 #include "Opcoes.h"
 
-#include <cstdlib>
-#include <cstring>
 
 #ifndef BRELUMO_VERSAO
 #define BRELUMO_VERSAO "0.0.0"
