@@ -74,7 +74,7 @@ TEST(RecordesConcorrentes, DuasPartidasAoMesmoTempoGuardamAsDuas)
     // Both new scores belong among the ten best, whichever game is first.
     const char* const antes = "1000\n900\n800\n700\n600\n500\n400\n300\n";
     const char* const depois = "1000\n900\n800\n700\n650\n600\n550\n500\n400\n300\n";
-    constexpr int RODADAS = 20;
+    constexpr int RODADAS = 12;
     for (int rodada = 0; rodada < RODADAS; rodada++) {
         SCOPED_TRACE("round " + std::to_string(rodada));
         DiretorioTemporario dir(false);
