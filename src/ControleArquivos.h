@@ -29,6 +29,7 @@ public:
     static constexpr int ESPERA_MAXIMA_MS = 5000;
 
     // Where the score files live from now on; empty means the working directory, as by default.
+    // The folder is expected to exist; every file of the class, and the lock, is in it.
     static void usarPasta(const std::string& pasta);
     static const std::string& pasta();
 
@@ -37,8 +38,9 @@ public:
     ControleArquivos(const ControleArquivos&) = delete;
     ControleArquivos& operator=(const ControleArquivos&) = delete;
 
-    // Creates an empty scratch file readable by its owner only and keeps its
-    // descriptor in referencia1 (SEM_DESCRITOR when it cannot be created).
+    // Removes whatever is under the scratch name and creates a new, empty
+    // scratch file readable by its owner only, keeping its descriptor in
+    // referencia1 (SEM_DESCRITOR when it cannot be created).
     void criarArquivo();
     void deletarArquivo();
     // Puts the text of pontos, kept within the scores the files can hold, into
