@@ -43,6 +43,10 @@ class Teclas(unittest.TestCase):
 
             jogo.apertar("space")
             jogo.esperar_composicao(instrucoes(FAIXA_DO_TITULO), 10, "instrucoes-com-espaco")
+            # The closing title names Space now instead of Enter.
+            _, y, _, altura = FAIXA_DO_TITULO
+            self.assertTrue(any(jogo.ultima_tela.linha(linha) != figura("instrucoes2.bmp").linha(linha)
+                                for linha in range(y, y + altura)), "the title still reads as the picture's")
             jogo.apertar("space")
             jogo.esperar_tela_cheia("telaPrimeiroEstagio.bmp")
             self.assertEqual(jogo.erros(), "")
