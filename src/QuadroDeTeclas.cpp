@@ -55,7 +55,6 @@ struct LinhaDoCeu {
     std::vector<std::string> partes;  // text, keys, text, keys, ..., text
 };
 const LinhaDoCeu LINHAS_DO_CEU[] = {
-    {110, {Acao::VaqueiroDerrubar}, {"it: press ", " close to it, inside"}},
     {154, {Acao::VaqueiraPontuar}, {"The COWGIRL scores points: hold ", ""}},
     {372, {Acao::Pausar, Acao::PularEstagio}, {"", " pause    ", " skip stage"}},
     {394, {Acao::Sair}, {"", " quit"}},

@@ -46,8 +46,8 @@ protected:
     BITMAP* quadro = nullptr;
 };
 
-// Parts of the picture: player 1's box, player 2's box, the rule naming the
-// topple key, the rule naming the score key, the control lines and the title.
+// Parts of the picture: player 1's box, player 2's box, the rules that name no
+// key, the rule naming the score key, the control lines and the title.
 struct Parte {
     const char* nome;
     int x0;
@@ -56,7 +56,7 @@ struct Parte {
     int y1;
 };
 const Parte PARTES[] = {
-    {"player 1's box", 16, 208, 314, 356}, {"player 2's box", 326, 208, 624, 356}, {"topple rule", 0, 110, 639, 127},
+    {"player 1's box", 16, 208, 314, 356}, {"player 2's box", 326, 208, 624, 356}, {"rules", 0, 66, 639, 150},
     {"score rule", 0, 154, 639, 171},      {"control lines", 0, 372, 639, 411},   {"title", 0, 426, 639, 479},
 };
 
@@ -76,7 +76,7 @@ TEST_F(QuadroDeTeclasTest, SoMudamAsPartesQueNomeiamUmaTeclaMudada)
     };
     const std::vector<Caso> casos = {
         {[] { Teclas::definir(Acao::VaqueiroCima, {KEY_I}); }, {"player 1's box"}},
-        {[] { Teclas::definir(Acao::VaqueiroDerrubar, {KEY_SPACE}); }, {"player 1's box", "topple rule"}},
+        {[] { Teclas::definir(Acao::VaqueiroDerrubar, {KEY_SPACE}); }, {"player 1's box"}},
         {[] { Teclas::definir(Acao::VaqueiraPontuar, {KEY_V}); }, {"player 2's box", "score rule"}},
         {[] { Teclas::definir(Acao::PularEstagio, {KEY_TAB}); }, {"control lines"}},
         {[] { Teclas::definir(Acao::Confirmar, {KEY_SPACE}); }, {"title"}},

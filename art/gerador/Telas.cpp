@@ -125,7 +125,7 @@ BITMAP* telaDeInstrucoes()
     const char* regras[] = {
         "Ride together after the animal.",
         "To win a stage, the COWBOY must topple",
-        "it: press KEYPAD 7 close to it, inside",
+        "it up close with a topple key, inside",
         "the flagged ZONE near the track's end.",
         "The COWGIRL scores points: hold C",
         "while she touches the animal.",
@@ -141,7 +141,7 @@ BITMAP* telaDeInstrucoes()
     linha(tela, 220, 2, 'G', "PLAYER 1: COWBOY", 165);
     linha(tela, 250, 2, 'W', "ARROW KEYS", 165);
     linha(tela, 270, 2, 'w', "ride", 165);
-    linha(tela, 300, 2, 'W', "KEYPAD 7", 165);
+    linha(tela, 300, 2, 'W', "KEYPAD 7 / R CTRL", 165);
     linha(tela, 320, 2, 'w', "topple", 165);
     linha(tela, 220, 2, 'G', "PLAYER 2: COWGIRL", 475);
     linha(tela, 250, 2, 'W', "W A S D", 475);
