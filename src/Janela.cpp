@@ -127,8 +127,15 @@ void Janela::escrever(int x, int y, int cor, const char* texto)
         textprintf_ex(screen, font, x, y, cor, -1, "%s", texto);
         return;
     }
-    // The text is drawn at the game's size on a see-through strip, and the
-    // strip is enlarged like everything else.
+    int k = escalaAtual;
+    escreverAmpliado(ampliada, x * k, y * k, k, cor, texto);
+    enviar(x * k, y * k, text_length(font, texto) * k, text_height(font) * k);
+}
+
+void Janela::escreverAmpliado(BITMAP* alvo, int x, int y, int escala, int cor, const char* texto)
+{
+    // The text is drawn at the font's size on a see-through strip, and the
+    // strip is enlarged block by block like every picture.
     int largura = text_length(font, texto);
     int altura = text_height(font);
     if (largura <= 0) {
@@ -137,8 +144,6 @@ void Janela::escrever(int x, int y, int cor, const char* texto)
     BITMAP* faixa = Recurso::criarQuadro(largura, altura);
     clear_to_color(faixa, bitmap_mask_color(faixa));
     textprintf_ex(faixa, font, 0, 0, cor, -1, "%s", texto);
-    int k = escalaAtual;
-    masked_stretch_blit(faixa, ampliada, 0, 0, largura, altura, x * k, y * k, largura * k, altura * k);
+    masked_stretch_blit(faixa, alvo, 0, 0, largura, altura, x, y, largura * escala, altura * escala);
     Recurso::liberarFigura(faixa);
-    enviar(x * k, y * k, largura * k, altura * k);
 }

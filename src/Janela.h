@@ -30,6 +30,9 @@ public:
     static void mostrarComoSprite(BITMAP* quadro);
     // Writes text straight on the window over what it shows, at game coordinates.
     static void escrever(int x, int y, int cor, const char* texto);
+    // Writes text into a bitmap at escala times the font's size, each of its
+    // pixels a block, with (x, y) in that bitmap's own pixels.
+    static void escreverAmpliado(BITMAP* alvo, int x, int y, int escala, int cor, const char* texto);
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Janela.h"
 #include "Teclas.h"
 
 namespace {
@@ -93,29 +94,10 @@ bool algumaMudou(const std::vector<Acao>& acoes)
 
 int larguraDoTexto(const std::string& frase, int escala) { return text_length(font, frase.c_str()) * escala; }
 
-// The library's 8 x 8 font, `escala` times bigger, as the art generator draws
-// every word of the screens.
-void carimbar(BITMAP* quadro, int x, int y, int escala, int cor, const std::string& frase)
-{
-    int largura = text_length(font, frase.c_str());
-    int altura = text_height(font);
-    if (largura <= 0) {
-        return;
-    }
-    BITMAP* miuda = create_bitmap(largura, altura);
-    if (miuda == nullptr) {
-        return;
-    }
-    clear_to_color(miuda, bitmap_mask_color(miuda));
-    textout_ex(miuda, font, frase.c_str(), 0, 0, cor, -1);
-    masked_stretch_blit(miuda, quadro, 0, 0, largura, altura, x, y, largura * escala, altura * escala);
-    destroy_bitmap(miuda);
-}
-
 void escrever(BITMAP* quadro, int x, int y, int escala, Cor cor, const std::string& frase)
 {
-    carimbar(quadro, x + escala, y + escala, escala, valor(CONTORNO), frase);
-    carimbar(quadro, x, y, escala, valor(cor), frase);
+    Janela::escreverAmpliado(quadro, x + escala, y + escala, escala, valor(CONTORNO), frase.c_str());
+    Janela::escreverAmpliado(quadro, x, y, escala, valor(cor), frase.c_str());
 }
 
 // Twice the font's size when the words fit the width, else the font's own.
@@ -219,11 +201,11 @@ void desenharTitulo(BITMAP* quadro)
     const int x = (LARGURA - larguraDoTexto(frase, escala)) / 2;
     for (int dy = -2; dy <= 2 + escala; dy += 2) {
         for (int dx = -2; dx <= 2 + escala / 2; dx += 2) {
-            carimbar(quadro, x + dx, Y_DO_TITULO + dy, escala, valor(CONTORNO), frase);
+            Janela::escreverAmpliado(quadro, x + dx, Y_DO_TITULO + dy, escala, valor(CONTORNO), frase.c_str());
         }
     }
-    carimbar(quadro, x + 2, Y_DO_TITULO + 4, escala, valor(LARANJA_ESCURO), frase);
-    carimbar(quadro, x, Y_DO_TITULO, escala, valor(OURO), frase);
+    Janela::escreverAmpliado(quadro, x + 2, Y_DO_TITULO + 4, escala, valor(LARANJA_ESCURO), frase.c_str());
+    Janela::escreverAmpliado(quadro, x, Y_DO_TITULO, escala, valor(OURO), frase.c_str());
 }
 
 }  // namespace
