@@ -11,14 +11,13 @@
 #include <sstream>
 #include <vector>
 
+#include "Janela.h"
 #include "Teclas.h"
 
 namespace {
 
 const char* const SECAO_DA_TELA = "display";
 const char* const ENTRADA_DA_ESCALA = "scale";
-constexpr int MENOR_ESCALA = 1;
-constexpr int MAIOR_ESCALA = 8;
 
 int escalaPedida = 0;
 
@@ -111,7 +110,7 @@ bool lerEscala(const std::string& valor, int& escala)
     while (fim != nullptr && (*fim == ' ' || *fim == '\t')) {
         fim++;
     }
-    if (fim == inicio || *fim != '\0' || errno != 0 || numero < MENOR_ESCALA || numero > MAIOR_ESCALA) {
+    if (fim == inicio || *fim != '\0' || errno != 0 || numero < Janela::ESCALA_MINIMA || numero > Janela::ESCALA_MAXIMA) {
         return false;
     }
     escala = static_cast<int>(numero);
@@ -126,8 +125,8 @@ void lerEscalaDaEntrada(const std::string& arquivo, const std::string& onde, con
         return;
     }
     avisar(arquivo, onde,
-           "\"" + valor + "\" is not a whole number from " + std::to_string(MENOR_ESCALA) + " to " +
-               std::to_string(MAIOR_ESCALA) + "; the window's own scale is kept");
+           "\"" + valor + "\" is not a whole number from " + std::to_string(Janela::ESCALA_MINIMA) + " to " +
+               std::to_string(Janela::ESCALA_MAXIMA) + "; the window's own scale is kept");
 }
 
 void lerTeclasDaEntrada(const std::string& arquivo, const std::string& onde, Acao acao, const std::string& valor)

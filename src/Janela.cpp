@@ -80,7 +80,7 @@ int Janela::escalaQueCabe(int larguraDaTela, int alturaDaTela)
     }
     int pelaLargura = larguraDaTela * PERCENTUAL_DO_DESKTOP / (100 * LARGURA);
     int pelaAltura = alturaDaTela * PERCENTUAL_DO_DESKTOP / (100 * ALTURA);
-    return std::clamp(std::min(pelaLargura, pelaAltura), 1, ESCALA_MAXIMA);
+    return std::clamp(std::min(pelaLargura, pelaAltura), ESCALA_MINIMA, ESCALA_MAXIMA);
 }
 
 bool Janela::abrir(int escala)

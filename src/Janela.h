@@ -10,6 +10,8 @@ class Janela {
 public:
     static constexpr int LARGURA = 640;
     static constexpr int ALTURA = 480;
+    // The scales a player may ask for.
+    static constexpr int ESCALA_MINIMA = 1;
     static constexpr int ESCALA_MAXIMA = 8;
 
     // The largest whole number whose window fits within 90 % of a desktop of

@@ -1,5 +1,6 @@
 #include "Opcoes.h"
 
+#include "Janela.h"
 
 #ifndef BRELUMO_VERSAO
 #define BRELUMO_VERSAO "0.0.0"
@@ -56,10 +57,10 @@ std::string erroDeUso(const std::string& motivo)
     return "brelumo: " + motivo + "; try 'brelumo --help'";
 }
 
-// A whole number from ESCALA_MINIMA to ESCALA_MAXIMA, or 0.
+// A whole number the window can be enlarged by, or 0.
 int lerEscala(const std::string& texto)
 {
-    if (texto.size() != 1 || texto[0] < '0' + Opcoes::ESCALA_MINIMA || texto[0] > '0' + Opcoes::ESCALA_MAXIMA) {
+    if (texto.size() != 1 || texto[0] < '0' + Janela::ESCALA_MINIMA || texto[0] > '0' + Janela::ESCALA_MAXIMA) {
         return 0;
     }
     return texto[0] - '0';
@@ -83,7 +84,8 @@ void aplicar(Opcoes& opcoes, const Opcao& opcao, const std::string& valor)
     case ESCALA:
         opcoes.escala = lerEscala(valor);
         if (opcoes.escala == 0) {
-            opcoes.erro = erroDeUso("--scale takes a whole number from 1 to 8, not '" + valor + "'");
+            opcoes.erro = erroDeUso("--scale takes a whole number from " + std::to_string(Janela::ESCALA_MINIMA) +
+                                    " to " + std::to_string(Janela::ESCALA_MAXIMA) + ", not '" + valor + "'");
         }
         break;
     case TECLAS:

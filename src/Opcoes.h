@@ -8,9 +8,6 @@
 // and --help walk.
 class Opcoes {
 public:
-    static constexpr int ESCALA_MINIMA = 1;
-    static constexpr int ESCALA_MAXIMA = 8;
-
     // Reads argv; on a bad command line `erro` holds the line to print.
     static Opcoes ler(int argc, const char* const* argv);
     // Usage, the keys in short and where the game keeps its files.
