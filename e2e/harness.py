@@ -35,6 +35,9 @@ MARCADOR = {1: (93, 380), 2: (322, 380), 3: (551, 380)}
 # when it is held for less than that.
 TOQUE_CURTO = 0.04
 TOQUE = 0.1
+# How long screenshots of an enlarged window may keep catching it between two strips of
+# an update (the intro updates it without a pause).
+PRAZO_DOS_BLOCOS_INTEIROS = 10.0
 
 # Right of every character in these tests (they stay left of x 250), below the
 # score and clear of the pause text.
@@ -425,25 +428,33 @@ class Jogo:
         """A screenshot of the game's window in game coordinates (640 x 480).
 
         An enlarged window must show every game pixel as an exact block of `escala` x `escala`
-        screen pixels; the screenshot is reduced to one pixel a block, and a block that is not
-        one colour fails the test at once."""
+        screen pixels; the screenshot is reduced to one pixel a block. The X server may take a
+        screenshot between two strips of one window update, which can split a block: such a
+        screenshot is taken again, and only blocks that stay split fail the test."""
+        k = self.escala
+        limite = time.monotonic() + PRAZO_DOS_BLOCOS_INTEIROS
+        while True:
+            janela = self._captura(k)
+            if k == 1:
+                self.ultima_tela = janela
+                return janela
+            reduzida = janela.reduzida(k)
+            if reduzida is not None:
+                self.ultima_tela = reduzida
+                return reduzida
+            if time.monotonic() > limite:
+                caminho = os.path.join(self.capturas, "blocos-desiguais.png")
+                janela.salvar_png(caminho)
+                raise AssertionError("the window is not the game's picture enlarged %d times pixel for pixel "
+                                     "(for %.0f s of screenshots): %s" % (k, PRAZO_DOS_BLOCOS_INTEIROS, caminho))
+            time.sleep(0.05)
+
+    def _captura(self, k):
+        """The window's pixels as the screen shows them, `k` times the game's size."""
         dump = subprocess.run(["xwd", "-root", "-silent"], env=self.servidor.ambiente(), stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE, timeout=20, check=True).stdout
-        raiz = ler_xwd(dump)
         x, y = self.posicao_janela
-        k = self.escala
-        janela = raiz.recorte(x, y, LARGURA * k, ALTURA * k)
-        if k == 1:
-            self.ultima_tela = janela
-            return janela
-        reduzida = janela.reduzida(k)
-        if reduzida is None:
-            caminho = os.path.join(self.capturas, "blocos-desiguais.png")
-            janela.salvar_png(caminho)
-            raise AssertionError("the window is not the game's picture enlarged %d times pixel for pixel: %s"
-                                 % (k, caminho))
-        self.ultima_tela = reduzida
-        return reduzida
+        return ler_xwd(dump).recorte(x, y, LARGURA * k, ALTURA * k)
 
     def guardar_tela(self, rotulo, tela=None):
         """Saves a screenshot (the last one taken, unless given) as a numbered PNG."""
