@@ -35,6 +35,8 @@ MARCADOR = {1: (93, 380), 2: (322, 380), 3: (551, 380)}
 # when it is held for less than that.
 TOQUE_CURTO = 0.04
 TOQUE = 0.1
+# Shorter than the 200 ms between two looks of the logic tick, as long as that allows.
+TOQUE_DE_PAUSA = 0.15
 # How long screenshots of an enlarged window may keep catching it between two strips of
 # an update (the intro updates it without a pause).
 PRAZO_DOS_BLOCOS_INTEIROS = 10.0
@@ -648,16 +650,19 @@ class Jogo:
         """True when "PAUSE " stands at (320, 240) in its colour."""
         return ler_texto(tela, PAUSA, COR_DA_PAUSA) == "PAUSE"
 
-    def alternar_pausa(self, pausado_depois, prazo=10):
-        """Presses P for less than one logic tick until the pause text shows (or goes)."""
+    def alternar_pausa(self, pausado_depois, prazo=30):
+        """Presses P for less than one logic tick until the pause text shows (or goes).
+
+        A logic tick looks at the keys every 200 ms or more, so a press of TOQUE_DE_PAUSA is
+        seen by one tick or by none; a press no tick saw is simply made again."""
         limite = time.monotonic() + prazo
         while True:
             # On a busy machine a screenshot can take longer than a logic tick:
             # look again before pressing, so a late change is not undone.
             if self.texto_pause(self.tela()) != pausado_depois:
-                self.apertar("p", duracao=TOQUE)
+                self.apertar("p", duracao=TOQUE_DE_PAUSA)
             try:
-                esperar_ate(lambda: self.texto_pause(self.tela()) == pausado_depois, 3.0, "the pause to change")
+                esperar_ate(lambda: self.texto_pause(self.tela()) == pausado_depois, 2.0, "the pause to change")
                 self.guardar_tela("pausado" if pausado_depois else "retomado")
                 return
             except TempoEsgotado:
