@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int LARGURA = 640;
-constexpr int ALTURA = 480;
+constexpr int LARGURA = Janela::LARGURA;
+constexpr int ALTURA = Janela::ALTURA;
 constexpr int MARGEM = 8;
 
 // Colours of the art's palette, as the instruction picture uses them.
