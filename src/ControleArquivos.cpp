@@ -11,8 +11,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <deque>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -21,9 +22,16 @@ constexpr mode_t PERMISSAO_RASCUNHO = 0600;
 // The umask decides the rest, as for any file the player saves.
 constexpr mode_t PERMISSAO_LISTA = 0666;
 
-// A new file of the list is written beside the one it replaces, under its
-// name with this added, and then renamed over it.
+// Every file the game writes gets a name of its own, made of one of these, the
+// process and a mark that changes on every call: two games never write into one
+// file, and the game never empties or removes a file it did not make.
+const char* const PREFIXO_RASCUNHO = ".brelumo-rascunho";
+const char* const SUFIXO_RASCUNHO = ".tmp";
+// A new file of the list is written beside the one it replaces, under its name
+// with a mark and this added, and then renamed over it.
 const char* const SUFIXO_NOVO = ".novo";
+// Names are only taken by another file by chance; a few tries are plenty.
+constexpr int TENTATIVAS_DE_NOME = 16;
 
 // Another game's recording takes milliseconds; looking this often costs nothing.
 constexpr std::chrono::milliseconds PASSO_DA_ESPERA{10};
@@ -69,11 +77,11 @@ private:
 
 // A folder opened for the calls relative to it. One the player may enter but
 // not list is still reached, only without a lock.
-int abrirPasta(int base, const char* caminho)
+int abrirPasta(int base, const char* caminho, int opcoes = 0)
 {
-    int descritor = openat(base, caminho, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int descritor = openat(base, caminho, O_RDONLY | O_DIRECTORY | O_CLOEXEC | opcoes);
     if (descritor < 0 && errno == EACCES) {
-        descritor = openat(base, caminho, O_PATH | O_DIRECTORY | O_CLOEXEC);
+        descritor = openat(base, caminho, O_PATH | O_DIRECTORY | O_CLOEXEC | opcoes);
     }
     return descritor;
 }
@@ -103,6 +111,11 @@ std::string caminhoDaPasta()
     return pasta[0] == '/' ? pasta : diretorioAtual() + "/" + pasta;
 }
 
+std::string juntar(const std::string& pasta, const std::string& nome)
+{
+    return !pasta.empty() && pasta.back() == '/' ? pasta + nome : pasta + "/" + nome;
+}
+
 bool ehEspaco(int c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -110,40 +123,24 @@ bool ehEspaco(int c)
 
 bool ehDigito(int c) { return c >= '0' && c <= '9'; }
 
-struct FecharArquivo {
-    void operator()(std::FILE* arquivo) const
-    {
-        int erro = errno;
-        std::fclose(arquivo);
-        errno = erro;
-    }
-};
-using Leitura = std::unique_ptr<std::FILE, FecharArquivo>;
+// The text read from a file, taken one character at a time.
+class Texto {
+public:
+    explicit Texto(const std::string& texto) : texto_(texto) {}
+    int proximo() { return posicao_ < texto_.size() ? static_cast<unsigned char>(texto_[posicao_++]) : EOF; }
 
-// A file of the folder opened for reading. A link is followed: that is how a
-// player keeps the list somewhere else.
-Leitura abrirParaLer(int pasta, const char* nome)
-{
-    int descritor = openat(pasta, nome, O_RDONLY | O_CLOEXEC);
-    if (descritor < 0) {
-        return nullptr;
-    }
-    std::FILE* arquivo = fdopen(descritor, "r");
-    if (arquivo == nullptr) {
-        int erro = errno;
-        close(descritor);
-        errno = erro;
-    }
-    return Leitura(arquivo);
-}
+private:
+    const std::string& texto_;
+    std::size_t posicao_ = 0;
+};
 
 // Reads the next whitespace-delimited word, keeping no more of it than a score
-// text and one character, so that no file can make it grow.
-bool lerPalavra(std::FILE* entrada, std::string& palavra)
+// text and one character.
+bool lerPalavra(Texto& entrada, std::string& palavra)
 {
     palavra.clear();
     int c = 0;
-    while ((c = std::getc(entrada)) != EOF && ehEspaco(c)) {
+    while ((c = entrada.proximo()) != EOF && ehEspaco(c)) {
     }
     if (c == EOF) {
         return false;
@@ -152,22 +149,19 @@ bool lerPalavra(std::FILE* entrada, std::string& palavra)
         if (palavra.size() <= ControleArquivos::TAMANHO_PONTUACAO) {
             palavra += static_cast<char>(c);
         }
-    } while ((c = std::getc(entrada)) != EOF && !ehEspaco(c));
+    } while ((c = entrada.proximo()) != EOF && !ehEspaco(c));
     return true;
 }
 
-bool lerContagemEm(int pasta, int& contagem)
+bool lerNumero(const std::string& texto, int& numero)
 {
-    Leitura arquivo = abrirParaLer(pasta, ControleArquivos::ARQUIVO_CONTAGEM);
-    if (!arquivo) {
-        return false;
-    }
+    Texto entrada(texto);
     int c = 0;
-    while ((c = std::getc(arquivo.get())) != EOF && ehEspaco(c)) {
+    while ((c = entrada.proximo()) != EOF && ehEspaco(c)) {
     }
     bool negativo = c == '-';
     if (c == '-' || c == '+') {
-        c = std::getc(arquivo.get());
+        c = entrada.proximo();
     }
     if (!ehDigito(c)) {
         return false;
@@ -176,27 +170,62 @@ bool lerContagemEm(int pasta, int& contagem)
     do {
         int digito = c - '0';
         valor = valor > (INT_MAX - digito) / 10 ? INT_MAX : valor * 10 + digito;
-    } while (ehDigito(c = std::getc(arquivo.get())));
-    contagem = negativo ? -valor : valor;
+    } while (ehDigito(c = entrada.proximo()));
+    numero = negativo ? -valor : valor;
     return true;
 }
 
-bool lerPalavrasEm(int pasta, int quantas, std::vector<std::string>& palavras)
+void palavrasDoTexto(const std::string& texto, int quantas, std::vector<std::string>& palavras)
 {
-    palavras.clear();
-    Leitura arquivo = abrirParaLer(pasta, ControleArquivos::ARQUIVO_RECORDES);
-    if (!arquivo) {
-        int erro = errno;
-        struct stat estado {};
-        bool ausente = fstatat(pasta, ControleArquivos::ARQUIVO_RECORDES, &estado, 0) != 0 && errno == ENOENT;
-        errno = erro;
-        return ausente;
-    }
+    Texto entrada(texto);
     std::string palavra;
-    while (static_cast<int>(palavras.size()) < quantas && lerPalavra(arquivo.get(), palavra)) {
+    while (static_cast<int>(palavras.size()) < quantas && lerPalavra(entrada, palavra)) {
         palavras.push_back(palavra);
     }
-    return !std::ferror(arquivo.get());
+}
+
+enum class Leitura { AUSENTE, LIDA, ESTRANHA, FALHOU };
+
+// Reads the start of a file of the list. Only a plain file is opened, and
+// without waiting: a pipe would keep the game waiting for a writer for good,
+// and a device could feed it without end.
+Leitura lerInicio(int pasta, const std::string& nome, std::string& conteudo)
+{
+    conteudo.clear();
+    struct stat estado {};
+    if (fstatat(pasta, nome.c_str(), &estado, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT ? Leitura::AUSENTE : Leitura::FALHOU;
+    }
+    if (!S_ISREG(estado.st_mode)) {
+        return Leitura::ESTRANHA;
+    }
+    Descritor arquivo(openat(pasta, nome.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    if (arquivo.valor() < 0) {
+        return errno == ENOENT ? Leitura::AUSENTE : Leitura::FALHOU;
+    }
+    // Whatever took the name since it was looked at is checked again.
+    if (fstat(arquivo.valor(), &estado) != 0) {
+        return Leitura::FALHOU;
+    }
+    if (!S_ISREG(estado.st_mode)) {
+        return Leitura::ESTRANHA;
+    }
+    char pedaco[4096];
+    while (conteudo.size() < ControleArquivos::LIMITE_LEITURA) {
+        std::size_t falta = std::min(sizeof pedaco, ControleArquivos::LIMITE_LEITURA - conteudo.size());
+        ssize_t lido = read(arquivo.valor(), pedaco, falta);
+        if (lido < 0 && errno == EINTR) {
+            continue;
+        }
+        if (lido < 0) {
+            return Leitura::FALHOU;
+        }
+        if (lido == 0) {
+            break;
+        }
+        conteudo.append(pedaco, static_cast<std::size_t>(lido));
+    }
+    return Leitura::LIDA;
 }
 
 bool escreverTudo(int descritor, const std::string& texto)
@@ -215,14 +244,36 @@ bool escreverTudo(int descritor, const std::string& texto)
     return true;
 }
 
-// Writes a whole new file and makes sure it reached the disk; on failure
-// nothing of it stays and errno says why.
-bool gravarNovo(int pasta, const std::string& nome, const std::string& texto)
+std::string nomeUnico(const std::string& inicio, const char* fim)
 {
-    // What an interrupted save may have left under this name, a link included.
-    unlinkat(pasta, nome.c_str(), 0);
-    int descritor =
-        openat(pasta, nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, PERMISSAO_LISTA);
+    static unsigned int chamadas = 0;
+    auto instante = std::chrono::steady_clock::now().time_since_epoch().count();
+    char marca[64];
+    std::snprintf(marca, sizeof marca, ".%ld-%u-%llx", static_cast<long>(getpid()), chamadas++,
+                  static_cast<unsigned long long>(instante));
+    return inicio + marca + fim;
+}
+
+// A new file under a name no file has, in nome; never one that is there already.
+int criarUnico(int pasta, const std::string& inicio, const char* fim, mode_t permissao, std::string& nome)
+{
+    int descritor = -1;
+    for (int tentativa = 0; tentativa < TENTATIVAS_DE_NOME && descritor < 0; tentativa++) {
+        nome = nomeUnico(inicio, fim);
+        descritor = openat(pasta, nome.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permissao);
+        if (descritor < 0 && errno != EEXIST) {
+            break;
+        }
+    }
+    return descritor;
+}
+
+// Writes a whole new file beside the one named inicio, under a name of its
+// own given back in novo, and makes sure it reached the disk; on failure
+// nothing of it stays and errno says why.
+bool gravarNovo(int pasta, const std::string& inicio, const std::string& texto, std::string& novo)
+{
+    int descritor = criarUnico(pasta, inicio, SUFIXO_NOVO, PERMISSAO_LISTA, novo);
     if (descritor < 0) {
         return false;
     }
@@ -230,18 +281,34 @@ bool gravarNovo(int pasta, const std::string& nome, const std::string& texto)
     certo = close(descritor) == 0 && certo;
     if (!certo) {
         int erro = errno;
-        unlinkat(pasta, nome.c_str(), 0);
+        unlinkat(pasta, novo.c_str(), 0);
         errno = erro;
     }
     return certo;
 }
 
+// A rename is only lasting once the folder it changed reaches the disk. A
+// folder that cannot be synced (opened without reading, or on a file system
+// that does not sync folders) still holds the list; there is nothing more to do.
+void sincronizarPasta(int pasta) { fsync(pasta); }
+
+bool mesmaPasta(int a, int b)
+{
+    struct stat estadoA {};
+    struct stat estadoB {};
+    return fstat(a, &estadoA) == 0 && fstat(b, &estadoB) == 0 && estadoA.st_dev == estadoB.st_dev &&
+           estadoA.st_ino == estadoB.st_ino;
+}
+
 // Where a file of the list really is: its folder, open, and its name there,
-// with the folder as the player would look for it.
+// with the folder as the player would look for it. When the way there stops,
+// nome and onde say where.
 struct Destino {
     Descritor pasta;
     std::string nome;
     std::string onde;
+    // The way stopped at a link another user made.
+    bool alheio = false;
 };
 
 bool lerLink(int pasta, const std::string& nome, std::string& alvo)
@@ -259,49 +326,105 @@ bool lerLink(int pasta, const std::string& nome, std::string& alvo)
     return true;
 }
 
-// Follows a link under nome to the file it names, through any further links,
-// so that a list the player keeps elsewhere is replaced where it is and the
-// link stays a link. False, with errno, when a link leads nowhere a file can be.
+// Puts the parts of a link's target before the parts still to walk. A target
+// that ends in a slash names a folder, which "." at its end keeps in view.
+void antepor(const std::string& alvo, std::deque<std::string>& faltam)
+{
+    std::deque<std::string> partes;
+    std::size_t inicio = 0;
+    while (inicio <= alvo.size()) {
+        std::size_t barra = std::min(alvo.find('/', inicio), alvo.size());
+        if (barra > inicio) {
+            partes.push_back(alvo.substr(inicio, barra - inicio));
+        }
+        inicio = barra + 1;
+    }
+    if (!alvo.empty() && alvo.back() == '/') {
+        partes.push_back(".");
+    }
+    faltam.insert(faltam.begin(), partes.begin(), partes.end());
+}
+
+// Walks from nome to the file it names, one part of the way at a time, so
+// that a list the player keeps elsewhere is read and replaced where it is and
+// his link stays a link. Only the player's own links are followed: in a
+// folder others may write to, someone else's link would have the game
+// replace whatever file of the player's it names. False, with errno, when the
+// way leads nowhere a file of the list can be.
 bool acharDestino(int pasta, const char* nome, Destino& destino)
 {
     destino.pasta.trocar(fcntl(pasta, F_DUPFD_CLOEXEC, 0));
     destino.nome = nome;
     destino.onde = caminhoDaPasta();
+    destino.alheio = false;
     if (destino.pasta.valor() < 0) {
         return false;
     }
-    for (int seguidos = 0;; seguidos++) {
+    std::deque<std::string> faltam{nome};
+    int seguidos = 0;
+    while (!faltam.empty()) {
+        std::string parte = faltam.front();
+        faltam.pop_front();
         struct stat estado {};
-        // Not a link, or nothing there yet: the file is written here.
-        if (fstatat(destino.pasta.valor(), destino.nome.c_str(), &estado, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISLNK(estado.st_mode)) {
-            return true;
-        }
-        std::string alvo;
-        if (seguidos == LINKS_SEGUIDOS) {
-            errno = ELOOP;
-            return false;
-        }
-        if (!lerLink(destino.pasta.valor(), destino.nome, alvo)) {
-            return false;
-        }
-        std::size_t barra = alvo.rfind('/');
-        std::string nomeNoAlvo = barra == std::string::npos ? alvo : alvo.substr(barra + 1);
-        if (nomeNoAlvo.empty() || nomeNoAlvo == "." || nomeNoAlvo == "..") {
-            errno = EISDIR;
-            return false;
-        }
-        if (barra != std::string::npos) {
-            std::string pastaDoAlvo = barra == 0 ? "/" : alvo.substr(0, barra);
-            int novaPasta = abrirPasta(destino.pasta.valor(), pastaDoAlvo.c_str());
-            if (novaPasta < 0) {
+        if (fstatat(destino.pasta.valor(), parte.c_str(), &estado, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(estado.st_mode)) {
+            destino.nome = parte;
+            if (estado.st_uid != geteuid()) {
+                destino.alheio = true;
+                errno = EPERM;
                 return false;
             }
-            destino.pasta.trocar(novaPasta);
-            destino.onde = pastaDoAlvo[0] == '/' ? pastaDoAlvo : destino.onde + "/" + pastaDoAlvo;
+            std::string alvo;
+            if (++seguidos > LINKS_SEGUIDOS) {
+                errno = ELOOP;
+                return false;
+            }
+            if (!lerLink(destino.pasta.valor(), parte, alvo)) {
+                return false;
+            }
+            if (!alvo.empty() && alvo[0] == '/') {
+                destino.pasta.trocar(abrirPasta(AT_FDCWD, "/"));
+                destino.onde = "/";
+            }
+            antepor(alvo, faltam);
+            continue;
         }
-        destino.nome = nomeNoAlvo;
+        if (faltam.empty()) {
+            destino.nome = parte;
+            if (parte == "." || parte == "..") {
+                errno = EISDIR;
+                return false;
+            }
+            return true;
+        }
+        if (parte == ".") {
+            continue;
+        }
+        destino.pasta.trocar(abrirPasta(destino.pasta.valor(), parte.c_str(), O_NOFOLLOW));
+        if (destino.pasta.valor() < 0) {
+            destino.nome = parte;
+            return false;
+        }
+        destino.onde = juntar(destino.onde, parte);
     }
+    errno = ENOENT;
+    return false;
+}
+
+// A file of the list as the board reads it: a file that is not there, cannot
+// be reached or is not a plain file is no list.
+Leitura lerArquivoDaLista(const char* nome, std::string& conteudo)
+{
+    conteudo.clear();
+    Descritor pasta(abrirPastaDosRecordes());
+    if (pasta.valor() < 0) {
+        return errno == ENOENT ? Leitura::AUSENTE : Leitura::FALHOU;
+    }
+    Destino destino;
+    if (!acharDestino(pasta.valor(), nome, destino)) {
+        return errno == ENOENT ? Leitura::AUSENTE : Leitura::FALHOU;
+    }
+    return lerInicio(destino.pasta.valor(), destino.nome, conteudo);
 }
 
 // A folder the player can write to, with free space, is what saving needs.
@@ -316,35 +439,151 @@ void escreverLinha(const std::string& linha)
 
 // One line for the player: what failed and where, why, what was kept, and
 // what to do about it.
+void avisar(const std::string& oQue, const std::string& porque, const char* conselho,
+            const char* ficou = NADA_GRAVADO)
+{
+    escreverLinha("brelumo: the score was not recorded: " + oQue + " (" + porque + "); " + ficou + "; " +
+                  conselho);
+}
+
 void avisar(const std::string& oQue, int erro, const char* conselho, const char* ficou = NADA_GRAVADO)
 {
-    escreverLinha("brelumo: the score was not recorded: " + oQue + " (" + std::strerror(erro) + "); " + ficou +
-                  "; " + conselho);
+    avisar(oQue, std::strerror(erro), conselho, ficou);
+}
+
+// A file of the list by its name in the game's folder and, when links lead
+// elsewhere, by where they lead.
+std::string descrever(const char* nome, const Destino& destino)
+{
+    std::string texto = "\"" + std::string(nome) + "\" in " + caminhoDaPasta();
+    if (destino.nome != nome || destino.onde != caminhoDaPasta()) {
+        texto += " (\"" + destino.nome + "\" in " + destino.onde + ")";
+    }
+    return texto;
+}
+
+bool acharDestinoParaGravar(int pasta, const char* nome, Destino& destino)
+{
+    if (acharDestino(pasta, nome, destino)) {
+        return true;
+    }
+    if (destino.alheio) {
+        avisar("the link \"" + destino.nome + "\" in " + destino.onde + " was made by another user", "not followed",
+               "remove that link, or put one of your own in its place");
+    } else {
+        avisar("cannot follow the link to " + descrever(nome, destino), errno,
+               "make it name a file in a folder you can write to");
+    }
+    return false;
 }
 
 // Two games that end at the same moment would each write back the list they
 // read, and the second would drop the first one's score: a recording waits
-// for the other's to end. The lock is on the folder itself, so it adds no
-// file, and a game stuck while holding it holds this one only for a while.
-void travar(int pasta)
+// for the other's to end. The lock is on the folder the list is replaced in,
+// which links may make one folder for games started in different ones; it
+// adds no file, and a game stuck while holding it holds this one only until
+// limite. False when this recording goes ahead without the lock.
+bool travar(const Destino& destino, std::chrono::steady_clock::time_point limite, bool avisarAoDesistir)
 {
-    auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(ControleArquivos::ESPERA_MAXIMA_MS);
-    while (flock(pasta, LOCK_EX | LOCK_NB) != 0) {
+    while (flock(destino.pasta.valor(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) {
             continue;
         }
         if (errno != EWOULDBLOCK) {
-            escreverLinha("brelumo: cannot lock " + caminhoDaPasta() + " against another game recording there (" +
+            escreverLinha("brelumo: cannot lock " + destino.onde + " against another game recording there (" +
                           std::strerror(errno) + "); recording the score without waiting for one");
-            return;
+            return false;
         }
         if (std::chrono::steady_clock::now() >= limite) {
-            escreverLinha("brelumo: another game has been recording scores in " + caminhoDaPasta() + " for " +
-                          std::to_string(ControleArquivos::ESPERA_MAXIMA_MS / 1000) +
-                          " s; recording this score without waiting for it any longer");
-            return;
+            if (avisarAoDesistir) {
+                escreverLinha("brelumo: another game has been recording scores in " + destino.onde + " for " +
+                              std::to_string(ControleArquivos::ESPERA_MAXIMA_MS / 1000) +
+                              " s; recording this score without waiting for it any longer");
+            }
+            return false;
         }
         std::this_thread::sleep_for(PASSO_DA_ESPERA);
+    }
+    return true;
+}
+
+// Locks each folder the list is replaced in once, always in the same order,
+// so that two games locking the same two folders never wait for each other.
+void travarPastas(const Destino& lista, const Destino& contagem)
+{
+    auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(ControleArquivos::ESPERA_MAXIMA_MS);
+    if (mesmaPasta(lista.pasta.valor(), contagem.pasta.valor())) {
+        travar(lista, limite, true);
+        return;
+    }
+    struct stat estadoLista {};
+    struct stat estadoContagem {};
+    fstat(lista.pasta.valor(), &estadoLista);
+    fstat(contagem.pasta.valor(), &estadoContagem);
+    bool listaPrimeiro = std::tie(estadoLista.st_dev, estadoLista.st_ino) <
+                         std::tie(estadoContagem.st_dev, estadoContagem.st_ino);
+    const Destino& primeira = listaPrimeiro ? lista : contagem;
+    const Destino& segunda = listaPrimeiro ? contagem : lista;
+    bool esperou = travar(primeira, limite, true);
+    travar(segunda, esperou ? limite : std::chrono::steady_clock::time_point{}, esperou);
+}
+
+// Reads one file of the list for a recording; false, with one line, when it
+// is there but is no list this game can replace.
+bool lerParaGravar(const char* nome, const Destino& destino, Leitura& leitura, std::string& conteudo)
+{
+    leitura = lerInicio(destino.pasta.valor(), destino.nome, conteudo);
+    if (leitura == Leitura::ESTRANHA) {
+        avisar(descrever(nome, destino) + " is not a plain file", "a pipe, a device or a folder",
+               "remove it, and the next recording makes it anew");
+        return false;
+    }
+    if (leitura == Leitura::FALHOU) {
+        // Rewriting now would throw away a list that is there but unreadable.
+        avisar("cannot read " + descrever(nome, destino), errno, "make that file readable");
+        return false;
+    }
+    return true;
+}
+
+// Both files are written whole beside the ones they replace, each under a name
+// of its own, before either is renamed over its old one: a full disk or a
+// read-only folder leaves the previous list whole, and another game writing at
+// the same moment never writes into this one's files.
+void gravarLista(const Destino& lista, const Destino& contagem, const std::string& recordes, int linhas)
+{
+    std::string novaLista;
+    std::string novaContagem;
+    if (!gravarNovo(lista.pasta.valor(), lista.nome, recordes, novaLista)) {
+        avisar("cannot write a new \"" + lista.nome + "\" in " + lista.onde, errno, CONSELHO_GRAVAR);
+        return;
+    }
+    if (!gravarNovo(contagem.pasta.valor(), contagem.nome, std::to_string(linhas), novaContagem)) {
+        int erro = errno;
+        unlinkat(lista.pasta.valor(), novaLista.c_str(), 0);
+        avisar("cannot write a new \"" + contagem.nome + "\" in " + contagem.onde, erro, CONSELHO_GRAVAR);
+        return;
+    }
+    // The count goes first: it never shrinks, and a reader stops at the first
+    // missing word, so a list that then cannot be replaced still shows whole.
+    if (renameat(contagem.pasta.valor(), novaContagem.c_str(), contagem.pasta.valor(), contagem.nome.c_str()) != 0) {
+        int erro = errno;
+        unlinkat(lista.pasta.valor(), novaLista.c_str(), 0);
+        unlinkat(contagem.pasta.valor(), novaContagem.c_str(), 0);
+        avisar("cannot replace \"" + contagem.nome + "\" in " + contagem.onde, erro, CONSELHO_GRAVAR);
+        return;
+    }
+    bool trocada = renameat(lista.pasta.valor(), novaLista.c_str(), lista.pasta.valor(), lista.nome.c_str()) == 0;
+    int erro = errno;
+    sincronizarPasta(contagem.pasta.valor());
+    if (!mesmaPasta(lista.pasta.valor(), contagem.pasta.valor())) {
+        sincronizarPasta(lista.pasta.valor());
+    }
+    if (!trocada) {
+        unlinkat(lista.pasta.valor(), novaLista.c_str(), 0);
+        std::string ficou = "only the count in \"" + std::string(ControleArquivos::ARQUIVO_CONTAGEM) +
+                            "\" was saved, and the board still shows the previous list whole";
+        avisar("cannot replace \"" + lista.nome + "\" in " + lista.onde, erro, CONSELHO_GRAVAR, ficou.c_str());
     }
 }
 
@@ -359,7 +598,13 @@ ControleArquivos::ControleArquivos()
 {
 }
 
-ControleArquivos::~ControleArquivos() { delete ordem; }
+ControleArquivos::~ControleArquivos()
+{
+    if (referencia1 != SEM_DESCRITOR || !rascunho_.empty()) {
+        deletarArquivo();
+    }
+    delete ordem;
+}
 
 void ControleArquivos::criarArquivo()
 {
@@ -369,28 +614,46 @@ void ControleArquivos::criarArquivo()
 
 void ControleArquivos::criarArquivoEm(int pasta)
 {
-    referencia1 = SEM_DESCRITOR;
-    // Whatever is under the scratch name goes, a second name of a file the
-    // player keeps included, and the scratch file is made anew: nothing can
-    // be emptied through it, and a name made meanwhile makes the creation fail.
-    unlinkat(pasta, ARQUIVO_RASCUNHO, 0);
-    int descritor =
-        openat(pasta, ARQUIVO_RASCUNHO, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, PERMISSAO_RASCUNHO);
+    apagarRascunho(pasta);
+    std::string nome;
+    int descritor = criarUnico(pasta, PREFIXO_RASCUNHO, SUFIXO_RASCUNHO, PERMISSAO_RASCUNHO, nome);
     if (descritor < 0) {
         return;
     }
+    struct stat estado {};
     // The umask may have taken some of the owner's own bits.
-    if (fchmod(descritor, PERMISSAO_RASCUNHO) != 0) {
+    if (fchmod(descritor, PERMISSAO_RASCUNHO) != 0 || fstat(descritor, &estado) != 0) {
         close(descritor);
+        unlinkat(pasta, nome.c_str(), 0);
         return;
     }
     referencia1 = static_cast<unsigned int>(descritor);
+    rascunho_ = nome;
+    rascunhoDispositivo_ = estado.st_dev;
+    rascunhoInode_ = estado.st_ino;
 }
 
 void ControleArquivos::deletarArquivo()
 {
     Descritor pasta(abrirPastaDosRecordes());
-    unlinkat(pasta.valor(), ARQUIVO_RASCUNHO, 0);
+    apagarRascunho(pasta.valor());
+}
+
+void ControleArquivos::apagarRascunho(int pasta)
+{
+    if (referencia1 != SEM_DESCRITOR) {
+        close(static_cast<int>(referencia1));
+        referencia1 = SEM_DESCRITOR;
+    }
+    if (rascunho_.empty()) {
+        return;
+    }
+    struct stat estado {};
+    if (fstatat(pasta, rascunho_.c_str(), &estado, AT_SYMLINK_NOFOLLOW) == 0 && estado.st_dev == rascunhoDispositivo_ &&
+        estado.st_ino == rascunhoInode_) {
+        unlinkat(pasta, rascunho_.c_str(), 0);
+    }
+    rascunho_.clear();
 }
 
 void ControleArquivos::retornarPontuacao(int pontos)
@@ -404,7 +667,7 @@ void ControleArquivos::retornarPontuacaoEm(int pasta, int pontos)
     std::string texto = std::to_string(std::clamp(pontos, PONTUACAO_MINIMA, PONTUACAO_MAXIMA));
     criarArquivoEm(pasta);
     bool convertido = converterPeloRascunho(texto);
-    unlinkat(pasta, ARQUIVO_RASCUNHO, 0);
+    apagarRascunho(pasta);
     if (!convertido) {
         // Without a scratch file (a read-only folder, say) the score still
         // deserves its place wherever the folder lets it be saved.
@@ -421,8 +684,6 @@ bool ControleArquivos::converterPeloRascunho(const std::string& texto)
     char lido[TAMANHO_PONTUACAO + 1] = {};
     bool certo = escreverTudo(descritor, texto) && lseek(descritor, 0, SEEK_SET) == 0 &&
                  read(descritor, lido, TAMANHO_PONTUACAO) > 0;
-    close(descritor);
-    referencia1 = SEM_DESCRITOR;
     if (!certo) {
         return false;
     }
@@ -443,8 +704,6 @@ void ControleArquivos::lerPontuacoes(int pontos)
 {
     // Each recording starts from an empty ordering, so no second call finds it full.
     ordem->indice_atual = 0;
-    // One descriptor of the folder for the whole recording: every file is in
-    // the same folder, and closing it at the end releases the lock.
     Descritor pasta(abrirPastaDosRecordes());
     if (pasta.valor() < 0) {
         int erro = errno;
@@ -452,16 +711,35 @@ void ControleArquivos::lerPontuacoes(int pontos)
         avisar("cannot open the folder " + caminhoDaPasta(), erro, CONSELHO_GRAVAR);
         return;
     }
-    travar(pasta.valor());
     retornarPontuacaoEm(pasta.valor(), pontos);
     ordem->inserir(pontuacao);
-    std::vector<std::string> guardadas;
-    if (!lerGuardadas(pasta.valor(), guardadas)) {
-        // Rewriting now would throw away a list that is there but unreadable.
-        avisar("cannot read \"" + std::string(ARQUIVO_RECORDES) + "\" in " + caminhoDaPasta(), errno,
-               "make that file readable");
+
+    // The folders the files are replaced in stay open, and locked, until the
+    // recording ends: closing them releases the locks.
+    Destino lista;
+    Destino contagem;
+    if (!acharDestinoParaGravar(pasta.valor(), ARQUIVO_RECORDES, lista) ||
+        !acharDestinoParaGravar(pasta.valor(), ARQUIVO_CONTAGEM, contagem)) {
         return;
     }
+    travarPastas(lista, contagem);
+
+    Leitura leituraContagem = Leitura::AUSENTE;
+    Leitura leituraLista = Leitura::AUSENTE;
+    std::string textoContagem;
+    std::string textoLista;
+    if (!lerParaGravar(ARQUIVO_CONTAGEM, contagem, leituraContagem, textoContagem) ||
+        !lerParaGravar(ARQUIVO_RECORDES, lista, leituraLista, textoLista)) {
+        return;
+    }
+    int quantas = 0;
+    // Without a count the stored scores are still worth keeping, and the score
+    // file never holds more than the best ten.
+    if (leituraContagem != Leitura::LIDA || !lerNumero(textoContagem, quantas)) {
+        quantas = RECORDES_GUARDADOS;
+    }
+    std::vector<std::string> guardadas;
+    palavrasDoTexto(textoLista, std::clamp(quantas, 0, RECORDES_GUARDADOS), guardadas);
     for (const std::string& palavra : guardadas) {
         // Too long to be a score this game wrote; any piece of it would be an invented score.
         if (palavra.size() <= TAMANHO_PONTUACAO) {
@@ -469,82 +747,26 @@ void ControleArquivos::lerPontuacoes(int pontos)
         }
     }
     ordem->ordenar();
-    gravar(pasta.valor());
-}
 
-bool ControleArquivos::lerGuardadas(int pasta, std::vector<std::string>& palavras)
-{
-    int contagem = 0;
-    // Without a count the stored scores are still worth keeping, and the score
-    // file never holds more than the best ten.
-    if (!lerContagemEm(pasta, contagem)) {
-        contagem = RECORDES_GUARDADOS;
-    }
-    return lerPalavrasEm(pasta, std::clamp(contagem, 0, RECORDES_GUARDADOS), palavras);
-}
-
-void ControleArquivos::gravar(int pasta)
-{
     int linhas = std::min(ordem->indice_atual, RECORDES_GUARDADOS);
     std::string recordes;
     for (int i = 0; i < linhas; i++) {
         recordes += std::to_string(ordem->array[i]) + '\n';
     }
-    Destino lista;
-    Destino contagem;
-    for (auto [nome, destino] : {std::pair{ARQUIVO_RECORDES, &lista}, std::pair{ARQUIVO_CONTAGEM, &contagem}}) {
-        if (!acharDestino(pasta, nome, *destino)) {
-            avisar("cannot follow the link \"" + std::string(nome) + "\" in " + caminhoDaPasta(), errno,
-                   "make it name a file in a folder you can write to");
-            return;
-        }
-    }
-    // Both files are written whole beside the ones they replace before either
-    // is renamed over its old one, so a full disk or a read-only folder leaves
-    // the previous list whole.
-    std::string novaLista = lista.nome + SUFIXO_NOVO;
-    std::string novaContagem = contagem.nome + SUFIXO_NOVO;
-    if (!gravarNovo(lista.pasta.valor(), novaLista, recordes)) {
-        avisar("cannot write \"" + novaLista + "\" in " + lista.onde, errno, CONSELHO_GRAVAR);
-        return;
-    }
-    if (!gravarNovo(contagem.pasta.valor(), novaContagem, std::to_string(linhas))) {
-        int erro = errno;
-        unlinkat(lista.pasta.valor(), novaLista.c_str(), 0);
-        avisar("cannot write \"" + novaContagem + "\" in " + contagem.onde, erro, CONSELHO_GRAVAR);
-        return;
-    }
-    // The count goes first: it never shrinks, and a reader stops at the first
-    // missing word, so a list that then cannot be replaced still shows whole.
-    if (renameat(contagem.pasta.valor(), novaContagem.c_str(), contagem.pasta.valor(), contagem.nome.c_str()) != 0) {
-        int erro = errno;
-        unlinkat(lista.pasta.valor(), novaLista.c_str(), 0);
-        unlinkat(contagem.pasta.valor(), novaContagem.c_str(), 0);
-        avisar("cannot replace \"" + contagem.nome + "\" in " + contagem.onde, erro, CONSELHO_GRAVAR);
-        return;
-    }
-    if (renameat(lista.pasta.valor(), novaLista.c_str(), lista.pasta.valor(), lista.nome.c_str()) != 0) {
-        int erro = errno;
-        unlinkat(lista.pasta.valor(), novaLista.c_str(), 0);
-        std::string ficou = "only the count in \"" + std::string(ARQUIVO_CONTAGEM) +
-                            "\" was saved, and the board still shows the previous list whole";
-        avisar("cannot replace \"" + lista.nome + "\" in " + lista.onde, erro, CONSELHO_GRAVAR, ficou.c_str());
-    }
+    gravarLista(lista, contagem, recordes, linhas);
 }
 
 bool ControleArquivos::lerContagem(int& contagem)
 {
-    Descritor pasta(abrirPastaDosRecordes());
-    return pasta.valor() >= 0 && lerContagemEm(pasta.valor(), contagem);
+    std::string texto;
+    return lerArquivoDaLista(ARQUIVO_CONTAGEM, texto) == Leitura::LIDA && lerNumero(texto, contagem);
 }
 
 bool ControleArquivos::lerPalavras(int quantas, std::vector<std::string>& palavras)
 {
     palavras.clear();
-    Descritor pasta(abrirPastaDosRecordes());
-    if (pasta.valor() < 0) {
-        // No folder, no file: as for a first game.
-        return errno == ENOENT;
-    }
-    return lerPalavrasEm(pasta.valor(), quantas, palavras);
+    std::string texto;
+    Leitura leitura = lerArquivoDaLista(ARQUIVO_RECORDES, texto);
+    palavrasDoTexto(texto, quantas, palavras);
+    return leitura == Leitura::LIDA || leitura == Leitura::AUSENTE;
 }

@@ -1,8 +1,10 @@
 #include "ControleArquivos.h"
 
 #include <gtest/gtest.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +28,9 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const AUSENTE = "<missing>";
+// A name a player may well use for a file of his own in any folder the scores
+// end up in; the game must leave whatever is under it alone.
+const char* const TEMP_DO_JOGADOR = "temp.txt";
 
 struct Caso {
     const char* nome;
@@ -202,39 +208,113 @@ TEST(ControleArquivos, ConverteOTextoPeloRascunhoDentroDoFormato)
     for (const Conversao& c : conversoes) {
         controle.retornarPontuacao(c.pontos);
         EXPECT_STREQ(controle.pontuacao, c.texto) << "score " << c.pontos;
-        EXPECT_FALSE(dir.existe(ControleArquivos::ARQUIVO_RASCUNHO));
+        EXPECT_EQ(arquivosEm(dir.caminho()), std::set<std::string>{});
     }
     EXPECT_EQ(descritoresAbertos(), abertos);
     EXPECT_EQ(controle.referencia1, ControleArquivos::SEM_DESCRITOR);
 }
 
-TEST(ControleArquivos, RascunhoSoDoDonoEEsvaziado)
+TEST(ControleArquivos, RascunhoTemNomeProprioESoDoDono)
 {
     DiretorioTemporario dir(false);
-    dir.escrever(ControleArquivos::ARQUIVO_RASCUNHO, "left over");
-    chmod(ControleArquivos::ARQUIVO_RASCUNHO, 0777);
+    dir.escrever(TEMP_DO_JOGADOR, "left over");
+    chmod(TEMP_DO_JOGADOR, 0777);
+    int abertos = descritoresAbertos();
 
     ControleArquivos controle;
     controle.criarArquivo();
     ASSERT_NE(controle.referencia1, ControleArquivos::SEM_DESCRITOR);
-    close(static_cast<int>(controle.referencia1));
+    std::set<std::string> nomes = arquivosEm(dir.caminho());
+    nomes.erase(TEMP_DO_JOGADOR);
+    ASSERT_EQ(nomes.size(), 1u);
+    const std::string rascunho = *nomes.begin();
     struct stat estado {};
-    ASSERT_EQ(stat(ControleArquivos::ARQUIVO_RASCUNHO, &estado), 0);
+    struct stat aberto {};
+    ASSERT_EQ(stat(rascunho.c_str(), &estado), 0);
+    ASSERT_EQ(fstat(static_cast<int>(controle.referencia1), &aberto), 0);
+    EXPECT_EQ(estado.st_ino, aberto.st_ino);
     EXPECT_EQ(estado.st_mode & 07777, 0600u);
-    EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_RASCUNHO), "");
+    EXPECT_EQ(dir.ler(rascunho), "");
 
     controle.deletarArquivo();
-    EXPECT_FALSE(dir.existe(ControleArquivos::ARQUIVO_RASCUNHO));
+    EXPECT_EQ(arquivosEm(dir.caminho()), std::set<std::string>{TEMP_DO_JOGADOR});
+    EXPECT_EQ(descritoresAbertos(), abertos);
+    EXPECT_EQ(controle.referencia1, ControleArquivos::SEM_DESCRITOR);
+    EXPECT_EQ(dir.ler(TEMP_DO_JOGADOR), "left over");
+    ASSERT_EQ(stat(TEMP_DO_JOGADOR, &estado), 0);
+    EXPECT_EQ(estado.st_mode & 07777, 0777u);
 }
 
-TEST(ControleArquivos, RascunhoAntigoSomeDepoisDeGravar)
+TEST(ControleArquivos, CriarDuasVezesGuardaUmDescritorSo)
 {
     DiretorioTemporario dir(false);
-    dir.escrever(ControleArquivos::ARQUIVO_RASCUNHO, "99999");
-    ControleArquivos controle;
-    controle.lerPontuacoes(-35);
-    EXPECT_FALSE(dir.existe(ControleArquivos::ARQUIVO_RASCUNHO));
-    EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_RECORDES), "-35\n");
+    int abertos = descritoresAbertos();
+    {
+        ControleArquivos controle;
+        controle.criarArquivo();
+        controle.criarArquivo();
+        EXPECT_NE(controle.referencia1, ControleArquivos::SEM_DESCRITOR);
+        EXPECT_EQ(descritoresAbertos(), abertos + 1);
+        EXPECT_EQ(arquivosEm(dir.caminho()).size(), 1u);
+        controle.deletarArquivo();
+        EXPECT_EQ(descritoresAbertos(), abertos);
+        EXPECT_EQ(arquivosEm(dir.caminho()), std::set<std::string>{});
+        // A scratch file still held when the object goes is released with it.
+        controle.criarArquivo();
+    }
+    EXPECT_EQ(descritoresAbertos(), abertos);
+    EXPECT_EQ(arquivosEm(dir.caminho()), std::set<std::string>{});
+}
+
+TEST(ControleArquivos, OTempDoJogadorFicaComoEstava)
+{
+    // Whatever the player keeps under "temp.txt" (the scores may live in any
+    // folder of his) is his: the game neither empties nor removes it.
+    struct Temp {
+        const char* nome;
+        std::function<void()> fazer;
+        std::function<void()> conferir;
+    };
+    const Temp casos[] = {
+        {"a file of the player's",
+         [] {
+             std::FILE* f = std::fopen(TEMP_DO_JOGADOR, "w");
+             std::fputs("99999", f);
+             std::fclose(f);
+             chmod(TEMP_DO_JOGADOR, 0777);
+         },
+         [] {
+             struct stat estado {};
+             ASSERT_EQ(stat(TEMP_DO_JOGADOR, &estado), 0);
+             EXPECT_EQ(estado.st_mode & 07777, 0777u);
+             EXPECT_EQ(estado.st_size, 5);
+         }},
+        {"a link to another file", [] { fs::create_symlink("precioso.txt", TEMP_DO_JOGADOR); },
+         [] { EXPECT_EQ(fs::read_symlink(TEMP_DO_JOGADOR), "precioso.txt"); }},
+        {"a second name of another file", [] { fs::create_hard_link("precioso.txt", TEMP_DO_JOGADOR); },
+         [] { EXPECT_EQ(fs::hard_link_count("precioso.txt"), 2u); }},
+        {"a folder", [] { fs::create_directory(TEMP_DO_JOGADOR); },
+         [] { EXPECT_TRUE(fs::is_directory(TEMP_DO_JOGADOR)); }},
+    };
+    for (const Temp& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        DiretorioTemporario dir(false);
+        dir.escrever("precioso.txt", "keep me");
+        dir.escrever(ControleArquivos::ARQUIVO_RECORDES, "1200\n90\n");
+        dir.escrever(ControleArquivos::ARQUIVO_CONTAGEM, "2");
+        caso.fazer();
+
+        ControleArquivos controle;
+        controle.lerPontuacoes(845);
+
+        caso.conferir();
+        EXPECT_EQ(dir.ler("precioso.txt"), "keep me");
+        EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_RECORDES), "1200\n845\n90\n");
+        EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_CONTAGEM), "3");
+        EXPECT_EQ(arquivosEm(dir.caminho()), (std::set<std::string>{"precioso.txt", TEMP_DO_JOGADOR,
+                                                                     ControleArquivos::ARQUIVO_RECORDES,
+                                                                     ControleArquivos::ARQUIVO_CONTAGEM}));
+    }
 }
 
 TEST(ControleArquivos, LinkNoLugarDoRascunhoNaoApagaOAlvo)
@@ -247,16 +327,16 @@ TEST(ControleArquivos, LinkNoLugarDoRascunhoNaoApagaOAlvo)
     controle.lerPontuacoes(845);
 
     EXPECT_EQ(dir.ler("precioso.txt"), "keep me");
-    EXPECT_FALSE(dir.existe(ControleArquivos::ARQUIVO_RASCUNHO));
+    EXPECT_TRUE(fs::is_symlink(fs::path(dir.caminho()) / TEMP_DO_JOGADOR));
     EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_RECORDES), "845\n");
     EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_CONTAGEM), "1");
 }
 
 TEST(ControleArquivos, SemRascunhoConverteNaMemoria)
 {
-    // A directory under the scratch name can be neither created nor removed.
+    // A folder under the name the scratch file once had is the player's and stays.
     DiretorioTemporario dir(false);
-    fs::create_directory(fs::path(dir.caminho()) / ControleArquivos::ARQUIVO_RASCUNHO);
+    fs::create_directory(fs::path(dir.caminho()) / TEMP_DO_JOGADOR);
     dir.escrever(ControleArquivos::ARQUIVO_RECORDES, "1200\n90\n");
     dir.escrever(ControleArquivos::ARQUIVO_CONTAGEM, "2");
 
@@ -264,6 +344,7 @@ TEST(ControleArquivos, SemRascunhoConverteNaMemoria)
     controle.lerPontuacoes(-35);
 
     EXPECT_STREQ(controle.pontuacao, "-35");
+    EXPECT_TRUE(fs::is_directory(fs::path(dir.caminho()) / TEMP_DO_JOGADOR));
     EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_RECORDES), "1200\n90\n-35\n");
     EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_CONTAGEM), "3");
 }
@@ -367,8 +448,8 @@ TEST(ControleArquivos, OMesmoObjetoGravaDeNovo)
 
 TEST(ControleArquivos, RascunhoComLinkFisicoNaoTocaOOutroNome)
 {
-    // Whatever the scratch name is, the file under it goes and a new one is
-    // made: a second name of another file must not let the game empty it.
+    // A second name of another file under the old scratch name must not let
+    // the game empty or remove that file.
     struct Ligacao {
         const char* nome;
         const char* alvo;
@@ -384,7 +465,7 @@ TEST(ControleArquivos, RascunhoComLinkFisicoNaoTocaOOutroNome)
         chmod("precioso.txt", 0640);
         dir.escrever(ControleArquivos::ARQUIVO_RECORDES, "1200\n90\n");
         dir.escrever(ControleArquivos::ARQUIVO_CONTAGEM, "2");
-        ASSERT_EQ(link(ligacao.alvo, ControleArquivos::ARQUIVO_RASCUNHO), 0);
+        ASSERT_EQ(link(ligacao.alvo, TEMP_DO_JOGADOR), 0);
 
         ControleArquivos controle;
         controle.lerPontuacoes(845);
@@ -393,8 +474,7 @@ TEST(ControleArquivos, RascunhoComLinkFisicoNaoTocaOOutroNome)
         struct stat estado {};
         ASSERT_EQ(stat("precioso.txt", &estado), 0);
         EXPECT_EQ(estado.st_mode & 07777, 0640u);
-        EXPECT_EQ(estado.st_nlink, 1u);
-        EXPECT_FALSE(dir.existe(ControleArquivos::ARQUIVO_RASCUNHO));
+        EXPECT_TRUE(dir.existe(TEMP_DO_JOGADOR));
         EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_RECORDES), "1200\n845\n90\n");
         EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_CONTAGEM), "3");
     }
@@ -402,8 +482,8 @@ TEST(ControleArquivos, RascunhoComLinkFisicoNaoTocaOOutroNome)
 
 TEST(ControleArquivos, TrocaQueFalhaDizOQueFicouGravado)
 {
-    // A directory under one of the two names makes its replacement fail; the
-    // count is replaced first, so the board never hides a line of the list.
+    // A directory under one of the two names is no list the game may
+    // replace: nothing is written, and the line says which name it is.
     struct Falha {
         const char* nome;
         const char* diretorio;
@@ -415,8 +495,8 @@ TEST(ControleArquivos, TrocaQueFalhaDizOQueFicouGravado)
     const Falha falhas[] = {
         {"count file cannot be replaced", ControleArquivos::ARQUIVO_CONTAGEM, ControleArquivos::ARQUIVO_RECORDES,
          "1200\n90\n", "1200\n90\n", "the high scores stay as they were"},
-        {"score file cannot be replaced after the count", ControleArquivos::ARQUIVO_RECORDES,
-         ControleArquivos::ARQUIVO_CONTAGEM, "0", "1", "only the count in \"temp2.txt\" was saved"},
+        {"score file cannot be replaced", ControleArquivos::ARQUIVO_RECORDES, ControleArquivos::ARQUIVO_CONTAGEM,
+         "0", "0", "the high scores stay as they were"},
     };
     for (const Falha& falha : falhas) {
         SCOPED_TRACE(falha.nome);
@@ -466,7 +546,8 @@ TEST(ControleArquivos, ListaGuardadaPorLinkContinuaLink)
             dir.escrever("fora/lista.txt", "1200\n90\n");
             dir.escrever("fora/quantas.txt", "2");
         }
-        // Neither a name left beside the target nor a link under it may be written through.
+        // Names left beside the target, links included, are neither written
+        // through nor removed: they are not the game's.
         dir.escrever("precioso.txt", "keep me");
         fs::create_symlink(raiz / "precioso.txt", raiz / "fora" / "lista.txt.novo");
         fs::create_symlink(raiz / "precioso.txt", raiz / "fora" / "quantas.txt.novo");
@@ -489,7 +570,8 @@ TEST(ControleArquivos, ListaGuardadaPorLinkContinuaLink)
         EXPECT_EQ(dir.ler("fora/lista.txt"), caso.recordesDepois);
         EXPECT_EQ(dir.ler("fora/quantas.txt"), caso.contagemDepois);
         EXPECT_EQ(dir.ler("precioso.txt"), "keep me");
-        EXPECT_EQ(arquivosEm((raiz / "fora").string()), (std::set<std::string>{"lista.txt", "quantas.txt"}));
+        EXPECT_EQ(arquivosEm((raiz / "fora").string()),
+                  (std::set<std::string>{"lista.txt", "quantas.txt", "lista.txt.novo", "quantas.txt.novo"}));
     }
 }
 
@@ -516,7 +598,7 @@ TEST(ControleArquivos, GravaELeNaPastaEscolhida)
         fs::create_directories(pasta);
         dir.escrever((fs::path(caso.caminho) / ControleArquivos::ARQUIVO_RECORDES).string(), "1200\n90\n");
         dir.escrever((fs::path(caso.caminho) / ControleArquivos::ARQUIVO_CONTAGEM).string(), "2");
-        dir.escrever((fs::path(caso.caminho) / ControleArquivos::ARQUIVO_RASCUNHO).string(), "left over");
+        dir.escrever((fs::path(caso.caminho) / TEMP_DO_JOGADOR).string(), "left over");
         PastaEmUso uso(caso.absoluta ? pasta.string() : std::string(caso.caminho));
 
         ControleArquivos controle;
@@ -528,8 +610,10 @@ TEST(ControleArquivos, GravaELeNaPastaEscolhida)
         EXPECT_EQ(contagem, 3);
         EXPECT_TRUE(ControleArquivos::lerPalavras(ControleArquivos::RECORDES_GUARDADOS, palavras));
         EXPECT_EQ(palavras, (std::vector<std::string>{"1200", "845", "90"}));
-        EXPECT_EQ(arquivosEm(pasta.string()),
-                  (std::set<std::string>{ControleArquivos::ARQUIVO_RECORDES, ControleArquivos::ARQUIVO_CONTAGEM}));
+        EXPECT_EQ(arquivosEm(pasta.string()), (std::set<std::string>{ControleArquivos::ARQUIVO_RECORDES,
+                                                                      ControleArquivos::ARQUIVO_CONTAGEM,
+                                                                      TEMP_DO_JOGADOR}));
+        EXPECT_EQ(dir.ler((fs::path(caso.caminho) / TEMP_DO_JOGADOR).string()), "left over");
         EXPECT_EQ(arquivosEm(dir.caminho()), (std::set<std::string>{caso.primeiroNivel}));
     }
 }
@@ -599,5 +683,270 @@ TEST(ControleArquivos, LimiteDeTamanhoDeixaAListaAnteriorInteiraMesmoParaRoot)
         EXPECT_NE(mensagem.find(dir.caminho() + "/dados"), std::string::npos) << mensagem;
         EXPECT_NE(mensagem.find(std::strerror(EFBIG)), std::string::npos) << mensagem;
         EXPECT_NE(mensagem.find("the high scores stay as they were"), std::string::npos) << mensagem;
+    }
+}
+
+namespace {
+
+// Someone other than the player: "nobody" on every Linux system.
+constexpr uid_t OUTRO_USUARIO = 65534;
+
+// Makes a link that another user owns, as one planted in a folder others may
+// write to; false where this process may not give a file away.
+bool linkDeOutro(const fs::path& alvo, const fs::path& link)
+{
+    fs::create_symlink(alvo, link);
+    return lchown(link.c_str(), OUTRO_USUARIO, OUTRO_USUARIO) == 0;
+}
+
+}  // namespace
+
+TEST(ControleArquivos, LinkDeOutroUsuarioNaoESeguido)
+{
+    // A link another user made under a name of the list would have the game
+    // replace the file of the player's that it names: it is not followed, for
+    // writing or for reading, and nothing outside the folder changes.
+    struct Link {
+        const char* nome;
+        const char* nomeDoLink;
+        const char* outro;
+        const char* outroAntes;
+        bool porUmLinkDoJogador;
+    };
+    const Link casos[] = {
+        {"score file", ControleArquivos::ARQUIVO_RECORDES, ControleArquivos::ARQUIVO_CONTAGEM, "2", false},
+        {"count file", ControleArquivos::ARQUIVO_CONTAGEM, ControleArquivos::ARQUIVO_RECORDES, "1200\n90\n", false},
+        {"the player's link to another's", ControleArquivos::ARQUIVO_RECORDES, ControleArquivos::ARQUIVO_CONTAGEM,
+         "2", true},
+    };
+    for (const Link& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        DiretorioTemporario dir(false);
+        fs::path raiz = dir.caminho();
+        fs::create_directory(raiz / "vitima");
+        dir.escrever("vitima/.profile", "7\n");
+        dir.escrever(caso.outro, caso.outroAntes);
+        fs::path plantado = raiz / caso.nomeDoLink;
+        if (caso.porUmLinkDoJogador) {
+            plantado = raiz / "meio.txt";
+            fs::create_symlink("meio.txt", raiz / caso.nomeDoLink);
+        }
+        if (!linkDeOutro(raiz / "vitima" / ".profile", plantado)) {
+            GTEST_SKIP() << "only root can make a link that another user owns";
+        }
+
+        CapturaDeErro erro;
+        ControleArquivos controle;
+        controle.lerPontuacoes(845);
+        std::string mensagem = erro.terminar();
+        int contagem = -1;
+        std::vector<std::string> palavras;
+        bool contou = ControleArquivos::lerContagem(contagem);
+        ControleArquivos::lerPalavras(ControleArquivos::RECORDES_GUARDADOS, palavras);
+
+        EXPECT_EQ(dir.ler("vitima/.profile"), "7\n");
+        EXPECT_EQ(arquivosEm((raiz / "vitima").string()), std::set<std::string>{".profile"});
+        EXPECT_EQ(fs::read_symlink(plantado), raiz / "vitima" / ".profile");
+        EXPECT_EQ(dir.ler(caso.outro), caso.outroAntes);
+        EXPECT_EQ(std::count(mensagem.begin(), mensagem.end(), '\n'), 1) << mensagem;
+        EXPECT_NE(mensagem.find(plantado.filename().string()), std::string::npos) << mensagem;
+        EXPECT_NE(mensagem.find("another user"), std::string::npos) << mensagem;
+        if (std::string(caso.nomeDoLink) == ControleArquivos::ARQUIVO_CONTAGEM) {
+            EXPECT_FALSE(contou) << contagem;
+        } else {
+            EXPECT_EQ(palavras, std::vector<std::string>{});
+        }
+    }
+}
+
+TEST(ControleArquivos, ArquivoQueNaoEComumNaoTravaNemESubstituido)
+{
+    // A pipe or a device under a name of the list would block a reading for
+    // good, or feed it without end: it reads as no list, and a recording over
+    // it is refused with one line. Each case runs in a child process that an
+    // alarm ends, so that a hang fails the case instead of the whole run.
+    struct Estranho {
+        const char* nome;
+        const char* estranho;
+        std::function<void()> fazer;
+        const char* outro;
+        const char* outroAntes;
+    };
+    const Estranho casos[] = {
+        {"a pipe as the count file", ControleArquivos::ARQUIVO_CONTAGEM,
+         [] { mkfifo(ControleArquivos::ARQUIVO_CONTAGEM, 0644); }, ControleArquivos::ARQUIVO_RECORDES, "1200\n90\n"},
+        {"a pipe as the score file", ControleArquivos::ARQUIVO_RECORDES,
+         [] { mkfifo(ControleArquivos::ARQUIVO_RECORDES, 0644); }, ControleArquivos::ARQUIVO_CONTAGEM, "3"},
+        {"the score file linked to /dev/zero", ControleArquivos::ARQUIVO_RECORDES,
+         [] { fs::create_symlink("/dev/zero", ControleArquivos::ARQUIVO_RECORDES); },
+         ControleArquivos::ARQUIVO_CONTAGEM, "3"},
+    };
+    for (const Estranho& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        DiretorioTemporario dir(false);
+        dir.escrever(caso.outro, caso.outroAntes);
+        caso.fazer();
+        struct stat antes {};
+        ASSERT_EQ(lstat(caso.estranho, &antes), 0);
+
+        bool contagemEstranha = std::string(caso.estranho) == ControleArquivos::ARQUIVO_CONTAGEM;
+        Desfecho desfecho = emOutroProcesso([contagemEstranha] {
+            alarm(10);
+            int contagem = 0;
+            std::vector<std::string> palavras{"x"};
+            bool contou = ControleArquivos::lerContagem(contagem);
+            ControleArquivos::lerPalavras(ControleArquivos::RECORDES_GUARDADOS, palavras);
+            if (contagemEstranha ? contou : !palavras.empty()) {
+                return 3;
+            }
+            ControleArquivos controle;
+            controle.lerPontuacoes(845);
+            return 0;
+        });
+
+        EXPECT_EQ(desfecho.status, 0) << desfecho.erro;
+        struct stat depois {};
+        ASSERT_EQ(lstat(caso.estranho, &depois), 0);
+        EXPECT_EQ(depois.st_ino, antes.st_ino);
+        EXPECT_EQ(depois.st_mode, antes.st_mode);
+        EXPECT_EQ(dir.ler(caso.outro), caso.outroAntes);
+        EXPECT_EQ(arquivosEm(dir.caminho()),
+                  (std::set<std::string>{ControleArquivos::ARQUIVO_RECORDES, ControleArquivos::ARQUIVO_CONTAGEM}));
+        const std::string& mensagem = desfecho.erro;
+        EXPECT_EQ(std::count(mensagem.begin(), mensagem.end(), '\n'), 1) << mensagem;
+        EXPECT_NE(mensagem.find(caso.estranho), std::string::npos) << mensagem;
+    }
+}
+
+TEST(ControleArquivos, ArquivoEnormeELidoSoNoComeco)
+{
+    // A file of a terabyte, holes and all, takes no disk and no time to make;
+    // only its start is read, and a recording goes on over it at once.
+    DiretorioTemporario dir(false);
+    dir.escrever(ControleArquivos::ARQUIVO_RECORDES, "1200\n90\n");
+    dir.escrever(ControleArquivos::ARQUIVO_CONTAGEM, "5");
+    ASSERT_EQ(truncate(ControleArquivos::ARQUIVO_RECORDES, off_t{1} << 40), 0);
+
+    Desfecho desfecho = emOutroProcesso([] {
+        alarm(10);
+        std::vector<std::string> palavras;
+        ControleArquivos::lerPalavras(ControleArquivos::RECORDES_GUARDADOS, palavras);
+        if (palavras.size() != 3 || palavras[0] != "1200" || palavras[1] != "90") {
+            return 3;
+        }
+        ControleArquivos controle;
+        controle.lerPontuacoes(845);
+        return 0;
+    });
+
+    // Reading the file whole here would take as long as the fault under test.
+    ASSERT_EQ(desfecho.status, 0) << desfecho.erro;
+    EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_RECORDES), "1200\n845\n90\n");
+    EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_CONTAGEM), "3");
+}
+
+namespace {
+
+// What a recording asks of the system that matters for a saved list: each
+// rename into a folder and each sync, with the folder or file it names.
+struct Chamada {
+    bool troca;
+    std::string caminho;
+};
+
+std::string caminhoDoDescritor(pid_t processo, std::uint64_t descritor)
+{
+    std::error_code erro;
+    return fs::read_symlink("/proc/" + std::to_string(processo) + "/fd/" + std::to_string(descritor), erro)
+        .string();
+}
+
+// Runs corpo in a child process that this one traces, and lists its renames
+// and syncs in the order the kernel saw them.
+std::vector<Chamada> chamadasAoGravar(const std::function<void()>& corpo)
+{
+    std::vector<Chamada> chamadas;
+    std::fflush(stderr);
+    pid_t filho = fork();
+    if (filho == 0) {
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        raise(SIGSTOP);
+        corpo();
+        _exit(0);
+    }
+    int status = 0;
+    if (filho < 0 || waitpid(filho, &status, 0) != filho || !WIFSTOPPED(status)) {
+        ADD_FAILURE() << "cannot trace a child process";
+        return chamadas;
+    }
+    ptrace(PTRACE_SETOPTIONS, filho, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    int sinal = 0;
+    while (ptrace(PTRACE_SYSCALL, filho, nullptr, sinal) == 0 && waitpid(filho, &status, 0) == filho &&
+           WIFSTOPPED(status)) {
+        sinal = 0;
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            sinal = WSTOPSIG(status);
+            continue;
+        }
+        struct __ptrace_syscall_info info {};
+        if (ptrace(PTRACE_GET_SYSCALL_INFO, filho, sizeof info, &info) <= 0 || info.op != PTRACE_SYSCALL_INFO_ENTRY) {
+            continue;
+        }
+        const auto& a = info.entry.args;
+        switch (info.entry.nr) {
+        case SYS_renameat:
+        case SYS_renameat2:
+            chamadas.push_back({true, caminhoDoDescritor(filho, a[2])});
+            break;
+        case SYS_fsync:
+        case SYS_fdatasync:
+            chamadas.push_back({false, caminhoDoDescritor(filho, a[0])});
+            break;
+        default:
+            break;
+        }
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return chamadas;
+}
+
+}  // namespace
+
+TEST(ControleArquivos, ListaGravadaSobreviveAQuedaDeEnergia)
+{
+    // A rename is only lasting once its folder reaches the disk: every folder
+    // a file of the list was renamed into is synced after its last rename.
+    struct Pasta {
+        const char* nome;
+        bool porLinks;
+    };
+    const Pasta casos[] = {{"the list in the game's folder", false}, {"the list linked into another folder", true}};
+    for (const Pasta& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        DiretorioTemporario dir(false);
+        fs::path raiz = dir.caminho();
+        fs::path onde = raiz;
+        if (caso.porLinks) {
+            onde = raiz / "fora";
+            fs::create_directory(onde);
+            fs::create_symlink("fora/recordes.txt", raiz / ControleArquivos::ARQUIVO_RECORDES);
+            fs::create_symlink("fora/temp2.txt", raiz / ControleArquivos::ARQUIVO_CONTAGEM);
+        }
+        dir.escrever((onde / ControleArquivos::ARQUIVO_RECORDES).string(), "1200\n90\n");
+        dir.escrever((onde / ControleArquivos::ARQUIVO_CONTAGEM).string(), "2");
+
+        std::vector<Chamada> chamadas = chamadasAoGravar([] {
+            ControleArquivos controle;
+            controle.lerPontuacoes(845);
+        });
+
+        EXPECT_EQ(dir.ler((onde / ControleArquivos::ARQUIVO_RECORDES).string()), "1200\n845\n90\n");
+        auto ultimaTroca = std::find_if(chamadas.rbegin(), chamadas.rend(), [](const Chamada& c) { return c.troca; });
+        ASSERT_NE(ultimaTroca, chamadas.rend());
+        EXPECT_EQ(ultimaTroca->caminho, onde.string());
+        bool sincronizada = std::any_of(chamadas.rbegin(), ultimaTroca, [&onde](const Chamada& c) {
+            return !c.troca && c.caminho == onde.string();
+        });
+        EXPECT_TRUE(sincronizada) << "the folder " << onde << " is not synced after the rename";
     }
 }

@@ -2,8 +2,13 @@
 
 #include <allegro.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -164,4 +169,60 @@ TEST_F(RecordeTest, DesenharNumeroNaLinhaPedida)
     destroy_bitmap(esperado);
     EXPECT_EQ(recorde.buscarBitmap(10), nullptr);
     EXPECT_EQ(recorde.buscarBitmap(-1), nullptr);
+}
+
+TEST_F(RecordeTest, ArquivoQueNaoEComumMostraOQuadroVazio)
+{
+    // A pipe waits for a writer that never comes, /dev/zero never ends and a
+    // file of a terabyte nearly so: the board shows no list at once. Each case
+    // is drawn in a child process that an alarm ends, so that a hang fails it.
+    struct Estranho {
+        const char* nome;
+        std::function<void()> fazer;
+    };
+    const Estranho casos[] = {
+        {"a pipe as the count file",
+         [this] {
+             dir_.escrever(ControleArquivos::ARQUIVO_RECORDES, "1200\n");
+             mkfifo(ControleArquivos::ARQUIVO_CONTAGEM, 0644);
+         }},
+        {"a pipe as the score file",
+         [this] {
+             dir_.escrever(ControleArquivos::ARQUIVO_CONTAGEM, "3");
+             mkfifo(ControleArquivos::ARQUIVO_RECORDES, 0644);
+         }},
+        {"the score file linked to /dev/zero",
+         [this] {
+             dir_.escrever(ControleArquivos::ARQUIVO_CONTAGEM, "3");
+             std::filesystem::create_symlink("/dev/zero", ControleArquivos::ARQUIVO_RECORDES);
+         }},
+        {"a score file of a terabyte of nothing",
+         [this] {
+             dir_.escrever(ControleArquivos::ARQUIVO_CONTAGEM, "3");
+             dir_.escrever(ControleArquivos::ARQUIVO_RECORDES, "");
+             truncate(ControleArquivos::ARQUIVO_RECORDES, off_t{1} << 40);
+         }},
+    };
+    BITMAP* vazio = quadroEsperado({});
+    for (const Estranho& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        std::remove(ControleArquivos::ARQUIVO_RECORDES);
+        std::remove(ControleArquivos::ARQUIVO_CONTAGEM);
+        caso.fazer();
+
+        std::fflush(stderr);
+        pid_t filho = fork();
+        if (filho == 0) {
+            alarm(10);
+            Recorde recorde;
+            _exit(pixelsDiferentes(recorde.bufferRecorde, vazio) == 0 ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(filho, &status, 0), filho);
+        EXPECT_TRUE(WIFEXITED(status)) << "the board hung";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the board shows a list";
+    }
+    std::remove(ControleArquivos::ARQUIVO_RECORDES);
+    std::remove(ControleArquivos::ARQUIVO_CONTAGEM);
+    destroy_bitmap(vazio);
 }
