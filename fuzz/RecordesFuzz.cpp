@@ -1,23 +1,26 @@
 // Arbitrary score and count files, an arbitrary score: after one recording the
-// files must still be a valid list that lost nothing and invented nothing.
+// files must hold exactly the best ten of the stored scores and the new one,
+// as a reader takes them from the files before, and nothing else may change.
 //
-// Input: byte 0 holds flags (1: no score file, 2: no count file, 4: an old
-// scratch file, 8: the scratch name is a link to a file that must stay
-// intact, 16: it is a second name of that file, 32: both files of the list
-// are links into another folder, 64: the game keeps its scores in a folder
-// other than the working directory), bytes 1 to 4 the score, byte 5 the
-// length of the count file's bytes, which follow; the rest is the score file.
+// Input: byte 0 holds flags (1: no score file, 2: no count file, 4: a file of
+// the player's under "temp.txt", 8: that name is a link to a file that must
+// stay intact, 16: it is a second name of that file, 32: both files of the
+// list are links into another folder, 64: the game keeps its scores in a
+// folder other than the working directory), bytes 1 to 4 the score, byte 5
+// the length of the count file's bytes, which follow; the rest is the score
+// file.
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +40,8 @@ constexpr std::uint8_t LISTA_POR_LINK = 32;
 constexpr std::uint8_t OUTRA_PASTA = 64;
 constexpr std::size_t CABECALHO = 6;
 
+// A name the player may use for a file of his own; the game leaves it alone.
+const char* const TEMP_DO_JOGADOR = "temp.txt";
 const char* const ALVO_DO_LINK = "precioso.txt";
 const char* const CONTEUDO_DO_ALVO = "must stay as it is";
 const char* const PASTA_DO_JOGO = "dados";
@@ -84,22 +89,55 @@ bool ehEspaco(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// The values a reader may take from the score file: every word short enough
-// to be a score, read as atoi reads it.
-std::map<int, int> valoresPossiveis(const std::string& recordes)
+// The count as a reader takes it: blanks, a sign, then digits, the number
+// stopping at the int's limit; anything else, or no file, is no count.
+bool lerContagem(const std::string& texto, int& contagem)
 {
-    std::map<int, int> valores;
     std::size_t i = 0;
-    while (i < recordes.size()) {
-        while (i < recordes.size() && ehEspaco(recordes[i])) {
+    while (i < texto.size() && ehEspaco(texto[i])) {
+        i++;
+    }
+    bool negativo = i < texto.size() && texto[i] == '-';
+    if (i < texto.size() && (texto[i] == '-' || texto[i] == '+')) {
+        i++;
+    }
+    if (i == texto.size() || texto[i] < '0' || texto[i] > '9') {
+        return false;
+    }
+    long long valor = 0;
+    for (; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; i++) {
+        valor = std::min<long long>(valor * 10 + (texto[i] - '0'), INT_MAX);
+    }
+    contagem = static_cast<int>(negativo ? -valor : valor);
+    return true;
+}
+
+// The stored scores a recording must keep: as many words of the score file as
+// the count says (the best ten at most, and all ten when there is no count),
+// each read as atoi reads it; a word too long to be a score counts as a word
+// but is no score.
+std::vector<int> guardadas(const std::string* recordes, const std::string* contagem)
+{
+    int quantas = ControleArquivos::RECORDES_GUARDADOS;
+    if (contagem != nullptr && !lerContagem(*contagem, quantas)) {
+        quantas = ControleArquivos::RECORDES_GUARDADOS;
+    }
+    quantas = std::clamp(quantas, 0, ControleArquivos::RECORDES_GUARDADOS);
+    std::vector<int> valores;
+    std::size_t i = 0;
+    for (int palavra = 0; recordes != nullptr && palavra < quantas; palavra++) {
+        while (i < recordes->size() && ehEspaco((*recordes)[i])) {
             i++;
         }
         std::size_t inicio = i;
-        while (i < recordes.size() && !ehEspaco(recordes[i])) {
+        while (i < recordes->size() && !ehEspaco((*recordes)[i])) {
             i++;
         }
-        if (i > inicio && i - inicio <= ControleArquivos::TAMANHO_PONTUACAO) {
-            valores[std::atoi(recordes.substr(inicio, i - inicio).c_str())]++;
+        if (i == inicio) {
+            break;
+        }
+        if (i - inicio <= ControleArquivos::TAMANHO_PONTUACAO) {
+            valores.push_back(std::atoi(recordes->substr(inicio, i - inicio).c_str()));
         }
     }
     return valores;
@@ -185,7 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         fs::create_symlink(fs::absolute(lista), pasta / ControleArquivos::ARQUIVO_RECORDES);
         fs::create_symlink(fs::absolute(quantas), pasta / ControleArquivos::ARQUIVO_CONTAGEM);
     }
-    fs::path rascunho = pasta / ControleArquivos::ARQUIVO_RASCUNHO;
+    fs::path rascunho = pasta / TEMP_DO_JOGADOR;
     if (!(opcoes & SEM_RECORDES)) {
         escrever(lista, recordes);
     }
@@ -212,9 +250,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
 
     std::vector<int> valores = conferirRecordes(ler(lista));
     exigir(ler(quantas) == std::to_string(valores.size()), "the count file holds the number of lines", ler(quantas));
-    exigir(!fs::exists(fs::symlink_status(rascunho)), "no scratch file is left");
+    if (opcoes & RASCUNHO_LINK) {
+        exigir(fs::is_symlink(rascunho), "the player's link under \"temp.txt\" stays");
+    } else if (opcoes & (RASCUNHO_LINK_FISICO | RASCUNHO_VELHO)) {
+        exigir(ler(rascunho) == (opcoes & RASCUNHO_LINK_FISICO ? CONTEUDO_DO_ALVO : contagem),
+               "the player's \"temp.txt\" stays as it was");
+    } else {
+        exigir(!fs::exists(fs::symlink_status(rascunho)), "no \"temp.txt\" is made");
+    }
     if (opcoes & (RASCUNHO_LINK | RASCUNHO_LINK_FISICO)) {
-        exigir(ler(ALVO_DO_LINK) == CONTEUDO_DO_ALVO, "a link under the scratch name leaves its target intact");
+        exigir(ler(ALVO_DO_LINK) == CONTEUDO_DO_ALVO, "a link under \"temp.txt\" leaves its target intact");
     }
     if (opcoes & LISTA_POR_LINK) {
         exigir(fs::is_symlink(pasta / ControleArquivos::ARQUIVO_RECORDES) &&
@@ -225,6 +270,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         const std::string nome = entrada.path().filename().string();
         exigir(nome.size() < 5 || nome.compare(nome.size() - 5, 5, ".novo") != 0, "no new file is left behind",
                entrada.path().string());
+        exigir(nome.rfind(".brelumo-", 0) != 0, "no scratch file is left behind", entrada.path().string());
     }
     if (opcoes & OUTRA_PASTA) {
         exigir(!fs::exists(fs::symlink_status(ControleArquivos::ARQUIVO_RECORDES)) &&
@@ -232,20 +278,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
                "nothing is written outside the game's folder");
     }
 
-    int novo = std::clamp<int>(pontos, ControleArquivos::PONTUACAO_MINIMA, ControleArquivos::PONTUACAO_MAXIMA);
-    bool foraDaLista = valores.size() == static_cast<std::size_t>(ControleArquivos::RECORDES_GUARDADOS) &&
-                       novo < valores.back();
-    exigir(foraDaLista || std::count(valores.begin(), valores.end(), novo) > 0, "the new score is on the list",
-           std::to_string(novo));
-    // Every other line comes from a word of the old score file, each word used once.
-    std::map<int, int> possiveis = opcoes & SEM_RECORDES ? std::map<int, int>{} : valoresPossiveis(recordes);
-    bool novoUsado = foraDaLista;
-    for (int valor : valores) {
-        if (!novoUsado && valor == novo) {
-            novoUsado = true;
-        } else {
-            exigir(possiveis[valor]-- > 0, "no score is invented or repeated", std::to_string(valor));
+    // Nothing lost, nothing invented: the best ten of the stored scores and the new one.
+    std::vector<int> esperadas = guardadas(opcoes & SEM_RECORDES ? nullptr : &recordes,
+                                           opcoes & SEM_CONTAGEM ? nullptr : &contagem);
+    esperadas.push_back(
+        std::clamp<int>(pontos, ControleArquivos::PONTUACAO_MINIMA, ControleArquivos::PONTUACAO_MAXIMA));
+    std::sort(esperadas.begin(), esperadas.end(), std::greater<int>());
+    esperadas.resize(std::min<std::size_t>(esperadas.size(), ControleArquivos::RECORDES_GUARDADOS));
+    if (valores != esperadas) {
+        std::string texto;
+        for (int valor : esperadas) {
+            texto += std::to_string(valor) + ' ';
         }
+        falhar("the list is the best ten of the stored scores and the new one", "expected " + texto);
     }
     return 0;
 }
