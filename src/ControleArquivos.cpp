@@ -345,11 +345,23 @@ void antepor(const std::string& alvo, std::deque<std::string>& faltam)
     faltam.insert(faltam.begin(), partes.begin(), partes.end());
 }
 
+// The player's own link is his choice. Another's is followed only when no one
+// but its maker could have put it there: the owner of a folder no one else may
+// write to, as the system's own links are (/var/run, say).
+bool linkConfiavel(const struct stat& link, int pasta)
+{
+    if (link.st_uid == geteuid()) {
+        return true;
+    }
+    struct stat dono {};
+    return fstat(pasta, &dono) == 0 && dono.st_uid == link.st_uid && (dono.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 // Walks from nome to the file it names, one part of the way at a time, so
 // that a list the player keeps elsewhere is read and replaced where it is and
-// his link stays a link. Only the player's own links are followed: in a
-// folder others may write to, someone else's link would have the game
-// replace whatever file of the player's it names. False, with errno, when the
+// his link stays a link. Someone else's link is not followed: in a folder
+// others may write to, it would have the game replace whatever file of the
+// player's it names. False, with errno, when the
 // way leads nowhere a file of the list can be.
 bool acharDestino(int pasta, const char* nome, Destino& destino)
 {
@@ -369,7 +381,7 @@ bool acharDestino(int pasta, const char* nome, Destino& destino)
         if (fstatat(destino.pasta.valor(), parte.c_str(), &estado, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISLNK(estado.st_mode)) {
             destino.nome = parte;
-            if (estado.st_uid != geteuid()) {
+            if (!linkConfiavel(estado, destino.pasta.valor())) {
                 destino.alheio = true;
                 errno = EPERM;
                 return false;

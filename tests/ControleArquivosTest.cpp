@@ -950,3 +950,44 @@ TEST(ControleArquivos, ListaGravadaSobreviveAQuedaDeEnergia)
         EXPECT_TRUE(sincronizada) << "the folder " << onde << " is not synced after the rename";
     }
 }
+
+TEST(ControleArquivos, LinkDoDonoDeUmaPastaSoDeleESeguido)
+{
+    // The system's own links (/var/run, say) are the owner's of a folder no
+    // one else may write to: no one else could have planted them, and a
+    // player's link may lead through them. The same link in a folder others
+    // may write to is not followed.
+    struct Pasta {
+        const char* nome;
+        mode_t permissao;
+        bool seguido;
+    };
+    const Pasta casos[] = {{"only its owner writes there", 0755, true},
+                           {"its group writes there too", 0775, false},
+                           {"anyone writes there", 01777, false}};
+    for (const Pasta& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        DiretorioTemporario dir(false);
+        fs::path raiz = dir.caminho();
+        fs::create_directory(raiz / "fora");
+        fs::create_directory(raiz / "sistema");
+        dir.escrever("fora/recordes.txt", "1200\n90\n");
+        dir.escrever("fora/temp2.txt", "2");
+        if (!linkDeOutro(raiz / "fora", raiz / "sistema" / "dados")) {
+            GTEST_SKIP() << "only root can make a link that another user owns";
+        }
+        ASSERT_EQ(chown((raiz / "sistema").c_str(), OUTRO_USUARIO, OUTRO_USUARIO), 0);
+        ASSERT_EQ(chmod((raiz / "sistema").c_str(), caso.permissao), 0);
+        fs::create_symlink("sistema/dados/recordes.txt", raiz / ControleArquivos::ARQUIVO_RECORDES);
+        fs::create_symlink("sistema/dados/temp2.txt", raiz / ControleArquivos::ARQUIVO_CONTAGEM);
+
+        CapturaDeErro erro;
+        ControleArquivos controle;
+        controle.lerPontuacoes(845);
+        std::string mensagem = erro.terminar();
+
+        EXPECT_EQ(dir.ler("fora/recordes.txt"), caso.seguido ? "1200\n845\n90\n" : "1200\n90\n");
+        EXPECT_EQ(dir.ler("fora/temp2.txt"), caso.seguido ? "3" : "2");
+        EXPECT_EQ(mensagem.empty(), caso.seguido) << mensagem;
+    }
+}
