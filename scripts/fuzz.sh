@@ -10,8 +10,10 @@ saida=${BRELUMO_FUZZ_BUILD:-$raiz/build-fuzz}
 
 mkdir -p "$saida/corpus" "$saida/achados"
 alvo="$saida/recordes_fuzz"
-fontes=("$raiz/src/Order.cpp" "$raiz/src/ControleArquivos.cpp" "$raiz/fuzz/RecordesFuzz.cpp")
+fontes=("$raiz/src/Order.cpp" "$raiz/src/ControleArquivos.cpp" "$raiz/src/ArquivoDaLista.cpp"
+        "$raiz/fuzz/RecordesFuzz.cpp")
 if [ ! -x "$alvo" ] || [ -n "$(find "${fontes[@]}" "$raiz/src/Order.h" "$raiz/src/ControleArquivos.h" \
+        "$raiz/src/ArquivoDaLista.h" \
         -newer "$alvo" 2>/dev/null)" ]; then
     clang++ -std=c++17 -g -O1 -fno-omit-frame-pointer \
         -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \

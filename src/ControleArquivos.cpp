@@ -11,33 +11,23 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <thread>
 #include <tuple>
+
+#include "ArquivoDaLista.h"
 
 namespace {
 
 // The scratch file only ever holds the player's own score.
 constexpr mode_t PERMISSAO_RASCUNHO = 0600;
-// The umask decides the rest, as for any file the player saves.
-constexpr mode_t PERMISSAO_LISTA = 0666;
 
-// Every file the game writes gets a name of its own, made of one of these, the
-// process and a mark that changes on every call: two games never write into one
-// file, and the game never empties or removes a file it did not make.
+// The scratch file gets a name of its own, made of these, the process and a
+// mark: the game never empties or removes a file it did not make.
 const char* const PREFIXO_RASCUNHO = ".brelumo-rascunho";
 const char* const SUFIXO_RASCUNHO = ".tmp";
-// A new file of the list is written beside the one it replaces, under its name
-// with a mark and this added, and then renamed over it.
-const char* const SUFIXO_NOVO = ".novo";
-// Names are only taken by another file by chance; a few tries are plenty.
-constexpr int TENTATIVAS_DE_NOME = 16;
 
 // Another game's recording takes milliseconds; looking this often costs nothing.
 constexpr std::chrono::milliseconds PASSO_DA_ESPERA{10};
-
-// A longer chain of links is taken for a loop, as the system itself does.
-constexpr int LINKS_SEGUIDOS = 40;
 
 std::string& pastaEscolhida()
 {
@@ -75,21 +65,10 @@ private:
     int valor_;
 };
 
-// A folder opened for the calls relative to it. One the player may enter but
-// not list is still reached, only without a lock.
-int abrirPasta(int base, const char* caminho, int opcoes = 0)
-{
-    int descritor = openat(base, caminho, O_RDONLY | O_DIRECTORY | O_CLOEXEC | opcoes);
-    if (descritor < 0 && errno == EACCES) {
-        descritor = openat(base, caminho, O_PATH | O_DIRECTORY | O_CLOEXEC | opcoes);
-    }
-    return descritor;
-}
-
 int abrirPastaDosRecordes()
 {
     const std::string& pasta = pastaEscolhida();
-    return abrirPasta(AT_FDCWD, pasta.empty() ? "." : pasta.c_str());
+    return ArquivoDaLista::abrirPasta(AT_FDCWD, pasta.empty() ? "." : pasta.c_str());
 }
 
 std::string diretorioAtual()
@@ -109,11 +88,6 @@ std::string caminhoDaPasta()
         return diretorioAtual();
     }
     return pasta[0] == '/' ? pasta : diretorioAtual() + "/" + pasta;
-}
-
-std::string juntar(const std::string& pasta, const std::string& nome)
-{
-    return !pasta.empty() && pasta.back() == '/' ? pasta + nome : pasta + "/" + nome;
 }
 
 bool ehEspaco(int c)
@@ -184,259 +158,17 @@ void palavrasDoTexto(const std::string& texto, int quantas, std::vector<std::str
     }
 }
 
-enum class Leitura { AUSENTE, LIDA, ESTRANHA, FALHOU };
-
-// Reads the start of a file of the list. Only a plain file is opened, and
-// without waiting: a pipe would keep the game waiting for a writer for good,
-// and a device could feed it without end.
-Leitura lerInicio(int pasta, const std::string& nome, std::string& conteudo)
-{
-    conteudo.clear();
-    struct stat estado {};
-    if (fstatat(pasta, nome.c_str(), &estado, AT_SYMLINK_NOFOLLOW) != 0) {
-        return errno == ENOENT ? Leitura::AUSENTE : Leitura::FALHOU;
-    }
-    if (!S_ISREG(estado.st_mode)) {
-        return Leitura::ESTRANHA;
-    }
-    Descritor arquivo(openat(pasta, nome.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-    if (arquivo.valor() < 0) {
-        return errno == ENOENT ? Leitura::AUSENTE : Leitura::FALHOU;
-    }
-    // Whatever took the name since it was looked at is checked again.
-    if (fstat(arquivo.valor(), &estado) != 0) {
-        return Leitura::FALHOU;
-    }
-    if (!S_ISREG(estado.st_mode)) {
-        return Leitura::ESTRANHA;
-    }
-    char pedaco[4096];
-    while (conteudo.size() < ControleArquivos::LIMITE_LEITURA) {
-        std::size_t falta = std::min(sizeof pedaco, ControleArquivos::LIMITE_LEITURA - conteudo.size());
-        ssize_t lido = read(arquivo.valor(), pedaco, falta);
-        if (lido < 0 && errno == EINTR) {
-            continue;
-        }
-        if (lido < 0) {
-            return Leitura::FALHOU;
-        }
-        if (lido == 0) {
-            break;
-        }
-        conteudo.append(pedaco, static_cast<std::size_t>(lido));
-    }
-    return Leitura::LIDA;
-}
-
-bool escreverTudo(int descritor, const std::string& texto)
-{
-    std::size_t feito = 0;
-    while (feito < texto.size()) {
-        ssize_t escrito = write(descritor, texto.data() + feito, texto.size() - feito);
-        if (escrito < 0 && errno == EINTR) {
-            continue;
-        }
-        if (escrito <= 0) {
-            return false;
-        }
-        feito += static_cast<std::size_t>(escrito);
-    }
-    return true;
-}
-
-std::string nomeUnico(const std::string& inicio, const char* fim)
-{
-    static unsigned int chamadas = 0;
-    auto instante = std::chrono::steady_clock::now().time_since_epoch().count();
-    char marca[64];
-    std::snprintf(marca, sizeof marca, ".%ld-%u-%llx", static_cast<long>(getpid()), chamadas++,
-                  static_cast<unsigned long long>(instante));
-    return inicio + marca + fim;
-}
-
-// A new file under a name no file has, in nome; never one that is there already.
-int criarUnico(int pasta, const std::string& inicio, const char* fim, mode_t permissao, std::string& nome)
-{
-    int descritor = -1;
-    for (int tentativa = 0; tentativa < TENTATIVAS_DE_NOME && descritor < 0; tentativa++) {
-        nome = nomeUnico(inicio, fim);
-        descritor = openat(pasta, nome.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permissao);
-        if (descritor < 0 && errno != EEXIST) {
-            break;
-        }
-    }
-    return descritor;
-}
-
-// Writes a whole new file beside the one named inicio, under a name of its
-// own given back in novo, and makes sure it reached the disk; on failure
-// nothing of it stays and errno says why.
-bool gravarNovo(int pasta, const std::string& inicio, const std::string& texto, std::string& novo)
-{
-    int descritor = criarUnico(pasta, inicio, SUFIXO_NOVO, PERMISSAO_LISTA, novo);
-    if (descritor < 0) {
-        return false;
-    }
-    bool certo = escreverTudo(descritor, texto) && fsync(descritor) == 0;
-    certo = close(descritor) == 0 && certo;
-    if (!certo) {
-        int erro = errno;
-        unlinkat(pasta, novo.c_str(), 0);
-        errno = erro;
-    }
-    return certo;
-}
-
-// A rename is only lasting once the folder it changed reaches the disk. A
-// folder that cannot be synced (opened without reading, or on a file system
-// that does not sync folders) still holds the list; there is nothing more to do.
-void sincronizarPasta(int pasta) { fsync(pasta); }
-
-bool mesmaPasta(int a, int b)
-{
-    struct stat estadoA {};
-    struct stat estadoB {};
-    return fstat(a, &estadoA) == 0 && fstat(b, &estadoB) == 0 && estadoA.st_dev == estadoB.st_dev &&
-           estadoA.st_ino == estadoB.st_ino;
-}
-
-// Where a file of the list really is: its folder, open, and its name there,
-// with the folder as the player would look for it. When the way there stops,
-// nome and onde say where.
-struct Destino {
-    Descritor pasta;
-    std::string nome;
-    std::string onde;
-    // The way stopped at a link another user made.
-    bool alheio = false;
-};
-
-bool lerLink(int pasta, const std::string& nome, std::string& alvo)
-{
-    char texto[PATH_MAX];
-    ssize_t tamanho = readlinkat(pasta, nome.c_str(), texto, sizeof texto);
-    if (tamanho < 0) {
-        return false;
-    }
-    if (static_cast<std::size_t>(tamanho) == sizeof texto) {
-        errno = ENAMETOOLONG;
-        return false;
-    }
-    alvo.assign(texto, static_cast<std::size_t>(tamanho));
-    return true;
-}
-
-// Puts the parts of a link's target before the parts still to walk. A target
-// that ends in a slash names a folder, which "." at its end keeps in view.
-void antepor(const std::string& alvo, std::deque<std::string>& faltam)
-{
-    std::deque<std::string> partes;
-    std::size_t inicio = 0;
-    while (inicio <= alvo.size()) {
-        std::size_t barra = std::min(alvo.find('/', inicio), alvo.size());
-        if (barra > inicio) {
-            partes.push_back(alvo.substr(inicio, barra - inicio));
-        }
-        inicio = barra + 1;
-    }
-    if (!alvo.empty() && alvo.back() == '/') {
-        partes.push_back(".");
-    }
-    faltam.insert(faltam.begin(), partes.begin(), partes.end());
-}
-
-// The player's own link is his choice. Another's is followed only when no one
-// but its maker could have put it there: the owner of a folder no one else may
-// write to, as the system's own links are (/var/run, say).
-bool linkConfiavel(const struct stat& link, int pasta)
-{
-    if (link.st_uid == geteuid()) {
-        return true;
-    }
-    struct stat dono {};
-    return fstat(pasta, &dono) == 0 && dono.st_uid == link.st_uid && (dono.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
-// Walks from nome to the file it names, one part of the way at a time, so
-// that a list the player keeps elsewhere is read and replaced where it is and
-// his link stays a link. Someone else's link is not followed: in a folder
-// others may write to, it would have the game replace whatever file of the
-// player's it names. False, with errno, when the
-// way leads nowhere a file of the list can be.
-bool acharDestino(int pasta, const char* nome, Destino& destino)
-{
-    destino.pasta.trocar(fcntl(pasta, F_DUPFD_CLOEXEC, 0));
-    destino.nome = nome;
-    destino.onde = caminhoDaPasta();
-    destino.alheio = false;
-    if (destino.pasta.valor() < 0) {
-        return false;
-    }
-    std::deque<std::string> faltam{nome};
-    int seguidos = 0;
-    while (!faltam.empty()) {
-        std::string parte = faltam.front();
-        faltam.pop_front();
-        struct stat estado {};
-        if (fstatat(destino.pasta.valor(), parte.c_str(), &estado, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISLNK(estado.st_mode)) {
-            destino.nome = parte;
-            if (!linkConfiavel(estado, destino.pasta.valor())) {
-                destino.alheio = true;
-                errno = EPERM;
-                return false;
-            }
-            std::string alvo;
-            if (++seguidos > LINKS_SEGUIDOS) {
-                errno = ELOOP;
-                return false;
-            }
-            if (!lerLink(destino.pasta.valor(), parte, alvo)) {
-                return false;
-            }
-            if (!alvo.empty() && alvo[0] == '/') {
-                destino.pasta.trocar(abrirPasta(AT_FDCWD, "/"));
-                destino.onde = "/";
-            }
-            antepor(alvo, faltam);
-            continue;
-        }
-        if (faltam.empty()) {
-            destino.nome = parte;
-            if (parte == "." || parte == "..") {
-                errno = EISDIR;
-                return false;
-            }
-            return true;
-        }
-        if (parte == ".") {
-            continue;
-        }
-        destino.pasta.trocar(abrirPasta(destino.pasta.valor(), parte.c_str(), O_NOFOLLOW));
-        if (destino.pasta.valor() < 0) {
-            destino.nome = parte;
-            return false;
-        }
-        destino.onde = juntar(destino.onde, parte);
-    }
-    errno = ENOENT;
-    return false;
-}
-
 // A file of the list as the board reads it: a file that is not there, cannot
 // be reached or is not a plain file is no list.
-Leitura lerArquivoDaLista(const char* nome, std::string& conteudo)
+ArquivoDaLista::Leitura lerArquivoDaLista(const char* nome, std::string& conteudo)
 {
     conteudo.clear();
     Descritor pasta(abrirPastaDosRecordes());
-    if (pasta.valor() < 0) {
-        return errno == ENOENT ? Leitura::AUSENTE : Leitura::FALHOU;
+    ArquivoDaLista arquivo;
+    if (pasta.valor() < 0 || !arquivo.achar(pasta.valor(), caminhoDaPasta(), nome)) {
+        return errno == ENOENT ? ArquivoDaLista::Leitura::AUSENTE : ArquivoDaLista::Leitura::FALHOU;
     }
-    Destino destino;
-    if (!acharDestino(pasta.valor(), nome, destino)) {
-        return errno == ENOENT ? Leitura::AUSENTE : Leitura::FALHOU;
-    }
-    return lerInicio(destino.pasta.valor(), destino.nome, conteudo);
+    return arquivo.ler(conteudo);
 }
 
 // A folder the player can write to, with free space, is what saving needs.
@@ -465,25 +197,25 @@ void avisar(const std::string& oQue, int erro, const char* conselho, const char*
 
 // A file of the list by its name in the game's folder and, when links lead
 // elsewhere, by where they lead.
-std::string descrever(const char* nome, const Destino& destino)
+std::string descrever(const char* nome, const ArquivoDaLista& arquivo)
 {
     std::string texto = "\"" + std::string(nome) + "\" in " + caminhoDaPasta();
-    if (destino.nome != nome || destino.onde != caminhoDaPasta()) {
-        texto += " (\"" + destino.nome + "\" in " + destino.onde + ")";
+    if (arquivo.nome() != nome || arquivo.onde() != caminhoDaPasta()) {
+        texto += " (\"" + arquivo.nome() + "\" in " + arquivo.onde() + ")";
     }
     return texto;
 }
 
-bool acharDestinoParaGravar(int pasta, const char* nome, Destino& destino)
+bool acharParaGravar(int pasta, const char* nome, ArquivoDaLista& arquivo)
 {
-    if (acharDestino(pasta, nome, destino)) {
+    if (arquivo.achar(pasta, caminhoDaPasta(), nome)) {
         return true;
     }
-    if (destino.alheio) {
-        avisar("the link \"" + destino.nome + "\" in " + destino.onde + " was made by another user", "not followed",
-               "remove that link, or put one of your own in its place");
+    if (arquivo.alheio()) {
+        avisar("the link \"" + arquivo.nome() + "\" in " + arquivo.onde() + " was made by another user",
+               "not followed", "remove that link, or put one of your own in its place");
     } else {
-        avisar("cannot follow the link to " + descrever(nome, destino), errno,
+        avisar("cannot follow the link to " + descrever(nome, arquivo), errno,
                "make it name a file in a folder you can write to");
     }
     return false;
@@ -495,20 +227,20 @@ bool acharDestinoParaGravar(int pasta, const char* nome, Destino& destino)
 // which links may make one folder for games started in different ones; it
 // adds no file, and a game stuck while holding it holds this one only until
 // limite. False when this recording goes ahead without the lock.
-bool travar(const Destino& destino, std::chrono::steady_clock::time_point limite, bool avisarAoDesistir)
+bool travar(const ArquivoDaLista& arquivo, std::chrono::steady_clock::time_point limite, bool avisarAoDesistir)
 {
-    while (flock(destino.pasta.valor(), LOCK_EX | LOCK_NB) != 0) {
+    while (flock(arquivo.pasta(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) {
             continue;
         }
         if (errno != EWOULDBLOCK) {
-            escreverLinha("brelumo: cannot lock " + destino.onde + " against another game recording there (" +
+            escreverLinha("brelumo: cannot lock " + arquivo.onde() + " against another game recording there (" +
                           std::strerror(errno) + "); recording the score without waiting for one");
             return false;
         }
         if (std::chrono::steady_clock::now() >= limite) {
             if (avisarAoDesistir) {
-                escreverLinha("brelumo: another game has been recording scores in " + destino.onde + " for " +
+                escreverLinha("brelumo: another game has been recording scores in " + arquivo.onde() + " for " +
                               std::to_string(ControleArquivos::ESPERA_MAXIMA_MS / 1000) +
                               " s; recording this score without waiting for it any longer");
             }
@@ -521,38 +253,39 @@ bool travar(const Destino& destino, std::chrono::steady_clock::time_point limite
 
 // Locks each folder the list is replaced in once, always in the same order,
 // so that two games locking the same two folders never wait for each other.
-void travarPastas(const Destino& lista, const Destino& contagem)
+void travarPastas(const ArquivoDaLista& lista, const ArquivoDaLista& contagem)
 {
     auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(ControleArquivos::ESPERA_MAXIMA_MS);
-    if (mesmaPasta(lista.pasta.valor(), contagem.pasta.valor())) {
+    if (lista.mesmaPastaQue(contagem)) {
         travar(lista, limite, true);
         return;
     }
     struct stat estadoLista {};
     struct stat estadoContagem {};
-    fstat(lista.pasta.valor(), &estadoLista);
-    fstat(contagem.pasta.valor(), &estadoContagem);
+    fstat(lista.pasta(), &estadoLista);
+    fstat(contagem.pasta(), &estadoContagem);
     bool listaPrimeiro = std::tie(estadoLista.st_dev, estadoLista.st_ino) <
                          std::tie(estadoContagem.st_dev, estadoContagem.st_ino);
-    const Destino& primeira = listaPrimeiro ? lista : contagem;
-    const Destino& segunda = listaPrimeiro ? contagem : lista;
+    const ArquivoDaLista& primeira = listaPrimeiro ? lista : contagem;
+    const ArquivoDaLista& segunda = listaPrimeiro ? contagem : lista;
     bool esperou = travar(primeira, limite, true);
     travar(segunda, esperou ? limite : std::chrono::steady_clock::time_point{}, esperou);
 }
 
 // Reads one file of the list for a recording; false, with one line, when it
 // is there but is no list this game can replace.
-bool lerParaGravar(const char* nome, const Destino& destino, Leitura& leitura, std::string& conteudo)
+bool lerParaGravar(const char* nome, const ArquivoDaLista& arquivo, ArquivoDaLista::Leitura& leitura,
+                   std::string& conteudo)
 {
-    leitura = lerInicio(destino.pasta.valor(), destino.nome, conteudo);
-    if (leitura == Leitura::ESTRANHA) {
-        avisar(descrever(nome, destino) + " is not a plain file", "a pipe, a device or a folder",
+    leitura = arquivo.ler(conteudo);
+    if (leitura == ArquivoDaLista::Leitura::ESTRANHA) {
+        avisar(descrever(nome, arquivo) + " is not a plain file", "a pipe, a device or a folder",
                "remove it, and the next recording makes it anew");
         return false;
     }
-    if (leitura == Leitura::FALHOU) {
+    if (leitura == ArquivoDaLista::Leitura::FALHOU) {
         // Rewriting now would throw away a list that is there but unreadable.
-        avisar("cannot read " + descrever(nome, destino), errno, "make that file readable");
+        avisar("cannot read " + descrever(nome, arquivo), errno, "make that file readable");
         return false;
     }
     return true;
@@ -562,40 +295,40 @@ bool lerParaGravar(const char* nome, const Destino& destino, Leitura& leitura, s
 // of its own, before either is renamed over its old one: a full disk or a
 // read-only folder leaves the previous list whole, and another game writing at
 // the same moment never writes into this one's files.
-void gravarLista(const Destino& lista, const Destino& contagem, const std::string& recordes, int linhas)
+void gravarLista(const ArquivoDaLista& lista, const ArquivoDaLista& contagem, const std::string& recordes, int linhas)
 {
     std::string novaLista;
     std::string novaContagem;
-    if (!gravarNovo(lista.pasta.valor(), lista.nome, recordes, novaLista)) {
-        avisar("cannot write a new \"" + lista.nome + "\" in " + lista.onde, errno, CONSELHO_GRAVAR);
+    if (!lista.gravarNovo(recordes, novaLista)) {
+        avisar("cannot write a new \"" + lista.nome() + "\" in " + lista.onde(), errno, CONSELHO_GRAVAR);
         return;
     }
-    if (!gravarNovo(contagem.pasta.valor(), contagem.nome, std::to_string(linhas), novaContagem)) {
+    if (!contagem.gravarNovo(std::to_string(linhas), novaContagem)) {
         int erro = errno;
-        unlinkat(lista.pasta.valor(), novaLista.c_str(), 0);
-        avisar("cannot write a new \"" + contagem.nome + "\" in " + contagem.onde, erro, CONSELHO_GRAVAR);
+        lista.apagarNovo(novaLista);
+        avisar("cannot write a new \"" + contagem.nome() + "\" in " + contagem.onde(), erro, CONSELHO_GRAVAR);
         return;
     }
     // The count goes first: it never shrinks, and a reader stops at the first
     // missing word, so a list that then cannot be replaced still shows whole.
-    if (renameat(contagem.pasta.valor(), novaContagem.c_str(), contagem.pasta.valor(), contagem.nome.c_str()) != 0) {
+    if (!contagem.trocarPeloNovo(novaContagem)) {
         int erro = errno;
-        unlinkat(lista.pasta.valor(), novaLista.c_str(), 0);
-        unlinkat(contagem.pasta.valor(), novaContagem.c_str(), 0);
-        avisar("cannot replace \"" + contagem.nome + "\" in " + contagem.onde, erro, CONSELHO_GRAVAR);
+        lista.apagarNovo(novaLista);
+        contagem.apagarNovo(novaContagem);
+        avisar("cannot replace \"" + contagem.nome() + "\" in " + contagem.onde(), erro, CONSELHO_GRAVAR);
         return;
     }
-    bool trocada = renameat(lista.pasta.valor(), novaLista.c_str(), lista.pasta.valor(), lista.nome.c_str()) == 0;
+    bool trocada = lista.trocarPeloNovo(novaLista);
     int erro = errno;
-    sincronizarPasta(contagem.pasta.valor());
-    if (!mesmaPasta(lista.pasta.valor(), contagem.pasta.valor())) {
-        sincronizarPasta(lista.pasta.valor());
+    contagem.sincronizarPasta();
+    if (!lista.mesmaPastaQue(contagem)) {
+        lista.sincronizarPasta();
     }
     if (!trocada) {
-        unlinkat(lista.pasta.valor(), novaLista.c_str(), 0);
+        lista.apagarNovo(novaLista);
         std::string ficou = "only the count in \"" + std::string(ControleArquivos::ARQUIVO_CONTAGEM) +
                             "\" was saved, and the board still shows the previous list whole";
-        avisar("cannot replace \"" + lista.nome + "\" in " + lista.onde, erro, CONSELHO_GRAVAR, ficou.c_str());
+        avisar("cannot replace \"" + lista.nome() + "\" in " + lista.onde(), erro, CONSELHO_GRAVAR, ficou.c_str());
     }
 }
 
@@ -628,7 +361,7 @@ void ControleArquivos::criarArquivoEm(int pasta)
 {
     apagarRascunho(pasta);
     std::string nome;
-    int descritor = criarUnico(pasta, PREFIXO_RASCUNHO, SUFIXO_RASCUNHO, PERMISSAO_RASCUNHO, nome);
+    int descritor = ArquivoDaLista::criarUnico(pasta, PREFIXO_RASCUNHO, SUFIXO_RASCUNHO, PERMISSAO_RASCUNHO, nome);
     if (descritor < 0) {
         return;
     }
@@ -694,7 +427,7 @@ bool ControleArquivos::converterPeloRascunho(const std::string& texto)
     }
     int descritor = static_cast<int>(referencia1);
     char lido[TAMANHO_PONTUACAO + 1] = {};
-    bool certo = escreverTudo(descritor, texto) && lseek(descritor, 0, SEEK_SET) == 0 &&
+    bool certo = ArquivoDaLista::escreverTudo(descritor, texto) && lseek(descritor, 0, SEEK_SET) == 0 &&
                  read(descritor, lido, TAMANHO_PONTUACAO) > 0;
     if (!certo) {
         return false;
@@ -728,16 +461,16 @@ void ControleArquivos::lerPontuacoes(int pontos)
 
     // The folders the files are replaced in stay open, and locked, until the
     // recording ends: closing them releases the locks.
-    Destino lista;
-    Destino contagem;
-    if (!acharDestinoParaGravar(pasta.valor(), ARQUIVO_RECORDES, lista) ||
-        !acharDestinoParaGravar(pasta.valor(), ARQUIVO_CONTAGEM, contagem)) {
+    ArquivoDaLista lista;
+    ArquivoDaLista contagem;
+    if (!acharParaGravar(pasta.valor(), ARQUIVO_RECORDES, lista) ||
+        !acharParaGravar(pasta.valor(), ARQUIVO_CONTAGEM, contagem)) {
         return;
     }
     travarPastas(lista, contagem);
 
-    Leitura leituraContagem = Leitura::AUSENTE;
-    Leitura leituraLista = Leitura::AUSENTE;
+    ArquivoDaLista::Leitura leituraContagem = ArquivoDaLista::Leitura::AUSENTE;
+    ArquivoDaLista::Leitura leituraLista = ArquivoDaLista::Leitura::AUSENTE;
     std::string textoContagem;
     std::string textoLista;
     if (!lerParaGravar(ARQUIVO_CONTAGEM, contagem, leituraContagem, textoContagem) ||
@@ -747,7 +480,7 @@ void ControleArquivos::lerPontuacoes(int pontos)
     int quantas = 0;
     // Without a count the stored scores are still worth keeping, and the score
     // file never holds more than the best ten.
-    if (leituraContagem != Leitura::LIDA || !lerNumero(textoContagem, quantas)) {
+    if (leituraContagem != ArquivoDaLista::Leitura::LIDA || !lerNumero(textoContagem, quantas)) {
         quantas = RECORDES_GUARDADOS;
     }
     std::vector<std::string> guardadas;
@@ -771,14 +504,14 @@ void ControleArquivos::lerPontuacoes(int pontos)
 bool ControleArquivos::lerContagem(int& contagem)
 {
     std::string texto;
-    return lerArquivoDaLista(ARQUIVO_CONTAGEM, texto) == Leitura::LIDA && lerNumero(texto, contagem);
+    return lerArquivoDaLista(ARQUIVO_CONTAGEM, texto) == ArquivoDaLista::Leitura::LIDA && lerNumero(texto, contagem);
 }
 
 bool ControleArquivos::lerPalavras(int quantas, std::vector<std::string>& palavras)
 {
     palavras.clear();
     std::string texto;
-    Leitura leitura = lerArquivoDaLista(ARQUIVO_RECORDES, texto);
+    ArquivoDaLista::Leitura leitura = lerArquivoDaLista(ARQUIVO_RECORDES, texto);
     palavrasDoTexto(texto, quantas, palavras);
-    return leitura == Leitura::LIDA || leitura == Leitura::AUSENTE;
+    return leitura == ArquivoDaLista::Leitura::LIDA || leitura == ArquivoDaLista::Leitura::AUSENTE;
 }

@@ -27,9 +27,6 @@ public:
     // How long a recording waits for another game recording in the same
     // folder before it goes ahead without it.
     static constexpr int ESPERA_MAXIMA_MS = 5000;
-    // Ten scores take fifty bytes; a file read no further than this cannot
-    // stall the board or a recording, however large it claims to be.
-    static constexpr std::size_t LIMITE_LEITURA = 64 * 1024;
 
     // Where the score files live from now on; empty means the working directory, as by default.
     // The folder is expected to exist; every file of the class, and the lock, is in it.
