@@ -45,11 +45,6 @@ public:
     Descritor& operator=(const Descritor&) = delete;
 
     int valor() const { return valor_; }
-    void trocar(int valor)
-    {
-        fechar();
-        valor_ = valor;
-    }
 
 private:
     void fechar()

@@ -65,6 +65,18 @@ public:
 
     pid_t id() const { return id_; }
 
+    // True once the process has ended normally, looking until limite.
+    bool terminouAte(std::chrono::steady_clock::time_point limite)
+    {
+        while (id_ > 0 && std::chrono::steady_clock::now() < limite) {
+            if (terminou(false)) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return terminou(false);
+    }
+
     // What the process wrote on standard error, once it has ended.
     std::string erro()
     {
@@ -264,9 +276,10 @@ TEST(RecordesConcorrentes, DesisteDeEsperarSemTocarNoQueAOutraEscreve)
     auto largou = std::chrono::steady_clock::now();
     close(largada[1]);
 
-    ASSERT_TRUE(outra.terminou(true));
-    auto esperou = std::chrono::steady_clock::now() - largou;
-    EXPECT_GE(esperou, std::chrono::milliseconds(ControleArquivos::ESPERA_MAXIMA_MS));
+    // A game that never gives up would keep its player waiting for good.
+    ASSERT_TRUE(outra.terminouAte(largou + std::chrono::milliseconds(6 * ControleArquivos::ESPERA_MAXIMA_MS)));
+    auto esperou = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - largou);
+    EXPECT_GE(esperou.count(), ControleArquivos::ESPERA_MAXIMA_MS);
     std::string mensagem = outra.erro();
     EXPECT_EQ(std::count(mensagem.begin(), mensagem.end(), '\n'), 1) << mensagem;
     EXPECT_NE(mensagem.find(dir.caminho()), std::string::npos) << mensagem;
