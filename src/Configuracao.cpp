@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "Caminhos.h"
 #include "Janela.h"
 #include "Teclas.h"
 
@@ -190,10 +191,12 @@ void lerForaDeSecao(const std::string& arquivo)
 
 std::string Configuracao::arquivoPadrao(const char* xdgConfigHome, const char* home)
 {
-    if (xdgConfigHome != nullptr && *xdgConfigHome != '\0') {
-        return std::string(xdgConfigHome) + "/brelumo/brelumo.ini";
+    const std::string xdg = Caminhos::pastaXdg(xdgConfigHome);
+    if (!xdg.empty()) {
+        return xdg + "/brelumo/brelumo.ini";
     }
-    return std::string(home != nullptr ? home : "") + "/.config/brelumo/brelumo.ini";
+    const std::string casa = Caminhos::casa(home);
+    return casa.empty() ? "" : casa + "/.config/brelumo/brelumo.ini";
 }
 
 void Configuracao::carregar(const std::string& arquivo)

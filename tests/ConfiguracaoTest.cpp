@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <map>
 #include <sstream>
@@ -172,13 +174,21 @@ TEST(ConfiguracaoArquivoPadrao, XdgConfigHomeSenaoPontoConfigNaCasa)
         const char* casa;
         const char* arquivo;
     };
+    // Without a usable HOME the home is the password database's, never the root.
+    const passwd* conta = getpwuid(getuid());
+    ASSERT_NE(conta, nullptr);
+    const std::string daConta = std::string(conta->pw_dir) + "/.config/brelumo/brelumo.ini";
     const Caso casos[] = {
         {"/x/cfg", "/home/ana", "/x/cfg/brelumo/brelumo.ini"},
         {"", "/home/ana", "/home/ana/.config/brelumo/brelumo.ini"},
         {nullptr, "/home/ana", "/home/ana/.config/brelumo/brelumo.ini"},
-        {nullptr, nullptr, "/.config/brelumo/brelumo.ini"},
+        {"relativo", "/home/ana", "/home/ana/.config/brelumo/brelumo.ini"},
+        {nullptr, nullptr, daConta.c_str()},
+        {"", "", daConta.c_str()},
+        {"cfg", "ana", daConta.c_str()},
     };
     for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.xdg ? caso.xdg : "(unset)") + " " + (caso.casa ? caso.casa : "(unset)"));
         EXPECT_EQ(Configuracao::arquivoPadrao(caso.xdg, caso.casa), caso.arquivo);
     }
 }
