@@ -25,6 +25,17 @@ namespace {
 
 constexpr int PROFUNDIDADE_DE_COR = 32;
 constexpr int STATUS_USO_ERRADO = 2;
+constexpr int STATUS_SAIDA_NAO_ESCRITA = 1;
+
+// A listing the player asked for that never arrived is a failure, not a success.
+[[noreturn]] void encerrarDepoisDeImprimir(bool escrito, const char* oQue)
+{
+    if (!escrito) {
+        std::fprintf(stderr, "brelumo: cannot write %s to the standard output (%s)\n", oQue, std::strerror(errno));
+        std::exit(STATUS_SAIDA_NAO_ESCRITA);
+    }
+    std::exit(0);
+}
 
 // --help, --version and a bad command line end here, before any display is needed.
 void atenderOpcoesQueEncerram(const Opcoes& opcoes)
@@ -34,12 +45,10 @@ void atenderOpcoesQueEncerram(const Opcoes& opcoes)
         std::exit(STATUS_USO_ERRADO);
     }
     if (opcoes.ajuda) {
-        Opcoes::imprimirAjuda(stdout);
-        std::exit(0);
+        encerrarDepoisDeImprimir(Opcoes::imprimirAjuda(stdout), "the help");
     }
     if (opcoes.versao) {
-        Opcoes::imprimirVersao(stdout);
-        std::exit(0);
+        encerrarDepoisDeImprimir(Opcoes::imprimirVersao(stdout), "the version");
     }
 }
 
@@ -83,8 +92,7 @@ void listarTeclasSePedido(const Opcoes& opcoes)
     }
     Configuracao::carregar(arquivoDeConfiguracao(opcoes));
     Teclas::imprimir();
-    std::fflush(stdout);
-    std::exit(0);
+    encerrarDepoisDeImprimir(std::fflush(stdout) == 0 && std::ferror(stdout) == 0, "the keys");
 }
 
 int escalaDaJanela(const Opcoes& opcoes)
