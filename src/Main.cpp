@@ -95,20 +95,25 @@ void listarTeclasSePedido(const Opcoes& opcoes)
     encerrarDepoisDeImprimir(std::fflush(stdout) == 0 && std::ferror(stdout) == 0, "the keys");
 }
 
+// The scale asked for, by the option or else the settings, but never a window
+// bigger than the desktop; with none asked, the largest that fits well.
 int escalaDaJanela(const Opcoes& opcoes)
 {
-    if (opcoes.escala != 0) {
-        return opcoes.escala;
-    }
-    if (Configuracao::escala() != 0) {
-        return Configuracao::escala();
-    }
     int largura = 0;
     int altura = 0;
     if (get_desktop_resolution(&largura, &altura) != 0) {
-        return 1;
+        largura = altura = 0;
     }
-    return Janela::escalaQueCabe(largura, altura);
+    const int pedida = opcoes.escala != 0 ? opcoes.escala : Configuracao::escala();
+    if (pedida == 0) {
+        return Janela::escalaQueCabe(largura, altura);
+    }
+    const int permitida = Janela::escalaPermitida(pedida, largura, altura);
+    if (permitida < pedida) {
+        std::fprintf(stderr, "brelumo: a window at scale %d does not fit the %dx%d desktop; using scale %d\n", pedida,
+                     largura, altura, permitida);
+    }
+    return permitida;
 }
 
 void init(const Opcoes& opcoes)

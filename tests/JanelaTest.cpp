@@ -3,6 +3,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "Ambiente.h"
@@ -17,10 +18,29 @@ TEST(Janela, EscalaEOMaiorInteiroQueCabeEmNoventaPorCentoDaTela)
         {0, 0, 1},        {-1, 768, 1},     {800, 600, 1},     {1024, 768, 1},   {1280, 1024, 1},
         {1422, 1067, 1},  {1423, 1067, 2},  {1423, 1066, 1},   {1920, 1080, 2},  {2560, 1440, 2},
         {2880, 1800, 3},  {3840, 2160, 4},  {7680, 4320, 8},   {15360, 8640, 8}, {640, 480, 1},
+        // Sizes no multiplication may overflow on.
+        {INT_MAX, INT_MAX, 8}, {INT_MAX, 1080, 2}, {1920, INT_MAX, 2}, {30000000, 30000000, 8},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.largura) + "x" + std::to_string(c.altura));
         EXPECT_EQ(Janela::escalaQueCabe(c.largura, c.altura), c.escala);
+    }
+}
+
+TEST(Janela, EscalaPedidaMaiorQueATelaBaixaParaAMaiorQueCabe)
+{
+    struct Caso {
+        int pedida, largura, altura;
+        int escala;
+    };
+    const Caso casos[] = {
+        {8, 1920, 1080, 2}, {2, 1920, 1080, 2},    {1, 1920, 1080, 1},    {3, 1920, 1440, 3}, {3, 1919, 1440, 2},
+        {3, 1920, 1439, 2}, {8, 1280, 960, 2},     {2, 1400, 1100, 2},    {4, 800, 600, 1},   {8, 640, 480, 1},
+        {8, 320, 200, 1},   {8, INT_MAX, INT_MAX, 8}, {5, INT_MAX, 2400, 5}, {6, 0, 0, 6},       {6, -1, 768, 6},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.pedida) + " on " + std::to_string(c.largura) + "x" + std::to_string(c.altura));
+        EXPECT_EQ(Janela::escalaPermitida(c.pedida, c.largura, c.altura), c.escala);
     }
 }
 
