@@ -119,10 +119,15 @@ int Janela::escalaPermitida(int pedida, int larguraDaTela, int alturaDaTela)
     return std::min(pedida, maiorEscalaDentro(larguraDaTela, alturaDaTela, 100));
 }
 
-bool Janela::abrir(int escala)
+bool Janela::abrirNoDesktop(int largura, int altura)
+{
+    return set_gfx_mode(GFX_AUTODETECT_WINDOWED, largura, altura, 0, 0) == 0;
+}
+
+bool Janela::abrir(int escala, bool (*abrirJanela)(int largura, int altura))
 {
     for (int k = escala; k >= ESCALA_MINIMA; k--) {
-        if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, LARGURA * k, ALTURA * k, 0, 0) == 0 && cabeQuadroAmpliado(k)) {
+        if (abrirJanela(LARGURA * k, ALTURA * k) && cabeQuadroAmpliado(k)) {
             if (k < escala) {
                 std::fprintf(stderr, "brelumo: no window at scale %d could be made; the window opens at scale %d\n",
                              escala, k);

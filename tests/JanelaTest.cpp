@@ -2,9 +2,13 @@
 
 #include <allegro.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Ambiente.h"
 
@@ -127,4 +131,91 @@ TEST_F(JanelaAmpliadaTest, TextoDiretoNaJanelaAmpliaComOResto)
     textprintf_ex(esperado, font, 320, 240, 400, -1, "PAUSE");
     EXPECT_TRUE(telaEAmpliacaoDe(esperado, 2));
     destroy_bitmap(esperado);
+}
+
+namespace {
+
+// The window, for a test without a desktop: a memory bitmap as big as the
+// window would be. Replaces the one it made before, as a new mode would.
+BITMAP* janelaDoTeste = nullptr;
+
+bool abrirNaMemoria(int largura, int altura)
+{
+    if (janelaDoTeste != nullptr) {
+        destroy_bitmap(janelaDoTeste);
+        janelaDoTeste = nullptr;
+    }
+    janelaDoTeste = create_bitmap(largura, altura);
+    if (janelaDoTeste == nullptr) {
+        return false;
+    }
+    screen = janelaDoTeste;
+    return true;
+}
+
+// From here on the process may take this much more memory, and no more.
+void limitarMemoriaA(rlim_t aMais)
+{
+    long paginas = 0;
+    std::FILE* estado = std::fopen("/proc/self/statm", "r");
+    if (estado == nullptr || std::fscanf(estado, "%ld", &paginas) != 1) {
+        std::_Exit(3);
+    }
+    std::fclose(estado);
+    rlim_t limite = static_cast<rlim_t>(paginas) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + aMais;
+    struct rlimit r = {limite, limite};
+    if (setrlimit(RLIMIT_AS, &r) != 0) {
+        std::_Exit(3);
+    }
+}
+
+}  // namespace
+
+TEST(JanelaAbrir, QuadroAmpliadoSemMemoriaAbreNumaEscalaMenor)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators stop the process themselves when memory runs out";
+#endif
+    // Room for a window and its enlarged frame at scale 4 (2 x 19 MB), not at 8 (2 x 79 MB).
+    EXPECT_EXIT(
+        {
+            limitarMemoriaA(48u * 1024 * 1024);
+            const bool abriu = Janela::abrir(8, abrirNaMemoria);
+            std::fprintf(stderr, "opened %d at scale %d\n", abriu, Janela::escala());
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0),
+        "^brelumo: no window at scale 8 could be made; the window opens at scale [2-4]\nopened 1 at scale [2-4]\n$");
+}
+
+TEST(JanelaAbrir, JanelaQueNaoAbreTentaAEscalaMenorAteUm)
+{
+    std::vector<int> tentadas;
+    static std::vector<int>* registro;
+    registro = &tentadas;
+    BITMAP* telaDoJogo = screen;
+    // A desktop that refuses every window wider than 1280.
+    auto abrirAte1280 = [](int largura, int altura) {
+        registro->push_back(largura / Janela::LARGURA);
+        return largura <= 1280 && abrirNaMemoria(largura, altura);
+    };
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(Janela::abrir(5, abrirAte1280));
+    const std::string erros = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(tentadas, (std::vector<int>{5, 4, 3, 2}));
+    EXPECT_EQ(Janela::escala(), 2);
+    EXPECT_EQ(erros, "brelumo: no window at scale 5 could be made; the window opens at scale 2\n");
+
+    tentadas.clear();
+    auto nenhuma = [](int largura, int) {
+        registro->push_back(largura / Janela::LARGURA);
+        return false;
+    };
+    EXPECT_FALSE(Janela::abrir(3, nenhuma));
+    EXPECT_EQ(tentadas, (std::vector<int>{3, 2, 1}));
+
+    Janela::usarEscala(1);
+    screen = telaDoJogo;
+    destroy_bitmap(janelaDoTeste);
+    janelaDoTeste = nullptr;
 }
