@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -176,16 +177,19 @@ TEST(JanelaAbrir, QuadroAmpliadoSemMemoriaAbreNumaEscalaMenor)
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizers' allocators stop the process themselves when memory runs out";
 #endif
-    // Room for a window and its enlarged frame at scale 4 (2 x 19 MB), not at 8 (2 x 79 MB).
+    // Room for a window and its enlarged frame at scale 4 (2 x 19 MB), not at 8
+    // (2 x 79 MB). Big blocks are mapped afresh, not taken from what earlier
+    // tests freed, but some may still come from there: any smaller scale will do.
     EXPECT_EXIT(
         {
+            mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
             limitarMemoriaA(48u * 1024 * 1024);
             const bool abriu = Janela::abrir(8, abrirNaMemoria);
             std::fprintf(stderr, "opened %d at scale %d\n", abriu, Janela::escala());
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(0),
-        "^brelumo: no window at scale 8 could be made; the window opens at scale [2-4]\nopened 1 at scale [2-4]\n$");
+        "^brelumo: no window at scale 8 could be made; the window opens at scale [1-7]\nopened 1 at scale [1-7]\n$");
 }
 
 TEST(JanelaAbrir, JanelaQueNaoAbreTentaAEscalaMenorAteUm)
