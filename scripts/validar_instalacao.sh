@@ -58,13 +58,18 @@ passo cmake --install "$construcao" --prefix "$prefixo"
 desktop=share/applications/$ID.desktop
 metainfo=share/metainfo/$ID.metainfo.xml
 manual=share/man/man6/brelumo.6
-esperados=(bin/brelumo share/brelumo/menu.bmp "$desktop" "$metainfo" "$manual" share/doc/brelumo/README.md)
-for lado in "${TAMANHOS_DE_ICONE[@]}"; do
-    esperados+=("share/icons/hicolor/${lado}x${lado}/apps/$ID.png")
-done
-for arquivo in "${esperados[@]}"; do
-    [ -s "$prefixo/$arquivo" ] || queixa "$arquivo" "not installed"
-done
+# What the desktop reads, wherever the game's data goes.
+instalados_para_a_area_de_trabalho() {  # instalados_para_a_area_de_trabalho <prefix> <layout>
+    local arquivo lado esperados=(bin/brelumo "$desktop" "$metainfo" "$manual" share/doc/brelumo/README.md)
+    for lado in "${TAMANHOS_DE_ICONE[@]}"; do
+        esperados+=("share/icons/hicolor/${lado}x${lado}/apps/$ID.png")
+    done
+    for arquivo in "${esperados[@]}"; do
+        [ -s "$1/$arquivo" ] || queixa "$arquivo" "not installed ($2)"
+    done
+}
+instalados_para_a_area_de_trabalho "$prefixo" "default layout"
+[ -s "$prefixo/share/brelumo/menu.bmp" ] || queixa share/brelumo/menu.bmp "not installed"
 [ -x "$prefixo/bin/brelumo" ] || queixa bin/brelumo "not executable"
 
 # Each icon is a PNG of the size its folder names.
@@ -134,13 +139,9 @@ jogos=$(mktemp -d)
 passo cmake -S . -B "$jogos/construcao" -DCMAKE_INSTALL_DATADIR=share/games -DBRELUMO_TESTS=OFF
 passo cmake --build "$jogos/construcao" -j"$(nproc)" --target brelumo arte icones
 passo cmake --install "$jogos/construcao" --prefix "$jogos/prefixo"
-esperados=(bin/brelumo share/games/brelumo/menu.bmp "$desktop" "$metainfo" "$manual")
-for lado in "${TAMANHOS_DE_ICONE[@]}"; do
-    esperados+=("share/icons/hicolor/${lado}x${lado}/apps/$ID.png")
-done
-for arquivo in "${esperados[@]}"; do
-    [ -s "$jogos/prefixo/$arquivo" ] || queixa "$arquivo" "not installed with CMAKE_INSTALL_DATADIR=share/games"
-done
+instalados_para_a_area_de_trabalho "$jogos/prefixo" "CMAKE_INSTALL_DATADIR=share/games"
+[ -s "$jogos/prefixo/share/games/brelumo/menu.bmp" ] ||
+    queixa share/games/brelumo/menu.bmp "not installed with CMAKE_INSTALL_DATADIR=share/games"
 for fora in share/games/applications share/games/metainfo share/games/icons share/games/man share/brelumo; do
     [ ! -e "$jogos/prefixo/$fora" ] || queixa "$fora" "installed with CMAKE_INSTALL_DATADIR=share/games"
 done

@@ -4,12 +4,11 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstdint>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -25,7 +24,7 @@ const char* const SECAO_DA_TELA = "display";
 const char* const ENTRADA_DA_ESCALA = "scale";
 // Far more than any hand-written settings file; the library looks each entry
 // up from the top of the file, so a huge one would take seconds to read.
-constexpr std::uintmax_t TAMANHO_MAXIMO_DO_ARQUIVO = 16 * 1024;
+constexpr std::size_t TAMANHO_MAXIMO_DO_ARQUIVO = 16 * 1024;
 
 int escalaPedida = 0;
 
@@ -299,14 +298,16 @@ void Configuracao::carregar(const std::string& arquivo)
         avisar(arquivo, "the whole file", "cannot be read; every default is kept");
         return;
     }
-    const std::uintmax_t tamanho = std::filesystem::file_size(arquivo, erro);
-    if (erro || tamanho > TAMANHO_MAXIMO_DO_ARQUIVO) {
+    // One byte past the limit tells a file too big, however fast it grows.
+    std::string texto(TAMANHO_MAXIMO_DO_ARQUIVO + 1, '\0');
+    leitura.read(&texto[0], static_cast<std::streamsize>(texto.size()));
+    texto.resize(static_cast<std::size_t>(leitura.gcount()));
+    if (texto.size() > TAMANHO_MAXIMO_DO_ARQUIVO) {
         avisar(arquivo, "the whole file",
                "is larger than " + std::to_string(TAMANHO_MAXIMO_DO_ARQUIVO / 1024) +
                    " KiB, far more than any settings need; every default is kept");
         return;
     }
-    const std::string texto((std::istreambuf_iterator<char>(leitura)), std::istreambuf_iterator<char>());
     // The library keeps one configuration of its own (allegro.cfg); ours is
     // read in a state of its own and the library's is put back after. Read
     // from memory, it is never written back to the player's file.
