@@ -226,13 +226,15 @@ class Jogo:
     classe_da_janela = "Brelumo"
 
     def __init__(self, teste, recordes=None, contagem=None, com_tela=True, argumentos=(), escala=1,
-                 tamanho_da_tela=(1024, 768), binario=None, com_figuras=True, ambiente=None, configuracao=None):
+                 tamanho_da_tela=(1024, 768), binario=None, com_figuras=True, ambiente=None, configuracao=None,
+                 figuras_avulsas=()):
         """`argumentos` go to the game's command line; the window is expected `escala` times the
         game's picture, on an X screen of `tamanho_da_tela`. `binario` replaces BRELUMO_BIN;
         without `com_figuras` the game's folder starts empty; `ambiente` adds to (or, with None
         values, removes from) the game's environment. HOME is a scratch folder of the test's own
         and the XDG folders are unset, so no player's settings or scores are read; `configuracao`
-        is the text of the settings file the game finds there."""
+        is the text of the settings file the game finds there. `figuras_avulsas` names pictures
+        linked into the game's folder even without `com_figuras`."""
         self.nome = teste.id().split(".", 1)[-1] if teste is not None else "sessao"
         self.recordes = recordes
         self.contagem = contagem
@@ -244,6 +246,7 @@ class Jogo:
         self.com_figuras = com_figuras
         self.ambiente_extra = dict(ambiente or {})
         self.configuracao = configuracao
+        self.figuras_avulsas = list(figuras_avulsas)
         self.servidor = None
         self.processo = None
         self.janela = None
@@ -264,7 +267,7 @@ class Jogo:
                 os.makedirs(os.path.join(self.casa, ".config", "brelumo"))
                 with open(os.path.join(self.casa, ".config", "brelumo", "brelumo.ini"), "w") as arquivo:
                     arquivo.write(self.configuracao)
-            for nome in os.listdir(pasta_das_figuras()) if self.com_figuras else []:
+            for nome in os.listdir(pasta_das_figuras()) if self.com_figuras else self.figuras_avulsas:
                 if nome.lower().endswith(".bmp"):
                     os.symlink(os.path.join(pasta_das_figuras(), nome), os.path.join(self.pasta, nome))
             if self.recordes is not None:

@@ -61,6 +61,16 @@ class JogoInstalado(unittest.TestCase):
             self.assertEqual(jogo.arquivos(), [], "the game wrote into the folder it was started from")
             self.assertEqual(jogo.erros(), "")
 
+    def test_menu_avulso_na_pasta_de_onde_comeca_nao_impede_o_jogo(self):
+        # A folder (or the HOME the menu entry starts in) holding one stray menu picture.
+        casa = tempfile.mkdtemp(prefix="casa-", dir=self.raiz)
+        with Jogo(self, binario=os.path.join(self.prefixo, "bin", "brelumo"), com_figuras=False,
+                  figuras_avulsas=["menu.bmp"], ambiente={"HOME": casa}) as jogo:
+            jogo.escolher_no_menu(2, prazo=60)
+            jogo.apertar("Return")
+            jogo.esperar_composicao(jogo.quadro_de_recordes([]), 10, "quadro-vazio")
+            self.assertEqual(jogo.erros(), "")
+
     def test_prefixo_movido_inteiro_ainda_joga(self):
         movido = os.path.join(self.raiz, "outro", "lugar")
         os.makedirs(os.path.dirname(movido))
@@ -77,7 +87,7 @@ class JogoInstalado(unittest.TestCase):
         with Jogo(self, binario=os.path.join(movido, "bin", "brelumo"), com_figuras=False, com_tela=False,
                   ambiente={"HOME": casa, "DISPLAY": ":0"}) as jogo:
             self.assertEqual(jogo.esperar_fim(), 1)
-            self.assertIn("the game's pictures (\"menu.bmp\") are in none of these folders", jogo.erros())
+            self.assertIn("the game's pictures are in none of these folders", jogo.erros())
             self.assertIn(os.path.join(movido, "bin", "..", "share", "brelumo"), jogo.erros())
 
 

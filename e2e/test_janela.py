@@ -23,6 +23,16 @@ class JanelaAmpliada(unittest.TestCase):
             self.assertEqual(jogo.tamanho_janela, (1280, 960))
             jogo.esperar_menu(1, prazo=60)
 
+    def test_escala_maior_que_a_tela_baixa_para_a_maior_que_cabe_com_uma_linha(self):
+        for argumentos, configuracao, pedida in ((["--scale", "3"], None, 3), ([], "[display]\nscale = 8\n", 8)):
+            with self.subTest(argumentos=argumentos, configuracao=configuracao), \
+                    Jogo(self, argumentos=argumentos, configuracao=configuracao, escala=2,
+                         tamanho_da_tela=(1400, 1100)) as jogo:
+                self.assertEqual(jogo.tamanho_janela, (1280, 960))
+                jogo.esperar_menu(1, prazo=60)
+                self.assertEqual(jogo.erros(), "brelumo: a window at scale %d does not fit the 1400x1100 desktop; "
+                                               "using scale 2\n" % pedida)
+
     def test_escala_do_arquivo_de_configuracao_vale_sem_a_opcao_e_a_opcao_vale_sobre_ele(self):
         with Jogo(self, tamanho_da_tela=(1600, 1200), configuracao="[display]\nscale = 1\n") as jogo:
             self.assertEqual(jogo.tamanho_janela, (640, 480))

@@ -41,7 +41,7 @@ done
 
 prefixo=$(mktemp -d)
 registro=$(mktemp)
-trap 'rm -rf "$prefixo" "$registro"' EXIT
+trap 'rm -rf "$prefixo" "$registro" "${jogos:-}"' EXIT
 # The build's own chatter is shown only when a step fails.
 passo() {
     if ! "$@" >"$registro" 2>&1; then
@@ -58,13 +58,18 @@ passo cmake --install "$construcao" --prefix "$prefixo"
 desktop=share/applications/$ID.desktop
 metainfo=share/metainfo/$ID.metainfo.xml
 manual=share/man/man6/brelumo.6
-esperados=(bin/brelumo share/brelumo/menu.bmp "$desktop" "$metainfo" "$manual" share/doc/brelumo/README.md)
-for lado in "${TAMANHOS_DE_ICONE[@]}"; do
-    esperados+=("share/icons/hicolor/${lado}x${lado}/apps/$ID.png")
-done
-for arquivo in "${esperados[@]}"; do
-    [ -s "$prefixo/$arquivo" ] || queixa "$arquivo" "not installed"
-done
+# What the desktop reads, wherever the game's data goes.
+instalados_para_a_area_de_trabalho() {  # instalados_para_a_area_de_trabalho <prefix> <layout>
+    local arquivo lado esperados=(bin/brelumo "$desktop" "$metainfo" "$manual" share/doc/brelumo/README.md)
+    for lado in "${TAMANHOS_DE_ICONE[@]}"; do
+        esperados+=("share/icons/hicolor/${lado}x${lado}/apps/$ID.png")
+    done
+    for arquivo in "${esperados[@]}"; do
+        [ -s "$1/$arquivo" ] || queixa "$arquivo" "not installed ($2)"
+    done
+}
+instalados_para_a_area_de_trabalho "$prefixo" "default layout"
+[ -s "$prefixo/share/brelumo/menu.bmp" ] || queixa share/brelumo/menu.bmp "not installed"
 [ -x "$prefixo/bin/brelumo" ] || queixa bin/brelumo "not executable"
 
 # Each icon is a PNG of the size its folder names.
@@ -112,6 +117,37 @@ if [ -f "$prefixo/$manual" ]; then
     # from asking the terminal.
     queixas_de "$manual" "$(MANWIDTH=80 man --warnings -l "$prefixo/$manual" 2>&1 >/dev/null || echo "man failed")"
 fi
+
+# The installed game finds its pictures wherever it is started from, moved or
+# not. Without a display it gets as far as the display: a game that found no
+# pictures says so first.
+acha_as_figuras() {  # acha_as_figuras <prefix> <layout>
+    local vazia erros
+    vazia=$(mktemp -d)
+    erros=$(cd "$vazia" && env -u DISPLAY HOME="$vazia" "$1/bin/brelumo" 2>&1 >/dev/null || true)
+    rm -rf "$vazia"
+    case "$erros" in
+        *"no display found"*) ;;
+        *) queixa "bin/brelumo" "($2) does not find its pictures: $erros" ;;
+    esac
+}
+acha_as_figuras "$prefixo" "default layout"
+
+# A games layout moves the game's data, and only that: what the desktop reads
+# stays where desktops look, and the game still finds its pictures.
+jogos=$(mktemp -d)
+passo cmake -S . -B "$jogos/construcao" -DCMAKE_INSTALL_DATADIR=share/games -DBRELUMO_TESTS=OFF
+passo cmake --build "$jogos/construcao" -j"$(nproc)" --target brelumo arte icones
+passo cmake --install "$jogos/construcao" --prefix "$jogos/prefixo"
+instalados_para_a_area_de_trabalho "$jogos/prefixo" "CMAKE_INSTALL_DATADIR=share/games"
+[ -s "$jogos/prefixo/share/games/brelumo/menu.bmp" ] ||
+    queixa share/games/brelumo/menu.bmp "not installed with CMAKE_INSTALL_DATADIR=share/games"
+for fora in share/games/applications share/games/metainfo share/games/icons share/games/man share/brelumo; do
+    [ ! -e "$jogos/prefixo/$fora" ] || queixa "$fora" "installed with CMAKE_INSTALL_DATADIR=share/games"
+done
+acha_as_figuras "$jogos/prefixo" "share/games"
+mv "$jogos/prefixo" "$jogos/movido"
+acha_as_figuras "$jogos/movido" "share/games, prefix moved"
 
 if [ "$queixas" -gt 0 ]; then
     echo "validar_instalacao: $queixas complaint(s) about the installed files" >&2

@@ -1,5 +1,6 @@
 #include "Apresentacao.h"
 
+#include "Figuras.h"
 #include "Janela.h"
 #include "Recurso.h"
 #include "Temporizador.h"
@@ -24,9 +25,11 @@ constexpr int VAQUEIROS_TROCA_A_CADA = 12;
 
 constexpr int MENU_PASSO = 5;
 
-const char* const FIGURAS_BOI[2] = {"bandido.bmp", "bandido2.bmp"};
-const char* const FIGURAS_VAQUEIRO[3] = {"vaqueiro.bmp", "vaqueiro2.bmp", "vaqueiro3.bmp"};
-const char* const FIGURAS_VAQUEIRA[3] = {"vaqueira.bmp", "vaqueira2.bmp", "vaqueira3.bmp"};
+// The intro's bull gallops with the first two frames of the match's, and the
+// riders ride with their first three.
+const char* const (&FIGURAS_BOI)[9] = Figuras::BOI[1];
+const char* const (&FIGURAS_VAQUEIRO)[6] = Figuras::VAQUEIRO;
+const char* const (&FIGURAS_VAQUEIRA)[3] = Figuras::VAQUEIRA;
 
 }  // namespace
 
@@ -61,8 +64,8 @@ void Apresentacao::carregarFiguras()
         vaqueira[k] = Recurso::carregarFigura(FIGURAS_VAQUEIRA[k]);
     }
     buff = Recurso::criarQuadro(LARGURA_TELA, ALTURA_TELA);
-    background = Recurso::carregarFigura("backgroundAp.bmp");
-    telaInicial = Recurso::carregarFigura("menu.bmp");
+    background = Recurso::carregarFigura(Figuras::FUNDO_DA_APRESENTACAO);
+    telaInicial = Recurso::carregarFigura(Figuras::MENU);
 }
 
 void Apresentacao::desenhar()

@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Figuras.h"
 #include "Recurso.h"
 
 namespace {
 
-const char* const FIGURAS_DO_BOI[][QUADROS_DO_BOI] = {
-    {"malhada.bmp", "malhada2.bmp", "malhada3.bmp", "malhada4.bmp", "malhada5.bmp", "malhada6.bmp",
-     "malhada7.bmp", "malhada8.bmp", "malhada9.bmp"},
-    {"bandido.bmp", "bandido2.bmp", "bandido3.bmp", "bandido4.bmp", "bandido5.bmp", "bandido6.bmp",
-     "bandido7.bmp", "bandido8.bmp", "bandido9.bmp"},
-};
+const char* const (&FIGURAS_DO_BOI)[2][QUADROS_DO_BOI] = Figuras::BOI;
 constexpr int TIPOS_DE_BOI = sizeof FIGURAS_DO_BOI / sizeof FIGURAS_DO_BOI[0];
 
 constexpr int BOI_X_INICIAL = 50;

@@ -1,10 +1,13 @@
 #include "Caminhos.h"
 
 #include <limits.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "Figuras.h"
 
 #ifndef BRELUMO_DADOS_RELATIVOS
 #define BRELUMO_DADOS_RELATIVOS "../share/brelumo"
@@ -18,6 +21,8 @@ namespace {
 constexpr mode_t PERMISSAO_PASTA_PESSOAL = 0700;
 
 bool definida(const char* variavel) { return variavel != nullptr && *variavel != '\0'; }
+
+bool absoluta(const char* caminho) { return caminho != nullptr && caminho[0] == '/'; }
 
 std::string pastaAtual()
 {
@@ -49,30 +54,35 @@ std::vector<Caminhos::Lugar> Caminhos::lugaresDasFiguras(const std::string& opca
 }
 
 Caminhos::Escolha Caminhos::acharFiguras(const std::vector<Lugar>& lugares,
-                                         const std::function<bool(const std::string&)>& temFigura)
+                                         const std::function<std::string(const std::string&)>& figuraQueFalta)
 {
     std::string procurados;
     for (const Lugar& lugar : lugares) {
-        if (temFigura(lugar.pasta)) {
+        const std::string falta = figuraQueFalta(lugar.pasta);
+        if (falta.empty()) {
             return {true, lugar, ""};
         }
         if (lugar.origem == OPCAO) {
             return {false, lugar,
                     "brelumo: cannot start: the folder " + descrever(lugar) + " given with --data-dir does not hold " +
-                        "the game's pictures (no \"" + FIGURA_DE_PROVA + "\"); name the folder they were installed in"};
+                        "the game's pictures (no \"" + falta + "\"); name the folder they were installed in"};
         }
         procurados += (procurados.empty() ? "" : ", ") + descrever(lugar);
     }
     return {false, {PASTA_DE_TRABALHO, ""},
-            "brelumo: cannot start: the game's pictures (\"" + std::string(FIGURA_DE_PROVA) +
-                "\") are in none of these folders: " + procurados +
+            "brelumo: cannot start: the game's pictures are in none of these folders: " + procurados +
                 "; install the game, or point --data-dir or BRELUMO_DATA_DIR at its pictures"};
 }
 
-bool Caminhos::temFiguras(const std::string& pasta)
+std::string Caminhos::figuraQueFalta(const std::string& pasta)
 {
-    std::string caminho = pasta.empty() ? FIGURA_DE_PROVA : pasta + "/" + FIGURA_DE_PROVA;
-    return access(caminho.c_str(), R_OK) == 0;
+    for (const std::string& nome : Figuras::todas()) {
+        std::string caminho = pasta.empty() ? nome : pasta + "/" + nome;
+        if (access(caminho.c_str(), R_OK) != 0) {
+            return nome;
+        }
+    }
+    return "";
 }
 
 std::string Caminhos::pastaDosRecordes(Origem origemDasFiguras, const char* xdgDataHome, const char* home)
@@ -80,14 +90,26 @@ std::string Caminhos::pastaDosRecordes(Origem origemDasFiguras, const char* xdgD
     if (origemDasFiguras == PASTA_DE_TRABALHO) {
         return "";
     }
-    if (definida(xdgDataHome)) {
-        return std::string(xdgDataHome) + "/brelumo";
+    const std::string xdg = pastaXdg(xdgDataHome);
+    if (!xdg.empty()) {
+        return xdg + "/brelumo";
     }
-    if (definida(home)) {
-        return std::string(home) + "/.local/share/brelumo";
-    }
-    return "";
+    const std::string pessoal = casa(home);
+    return pessoal.empty() ? "" : pessoal + "/.local/share/brelumo";
 }
+
+std::string Caminhos::casa(const char* home)
+{
+    if (absoluta(home)) {
+        return home;
+    }
+    // Started with an emptied environment (a service, env -i), the player
+    // still has a home, and it must not be the root of the file system.
+    const passwd* conta = getpwuid(getuid());
+    return conta != nullptr && absoluta(conta->pw_dir) ? conta->pw_dir : "";
+}
+
+std::string Caminhos::pastaXdg(const char* valor) { return absoluta(valor) ? valor : ""; }
 
 bool Caminhos::criarPasta(const std::string& pasta)
 {

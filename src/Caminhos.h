@@ -10,9 +10,6 @@
 // when no place holds the pictures.
 class Caminhos {
 public:
-    // The picture every complete set of pictures holds.
-    static constexpr const char* FIGURA_DE_PROVA = "menu.bmp";
-
     enum Origem { OPCAO, AMBIENTE, PASTA_DE_TRABALHO, JUNTO_AO_EXECUTAVEL, COMPILADA };
 
     struct Lugar {
@@ -33,18 +30,26 @@ public:
     // pastaDoExecutavel is empty when unknown.
     static std::vector<Lugar> lugaresDasFiguras(const std::string& opcao, const char* variavel,
                                                 const std::string& pastaDoExecutavel);
-    // The first place whose folder temFigura says holds the pictures. A folder
-    // named on the command line is the player's explicit choice: when it lacks
-    // them that is the error, not a reason to look elsewhere.
+    // The first place whose folder lacks no picture, by figuraQueFalta. A
+    // folder named on the command line is the player's explicit choice: when
+    // it lacks one that is the error, not a reason to look elsewhere.
     static Escolha acharFiguras(const std::vector<Lugar>& lugares,
-                                const std::function<bool(const std::string&)>& temFigura);
-    // True when the folder (empty: the working directory) holds the pictures.
-    static bool temFiguras(const std::string& pasta);
+                                const std::function<std::string(const std::string&)>& figuraQueFalta);
+    // The first picture the game loads that the folder (empty: the working
+    // directory) does not hold, or empty when it holds them all. A folder with
+    // some of them only, such as a stray menu.bmp, is not the game's.
+    static std::string figuraQueFalta(const std::string& pasta);
 
     // Where the score files go: beside pictures found in the working directory,
     // as a game played from its own folder always did; otherwise the player's
     // data folder. Empty means the working directory.
     static std::string pastaDosRecordes(Origem origemDasFiguras, const char* xdgDataHome, const char* home);
+    // The player's home: $HOME when it names a folder from the root, else the
+    // one the password database gives; empty when neither does.
+    static std::string casa(const char* home);
+    // An XDG folder variable's value when it is a path from the root; a
+    // relative one is ignored, as the XDG rules say, and gives empty.
+    static std::string pastaXdg(const char* valor);
     // Makes the folder and any missing parent, each readable by its owner only.
     static bool criarPasta(const std::string& pasta);
 

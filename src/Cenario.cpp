@@ -1,10 +1,11 @@
 #include "Cenario.h"
 
+#include "Figuras.h"
 #include "Recurso.h"
 
 namespace {
 
-const char* const FUNDOS[2] = {"background.bmp", "background2.bmp"};
+const char* const (&FUNDOS)[2] = Figuras::FUNDOS;
 constexpr int LARGURA_TELA = 640;
 constexpr int ALTURA_TELA = 480;
 

@@ -4,13 +4,17 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <vector>
 
+#include "Caminhos.h"
+#include "Entrada.h"
 #include "Janela.h"
 #include "Teclas.h"
 
@@ -18,6 +22,9 @@ namespace {
 
 const char* const SECAO_DA_TELA = "display";
 const char* const ENTRADA_DA_ESCALA = "scale";
+// Far more than any hand-written settings file; the library looks each entry
+// up from the top of the file, so a huge one would take seconds to read.
+constexpr std::size_t TAMANHO_MAXIMO_DO_ARQUIVO = 16 * 1024;
 
 int escalaPedida = 0;
 
@@ -35,6 +42,14 @@ std::string semColchetes(const std::string& secao)
         return secao.substr(1, secao.size() - 2);
     }
     return secao;
+}
+
+std::string minusculas(std::string nome)
+{
+    for (char& c : nome) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return nome;
 }
 
 bool mesmoNome(const std::string& a, const std::string& b)
@@ -144,18 +159,41 @@ void lerTeclasDaEntrada(const std::string& arquivo, const std::string& onde, Aca
     }
 }
 
+// The library finds the first of entries of one name; the player expects the
+// last, as most settings readers give. Each one found is taken out to reach
+// the next, so an entry is read here once and only here. (Putting the last
+// back is no use: the library adds it at the end of the next section.)
+std::string ultimoValor(const std::string& arquivo, const std::string& onde, const char* secao, const char* entrada)
+{
+    std::string valor;
+    int vezes = 0;
+    for (const char* v = get_config_string(secao, entrada, nullptr); v != nullptr;
+         v = get_config_string(secao, entrada, nullptr)) {
+        valor = v;
+        vezes++;
+        set_config_string(secao, entrada, nullptr);
+    }
+    if (vezes > 1) {
+        avisar(arquivo, onde, "given " + std::to_string(vezes) + " times; the last one, \"" + valor + "\", is used");
+    }
+    return valor;
+}
+
 void lerEntrada(const std::string& arquivo, const char* secaoListada, const char* entrada)
 {
     const std::string secao = semColchetes(secaoListada);
     const std::string onde = "[" + secao + "] " + entrada;
-    const std::string valor = get_config_string(secaoListada, entrada, "");
     Acao acao = Acao::Confirmar;
+    if (!(mesmoNome(secao, SECAO_DA_TELA) && mesmoNome(entrada, ENTRADA_DA_ESCALA)) &&
+        !Teclas::acharAcao(secao, entrada, acao)) {
+        avisar(arquivo, onde, "unknown entry, ignored (this section holds " + entradasDaSecao(secao) + ")");
+        return;
+    }
+    const std::string valor = ultimoValor(arquivo, onde, secaoListada, entrada);
     if (mesmoNome(secao, SECAO_DA_TELA) && mesmoNome(entrada, ENTRADA_DA_ESCALA)) {
         lerEscalaDaEntrada(arquivo, onde, valor);
-    } else if (Teclas::acharAcao(secao, entrada, acao)) {
-        lerTeclasDaEntrada(arquivo, onde, acao, valor);
     } else {
-        avisar(arquivo, onde, "unknown entry, ignored (this section holds " + entradasDaSecao(secao) + ")");
+        lerTeclasDaEntrada(arquivo, onde, acao, valor);
     }
 }
 
@@ -166,12 +204,18 @@ void lerSecao(const std::string& arquivo, const char* secaoListada)
         avisar(arquivo, "[" + secao + "]", "unknown section, ignored (the sections are " + secoesConhecidas() + ")");
         return;
     }
+    // The names are the library's own, gone once their entry is taken out:
+    // copied first. It lists an entry once per spelling; "Up" and "up" are one.
     const char** entradas = nullptr;
     int quantas = list_config_entries(secaoListada, &entradas);
-    for (int i = 0; i < quantas; i++) {
-        lerEntrada(arquivo, secaoListada, entradas[i]);
-    }
+    const std::vector<std::string> nomes(entradas, entradas + quantas);
     free_config_entries(&entradas);
+    std::set<std::string> lidas;
+    for (const std::string& nome : nomes) {
+        if (lidas.insert(minusculas(nome)).second) {
+            lerEntrada(arquivo, secaoListada, nome.c_str());
+        }
+    }
 }
 
 // Lines above the first section belong to none.
@@ -186,14 +230,59 @@ void lerForaDeSecao(const std::string& arquivo)
     free_config_entries(&entradas);
 }
 
+bool temTeclaEmComum(Acao a, Acao b, int& tecla)
+{
+    for (int t : Teclas::emVigor(a)) {
+        for (int u : Teclas::emVigor(b)) {
+            if (t == u) {
+                tecla = t;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::string nomeDaAcao(Acao acao) { return std::string("[") + Teclas::secao(acao) + "] " + Teclas::entrada(acao); }
+
+// The control reader takes the first of its actions held: a key also given
+// to an earlier one never reaches the later one (confirm = UP would leave the
+// menu for good). The entry the file changed gives way and keeps its default,
+// the later one first; defaults never clash, so this ends.
+void desfazerTeclasEscondidas(const std::string& arquivo)
+{
+    const std::vector<Acao> ordem = Entrada::ordem();
+    for (bool desfez = true; desfez;) {
+        desfez = false;
+        for (std::size_t i = 0; i < ordem.size() && !desfez; i++) {
+            for (std::size_t j = i + 1; j < ordem.size() && !desfez; j++) {
+                int tecla = 0;
+                if (!temTeclaEmComum(ordem[i], ordem[j], tecla)) {
+                    continue;
+                }
+                const Acao cede = !Teclas::ehPadrao(ordem[j]) ? ordem[j] : ordem[i];
+                const Acao outra = cede == ordem[j] ? ordem[i] : ordem[j];
+                avisar(arquivo, nomeDaAcao(cede),
+                       std::string(Teclas::nomeDaTecla(tecla)) + " is also " + nomeDaAcao(outra) + ", which " +
+                           (cede == ordem[j] ? "is read first and would hide it" : "it would hide") + "; keeping " +
+                           Teclas::nomes(Teclas::padrao(cede)));
+                Teclas::definir(cede, Teclas::padrao(cede));
+                desfez = true;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::string Configuracao::arquivoPadrao(const char* xdgConfigHome, const char* home)
 {
-    if (xdgConfigHome != nullptr && *xdgConfigHome != '\0') {
-        return std::string(xdgConfigHome) + "/brelumo/brelumo.ini";
+    const std::string xdg = Caminhos::pastaXdg(xdgConfigHome);
+    if (!xdg.empty()) {
+        return xdg + "/brelumo/brelumo.ini";
     }
-    return std::string(home != nullptr ? home : "") + "/.config/brelumo/brelumo.ini";
+    const std::string casa = Caminhos::casa(home);
+    return casa.empty() ? "" : casa + "/.config/brelumo/brelumo.ini";
 }
 
 void Configuracao::carregar(const std::string& arquivo)
@@ -204,22 +293,40 @@ void Configuracao::carregar(const std::string& arquivo)
     if (!std::filesystem::exists(arquivo, erro)) {
         return;
     }
-    if (!std::filesystem::is_regular_file(arquivo, erro) || !std::ifstream(arquivo)) {
+    std::ifstream leitura(arquivo, std::ios::binary);
+    if (!std::filesystem::is_regular_file(arquivo, erro) || !leitura) {
         avisar(arquivo, "the whole file", "cannot be read; every default is kept");
         return;
     }
+    // One byte past the limit tells a file too big, however fast it grows.
+    std::string texto(TAMANHO_MAXIMO_DO_ARQUIVO + 1, '\0');
+    leitura.read(&texto[0], static_cast<std::streamsize>(texto.size()));
+    texto.resize(static_cast<std::size_t>(leitura.gcount()));
+    if (texto.size() > TAMANHO_MAXIMO_DO_ARQUIVO) {
+        avisar(arquivo, "the whole file",
+               "is larger than " + std::to_string(TAMANHO_MAXIMO_DO_ARQUIVO / 1024) +
+                   " KiB, far more than any settings need; every default is kept");
+        return;
+    }
     // The library keeps one configuration of its own (allegro.cfg); ours is
-    // read in a state of its own and the library's is put back after.
+    // read in a state of its own and the library's is put back after. Read
+    // from memory, it is never written back to the player's file.
     push_config_state();
-    set_config_file(arquivo.c_str());
+    set_config_data(texto.data(), static_cast<int>(texto.size()));
     lerForaDeSecao(arquivo);
+    // A section written twice is one section to the library: read it once.
     const char** secoes = nullptr;
     int quantas = list_config_sections(&secoes);
-    for (int i = 0; i < quantas; i++) {
-        lerSecao(arquivo, secoes[i]);
-    }
+    const std::vector<std::string> nomes(secoes, secoes + quantas);
     free_config_entries(&secoes);
+    std::set<std::string> lidas;
+    for (const std::string& secao : nomes) {
+        if (lidas.insert(minusculas(semColchetes(secao))).second) {
+            lerSecao(arquivo, secao.c_str());
+        }
+    }
     pop_config_state();
+    desfazerTeclasEscondidas(arquivo);
 }
 
 int Configuracao::escala() { return escalaPedida; }

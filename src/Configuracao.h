@@ -7,7 +7,8 @@
 class Configuracao {
 public:
     // The settings file read when none is named: $XDG_CONFIG_HOME/brelumo/brelumo.ini, or
-    // ~/.config/brelumo/brelumo.ini when that variable is unset or empty. Either argument may be null.
+    // ~/.config/brelumo/brelumo.ini when that variable is unset, empty or relative. Either argument
+    // may be null; empty when the player has no home at all.
     static std::string arquivoPadrao(const char* xdgConfigHome, const char* home);
     // Reads the file with the library's configuration routines (the library must be started):
     // its keys are put in force and its scale kept. A missing file means every default; a bad

@@ -21,6 +21,15 @@ const AcaoDeControle ORDEM_DE_CONTROLE[] = {
 
 Entrada::Entrada() = default;
 
+std::vector<Acao> Entrada::ordem()
+{
+    std::vector<Acao> acoes;
+    for (const AcaoDeControle& a : ORDEM_DE_CONTROLE) {
+        acoes.push_back(a.acao);
+    }
+    return acoes;
+}
+
 Entrada::~Entrada() = default;
 
 int Entrada::tecla_apertada()

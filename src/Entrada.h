@@ -63,6 +63,9 @@ public:
     Entrada();
     virtual ~Entrada();
     int tecla_apertada();
+    // The actions in the order this reader tests them: a key of one hides
+    // the same key of every later one.
+    static std::vector<Acao> ordem();
 };
 
 #endif

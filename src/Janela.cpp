@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "Recurso.h"
@@ -73,20 +74,64 @@ void mostrarAmpliada(BITMAP* quadro, bool comMascara)
 
 }  // namespace
 
+namespace {
+
+// The largest scale whose window fits in this share of the desktop, counted
+// wide enough that no desktop size can overflow it.
+int maiorEscalaDentro(int larguraDaTela, int alturaDaTela, int percentual)
+{
+    const long long pelaLargura = static_cast<long long>(larguraDaTela) * percentual / (100LL * Janela::LARGURA);
+    const long long pelaAltura = static_cast<long long>(alturaDaTela) * percentual / (100LL * Janela::ALTURA);
+    return static_cast<int>(
+        std::clamp<long long>(std::min(pelaLargura, pelaAltura), Janela::ESCALA_MINIMA, Janela::ESCALA_MAXIMA));
+}
+
+// Whether a frame this big can be had now; the window must not open at a
+// scale whose enlarged frame would then end the game for want of memory.
+bool cabeQuadroAmpliado(int k)
+{
+    if (k == 1) {
+        return true;
+    }
+    BITMAP* prova = create_bitmap(Janela::LARGURA * k, Janela::ALTURA * k);
+    if (prova == nullptr) {
+        return false;
+    }
+    destroy_bitmap(prova);
+    return true;
+}
+
+}  // namespace
+
 int Janela::escalaQueCabe(int larguraDaTela, int alturaDaTela)
 {
     if (larguraDaTela <= 0 || alturaDaTela <= 0) {
         return 1;
     }
-    int pelaLargura = larguraDaTela * PERCENTUAL_DO_DESKTOP / (100 * LARGURA);
-    int pelaAltura = alturaDaTela * PERCENTUAL_DO_DESKTOP / (100 * ALTURA);
-    return std::clamp(std::min(pelaLargura, pelaAltura), ESCALA_MINIMA, ESCALA_MAXIMA);
+    return maiorEscalaDentro(larguraDaTela, alturaDaTela, PERCENTUAL_DO_DESKTOP);
 }
 
-bool Janela::abrir(int escala)
+int Janela::escalaPermitida(int pedida, int larguraDaTela, int alturaDaTela)
 {
-    for (int k = escala; k >= 1; k--) {
-        if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, LARGURA * k, ALTURA * k, 0, 0) == 0) {
+    if (larguraDaTela <= 0 || alturaDaTela <= 0) {
+        return pedida;
+    }
+    return std::min(pedida, maiorEscalaDentro(larguraDaTela, alturaDaTela, 100));
+}
+
+bool Janela::abrirNoDesktop(int largura, int altura)
+{
+    return set_gfx_mode(GFX_AUTODETECT_WINDOWED, largura, altura, 0, 0) == 0;
+}
+
+bool Janela::abrir(int escala, bool (*abrirJanela)(int largura, int altura))
+{
+    for (int k = escala; k >= ESCALA_MINIMA; k--) {
+        if (abrirJanela(LARGURA * k, ALTURA * k) && cabeQuadroAmpliado(k)) {
+            if (k < escala) {
+                std::fprintf(stderr, "brelumo: no window at scale %d could be made; the window opens at scale %d\n",
+                             escala, k);
+            }
             escalaAtual = k;
             prepararAmpliada();
             return true;

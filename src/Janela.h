@@ -17,9 +17,16 @@ public:
     // The largest whole number whose window fits within 90 % of a desktop of
     // this size, at most ESCALA_MAXIMA; 1 when the size is unknown (0 or less).
     static int escalaQueCabe(int larguraDaTela, int alturaDaTela);
-    // Opens the window at this scale, or else at the largest smaller one that
-    // opens. False when not even the 640 x 480 window opens.
-    static bool abrir(int escala);
+    // The scale a player asked for, lowered to the largest whose window the
+    // whole desktop holds (at least 1); unchanged when the size is unknown.
+    static int escalaPermitida(int pedida, int larguraDaTela, int alturaDaTela);
+    // Opens a window of this size on the desktop (set_gfx_mode); true when it opened.
+    static bool abrirNoDesktop(int largura, int altura);
+    // Opens the window at this scale, or else at the largest smaller one whose
+    // window and enlarged frame can both be made, saying so in one line.
+    // False when not even the 640 x 480 window opens. A test without a
+    // desktop passes its own opener, which points screen at a memory bitmap.
+    static bool abrir(int escala, bool (*abrirJanela)(int largura, int altura) = abrirNoDesktop);
     // For a screen made elsewhere, such as a test's memory bitmap of
     // LARGURA * escala by ALTURA * escala; back to 1 releases what a larger
     // scale keeps.

@@ -25,6 +25,17 @@ namespace {
 
 constexpr int PROFUNDIDADE_DE_COR = 32;
 constexpr int STATUS_USO_ERRADO = 2;
+constexpr int STATUS_SAIDA_NAO_ESCRITA = 1;
+
+// A listing the player asked for that never arrived is a failure, not a success.
+[[noreturn]] void encerrarDepoisDeImprimir(bool escrito, const char* oQue)
+{
+    if (!escrito) {
+        std::fprintf(stderr, "brelumo: cannot write %s to the standard output (%s)\n", oQue, std::strerror(errno));
+        std::exit(STATUS_SAIDA_NAO_ESCRITA);
+    }
+    std::exit(0);
+}
 
 // --help, --version and a bad command line end here, before any display is needed.
 void atenderOpcoesQueEncerram(const Opcoes& opcoes)
@@ -34,12 +45,10 @@ void atenderOpcoesQueEncerram(const Opcoes& opcoes)
         std::exit(STATUS_USO_ERRADO);
     }
     if (opcoes.ajuda) {
-        Opcoes::imprimirAjuda(stdout);
-        std::exit(0);
+        encerrarDepoisDeImprimir(Opcoes::imprimirAjuda(stdout), "the help");
     }
     if (opcoes.versao) {
-        Opcoes::imprimirVersao(stdout);
-        std::exit(0);
+        encerrarDepoisDeImprimir(Opcoes::imprimirVersao(stdout), "the version");
     }
 }
 
@@ -57,7 +66,7 @@ void escolherPastas(const Opcoes& opcoes)
 {
     std::vector<Caminhos::Lugar> lugares = Caminhos::lugaresDasFiguras(
         opcoes.pastaDeDados, std::getenv("BRELUMO_DATA_DIR"), Caminhos::pastaDoExecutavel());
-    Caminhos::Escolha escolha = Caminhos::acharFiguras(lugares, Caminhos::temFiguras);
+    Caminhos::Escolha escolha = Caminhos::acharFiguras(lugares, Caminhos::figuraQueFalta);
     if (!escolha.achou) {
         Recurso::falhar(escolha.erro.c_str());
     }
@@ -83,24 +92,28 @@ void listarTeclasSePedido(const Opcoes& opcoes)
     }
     Configuracao::carregar(arquivoDeConfiguracao(opcoes));
     Teclas::imprimir();
-    std::fflush(stdout);
-    std::exit(0);
+    encerrarDepoisDeImprimir(std::fflush(stdout) == 0 && std::ferror(stdout) == 0, "the keys");
 }
 
+// The scale asked for, by the option or else the settings, but never a window
+// bigger than the desktop; with none asked, the largest that fits well.
 int escalaDaJanela(const Opcoes& opcoes)
 {
-    if (opcoes.escala != 0) {
-        return opcoes.escala;
-    }
-    if (Configuracao::escala() != 0) {
-        return Configuracao::escala();
-    }
     int largura = 0;
     int altura = 0;
     if (get_desktop_resolution(&largura, &altura) != 0) {
-        return 1;
+        largura = altura = 0;
     }
-    return Janela::escalaQueCabe(largura, altura);
+    const int pedida = opcoes.escala != 0 ? opcoes.escala : Configuracao::escala();
+    if (pedida == 0) {
+        return Janela::escalaQueCabe(largura, altura);
+    }
+    const int permitida = Janela::escalaPermitida(pedida, largura, altura);
+    if (permitida < pedida) {
+        std::fprintf(stderr, "brelumo: a window at scale %d does not fit the %dx%d desktop; using scale %d\n", pedida,
+                     largura, altura, permitida);
+    }
+    return permitida;
 }
 
 void init(const Opcoes& opcoes)

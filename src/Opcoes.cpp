@@ -27,6 +27,9 @@ const Opcao OPCOES[] = {
     {TECLAS, nullptr, "--keys", nullptr, "list the keys in force and exit"},
 };
 
+// "--" alone ends the options, as in every other program.
+const char* const FIM_DAS_OPCOES = "--";
+
 const char* const RESUMO_DAS_TECLAS =
     "Keys (by default; change them in the settings file):\n"
     "  player 1, the cowboy   arrows ride, keypad 7 or Right Ctrl topples the animal\n"
@@ -66,6 +69,10 @@ int lerEscala(const std::string& texto)
     return texto[0] - '0';
 }
 
+// Flushes what was printed; false when any of it could not be written (a
+// full disk, a closed pipe), so the caller can say so rather than claim success.
+bool tudoEscrito(std::FILE* saida) { return std::fflush(saida) == 0 && std::ferror(saida) == 0; }
+
 void aplicar(Opcoes& opcoes, const Opcao& opcao, const std::string& valor)
 {
     switch (opcao.qual) {
@@ -99,8 +106,18 @@ void aplicar(Opcoes& opcoes, const Opcao& opcao, const std::string& valor)
 Opcoes Opcoes::ler(int argc, const char* const* argv)
 {
     Opcoes opcoes;
+    bool fimDasOpcoes = false;
     for (int i = 1; i < argc && opcoes.erro.empty(); i++) {
         std::string palavra = argv[i];
+        // After it every word is an argument, and the game takes none.
+        if (!fimDasOpcoes && palavra == FIM_DAS_OPCOES) {
+            fimDasOpcoes = true;
+            continue;
+        }
+        if (fimDasOpcoes) {
+            opcoes.erro = erroDeUso("unexpected argument '" + palavra + "'");
+            continue;
+        }
         std::string valor;
         bool temValor = false;
         std::size_t igual = palavra.find('=');
@@ -121,13 +138,18 @@ Opcoes Opcoes::ler(int argc, const char* const* argv)
             if (opcao->argumento != nullptr && !temValor) {
                 valor = argv[++i];
             }
-            aplicar(opcoes, *opcao, valor);
+            // An empty folder or file name would quietly mean "none given".
+            if (opcao->argumento != nullptr && valor.empty()) {
+                opcoes.erro = erroDeUso(palavra + " needs a non-empty " + opcao->argumento);
+            } else {
+                aplicar(opcoes, *opcao, valor);
+            }
         }
     }
     return opcoes;
 }
 
-void Opcoes::imprimirAjuda(std::FILE* saida)
+bool Opcoes::imprimirAjuda(std::FILE* saida)
 {
     std::fprintf(saida, "Usage: brelumo [OPTION]...\n"
                         "Two riders, one keyboard, one runaway animal: a two-player arcade game.\n\n"
@@ -141,6 +163,11 @@ void Opcoes::imprimirAjuda(std::FILE* saida)
         std::fprintf(saida, "  %-20s %s\n", nome.c_str(), opcao.ajuda);
     }
     std::fprintf(saida, "\n%s\n%s", RESUMO_DAS_TECLAS, ONDE_FICAM_OS_ARQUIVOS);
+    return tudoEscrito(saida);
 }
 
-void Opcoes::imprimirVersao(std::FILE* saida) { std::fprintf(saida, "brelumo %s\n", BRELUMO_VERSAO); }
+bool Opcoes::imprimirVersao(std::FILE* saida)
+{
+    std::fprintf(saida, "brelumo %s\n", BRELUMO_VERSAO);
+    return tudoEscrito(saida);
+}

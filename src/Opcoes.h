@@ -10,9 +10,10 @@ class Opcoes {
 public:
     // Reads argv; on a bad command line `erro` holds the line to print.
     static Opcoes ler(int argc, const char* const* argv);
-    // Usage, the keys in short and where the game keeps its files.
-    static void imprimirAjuda(std::FILE* saida);
-    static void imprimirVersao(std::FILE* saida);
+    // Usage, the keys in short and where the game keeps its files. Each
+    // printer flushes and is true only when every byte was written.
+    static bool imprimirAjuda(std::FILE* saida);
+    static bool imprimirVersao(std::FILE* saida);
 
     bool ajuda = false;
     bool versao = false;

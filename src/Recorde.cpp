@@ -5,15 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "Figuras.h"
 #include "Recurso.h"
 
 namespace {
 
-const char* const FIGURAS_NUMEROS[10] = {
-    "zero.bmp", "um.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp", "6.bmp", "7.bmp", "8.bmp", "9.bmp",
-};
-const char* const FIGURA_FUNDO = "recordes.bmp";
-const char* const FIGURA_MENOS = "menos.bmp";
+const char* const (&FIGURAS_NUMEROS)[10] = Figuras::NUMEROS;
+const char* const FIGURA_FUNDO = Figuras::FUNDO_DOS_RECORDES;
+const char* const FIGURA_MENOS = Figuras::MENOS;
 
 }  // namespace
 

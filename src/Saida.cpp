@@ -7,6 +7,7 @@
 #include "Entrada.h"
 #include "Estado.h"
 #include "FachadaColisao.h"
+#include "Figuras.h"
 #include "Janela.h"
 #include "QuadroDeTeclas.h"
 #include "Recorde.h"
@@ -38,15 +39,9 @@ constexpr int ENTRADAS_DO_MENU = 3;
 
 constexpr int ULTIMA_LINHA_CREDITOS = 1650;
 
-const char* const TELAS_ESTAGIO[4] = {
-    "telaParaSegundoEstagio(fundoPreto).bmp",
-    "telaValeuBoiSegundoEstagio.bmp",
-    "ZerouBoi.bmp",
-    "ZerouBoiStage2.bmp",
-};
-const char* const VAQUINHAS[4] = {"vaquinha1.bmp", "vaquinha2.bmp", "vaquinha3.bmp", "vaquinha4.bmp"};
-const char* const TOUROS[7] = {"touro.bmp",  "touro2.bmp", "touro3.bmp", "touro4.bmp",
-                               "touro5.bmp", "touro6.bmp", "touro7.bmp"};
+const char* const (&TELAS_ESTAGIO)[4] = Figuras::TELAS_ESTAGIO;
+const char* const (&VAQUINHAS)[4] = Figuras::VAQUINHAS;
+const char* const (&TOUROS)[7] = Figuras::TOUROS;
 
 // Which result screen a stage shows, by stage and by whether the animal was
 // toppled where it counts.
@@ -110,8 +105,8 @@ Saida::Saida()
     cenario = new Cenario;
     carregarFiguras();
     x = 0;
-    menu = Recurso::carregarFigura("menu.bmp");
-    cavalinho = Recurso::carregarFigura("logo.bmp");
+    menu = Recurso::carregarFigura(Figuras::MENU);
+    cavalinho = Recurso::carregarFigura(Figuras::LOGO);
     buffer = Recurso::criarQuadro(LARGURA_TELA, ALTURA_TELA);
     indice = 1;
     qualVaquinha = 0;
@@ -239,9 +234,9 @@ void Saida::paintMenu()
     Janela::mostrarComoSprite(buffer);
 }
 
-void Saida::mostrarInstrucoes() { mostrarAteEnter("instrucoes2.bmp", QuadroDeTeclas::desenhar); }
+void Saida::mostrarInstrucoes() { mostrarAteEnter(Figuras::INSTRUCOES, QuadroDeTeclas::desenhar); }
 
-void Saida::mostrarTelaPrimeiroEstagio() { mostrarAteEnter("telaPrimeiroEstagio.bmp"); }
+void Saida::mostrarTelaPrimeiroEstagio() { mostrarAteEnter(Figuras::PRIMEIRO_ESTAGIO); }
 
 void Saida::mostrarAteEnter(const char* nome, void (*sobrepor)(BITMAP*))
 {
@@ -266,7 +261,7 @@ void Saida::mostrarAteEnter(const char* nome, void (*sobrepor)(BITMAP*))
 
 void Saida::creditos()
 {
-    BITMAP* figura = Recurso::carregarFigura("creditos.bmp");
+    BITMAP* figura = Recurso::carregarFigura(Figuras::CREDITOS);
     if (screen == nullptr) {
         std::printf("oia ai!!");
         std::fflush(stdout);

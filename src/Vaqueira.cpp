@@ -2,11 +2,12 @@
 
 #include "Colisao.h"
 #include "Entrada.h"
+#include "Figuras.h"
 #include "Recurso.h"
 
 namespace {
 
-const char* const FIGURAS_DA_VAQUEIRA[QUADROS_DA_VAQUEIRA] = {"vaqueira.bmp", "vaqueira2.bmp", "vaqueira3.bmp"};
+const char* const (&FIGURAS_DA_VAQUEIRA)[QUADROS_DA_VAQUEIRA] = Figuras::VAQUEIRA;
 
 constexpr int VAQUEIRA_X_INICIAL = 20;
 constexpr int VAQUEIRA_Y_INICIAL = 340;

@@ -1,14 +1,12 @@
 #include "Vaqueiro.h"
 
 #include "Entrada.h"
+#include "Figuras.h"
 #include "Recurso.h"
 
 namespace {
 
-// The riding cycle, then the toppling pose for each step of it.
-const char* const FIGURAS_DO_VAQUEIRO[QUADROS_DO_VAQUEIRO] = {
-    "vaqueiro.bmp", "vaqueiro2.bmp", "vaqueiro3.bmp", "vaqueiro4.bmp", "vaqueiro5.bmp", "vaqueiro6.bmp",
-};
+const char* const (&FIGURAS_DO_VAQUEIRO)[QUADROS_DO_VAQUEIRO] = Figuras::VAQUEIRO;
 constexpr int PRIMEIRA_POSE = PASSOS_DA_CAVALGADA;
 
 constexpr int VAQUEIRO_X_INICIAL = 20;

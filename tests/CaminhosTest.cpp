@@ -1,16 +1,28 @@
 #include "Caminhos.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
 #include "Ambiente.h"
+#include "Figuras.h"
 
 namespace {
 
 using Origem = Caminhos::Origem;
+
+// The home the password database gives the player running the tests.
+std::string casaDaConta()
+{
+    const passwd* conta = getpwuid(getuid());
+    return conta != nullptr ? conta->pw_dir : "";
+}
 
 }  // namespace
 
@@ -33,7 +45,7 @@ TEST(Caminhos, FigurasVemDoPrimeiroLugarQueAsTem)
         {"the option first", "/d", "/v", "/p/bin", {"/d", "/v", "", junto, compilada}, true,
          "/d", ""},
         {"a named folder without them is the error", "/d", "/v", "/p/bin", {"/v", ""}, false, "/d",
-         "the folder /d given with --data-dir does not hold the game's pictures"},
+         "the folder /d given with --data-dir does not hold the game's pictures (no \"touro7.bmp\")"},
         {"then the variable", "", "/v", "/p/bin", {"/v", ""}, true, "/v", ""},
         {"a variable without them steps on", "", "/v", "/p/bin", {""}, true, "", ""},
         {"an empty variable counts as unset", "", "", "/p/bin", {"", junto}, true, "", ""},
@@ -48,8 +60,9 @@ TEST(Caminhos, FigurasVemDoPrimeiroLugarQueAsTem)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         auto lugares = Caminhos::lugaresDasFiguras(c.opcao, c.variavel, c.executavel);
-        auto escolha = Caminhos::acharFiguras(
-            lugares, [&](const std::string& pasta) { return c.comFiguras.count(pasta) > 0; });
+        auto escolha = Caminhos::acharFiguras(lugares, [&](const std::string& pasta) {
+            return c.comFiguras.count(pasta) > 0 ? std::string() : std::string("touro7.bmp");
+        });
         EXPECT_EQ(escolha.achou, c.achou);
         EXPECT_EQ(escolha.lugar.pasta, c.pasta);
         EXPECT_NE(escolha.erro.find(c.erro), std::string::npos) << escolha.erro;
@@ -64,18 +77,64 @@ TEST(Caminhos, RecordesFicamComAsFigurasDaPastaDeTrabalhoOuNaPastaDeDadosDoJogad
         const char* home;
         const char* pasta;
     };
+    // Without a usable HOME the home is the password database's.
+    const std::string conta = casaDaConta() + "/.local/share/brelumo";
+    ASSERT_NE(casaDaConta(), "");
     const Caso casos[] = {
         {Caminhos::PASTA_DE_TRABALHO, "/x", "/h", ""},
         {Caminhos::COMPILADA, "/x", "/h", "/x/brelumo"},
         {Caminhos::JUNTO_AO_EXECUTAVEL, "", "/h", "/h/.local/share/brelumo"},
         {Caminhos::OPCAO, nullptr, "/h", "/h/.local/share/brelumo"},
-        {Caminhos::AMBIENTE, nullptr, nullptr, ""},
-        {Caminhos::COMPILADA, "", "", ""},
+        {Caminhos::COMPILADA, "relativo", "/h", "/h/.local/share/brelumo"},
+        {Caminhos::COMPILADA, "./x", "/h", "/h/.local/share/brelumo"},
+        {Caminhos::AMBIENTE, nullptr, nullptr, conta.c_str()},
+        {Caminhos::COMPILADA, "", "", conta.c_str()},
+        {Caminhos::COMPILADA, "relativo", "casa", conta.c_str()},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " " + (c.home ? c.home : "(unset)"));
         EXPECT_EQ(Caminhos::pastaDosRecordes(c.origem, c.xdg, c.home), c.pasta);
     }
+}
+
+TEST(Caminhos, PastaSoTemAsFigurasQuandoTemTodasElas)
+{
+    DiretorioTemporario dir(false);
+    const std::vector<std::string> todas = Figuras::todas();
+    EXPECT_EQ(Caminhos::figuraQueFalta(dir.caminho()), todas.front());
+    // A stray menu picture alone is not the game's pictures.
+    dir.escrever("menu.bmp", "x");
+    EXPECT_NE(Caminhos::figuraQueFalta(dir.caminho()), "");
+    EXPECT_NE(Caminhos::figuraQueFalta(""), "");
+    // Every picture but one: that one is named.
+    for (const std::string& nome : todas) {
+        std::ofstream(dir.caminho() + "/" + nome) << "x";
+    }
+    for (const std::string& falta : {todas[1], todas.back()}) {
+        SCOPED_TRACE(falta);
+        ASSERT_EQ(unlink((dir.caminho() + "/" + falta).c_str()), 0);
+        EXPECT_EQ(Caminhos::figuraQueFalta(dir.caminho()), falta);
+        EXPECT_EQ(Caminhos::figuraQueFalta(""), falta);
+        std::ofstream(dir.caminho() + "/" + falta) << "x";
+    }
+    EXPECT_EQ(Caminhos::figuraQueFalta(dir.caminho()), "");
+    EXPECT_EQ(Caminhos::figuraQueFalta(diretorioDasFiguras()), "");
+}
+
+TEST(Caminhos, ListaDasFigurasEOQueOGeradorDesenha)
+{
+    // The art generator draws exactly the pictures the game loads: one drawn
+    // but left out of the list would be missed by the check of a folder.
+    const std::vector<std::string> todas = Figuras::todas();
+    const std::set<std::string> lista(todas.begin(), todas.end());
+    EXPECT_EQ(lista.size(), todas.size());
+    std::set<std::string> geradas;
+    for (const auto& arquivo : std::filesystem::directory_iterator(diretorioDasFiguras())) {
+        if (arquivo.path().extension() == ".bmp") {
+            geradas.insert(arquivo.path().filename().string());
+        }
+    }
+    EXPECT_EQ(geradas, lista);
 }
 
 TEST(Caminhos, PastaDosRecordesNasceSoParaODono)
@@ -91,6 +150,4 @@ TEST(Caminhos, PastaDosRecordesNasceSoParaODono)
     }
     dir.escrever("arquivo", "x");
     EXPECT_FALSE(Caminhos::criarPasta(dir.caminho() + "/arquivo"));
-    EXPECT_TRUE(Caminhos::temFiguras(diretorioDasFiguras()));
-    EXPECT_FALSE(Caminhos::temFiguras(dir.caminho()));
 }

@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <map>
 #include <sstream>
@@ -135,6 +137,49 @@ TEST_F(ConfiguracaoTest, EscalaInteiraDeUmAOito)
     });
 }
 
+TEST_F(ConfiguracaoTest, EntradaRepetidaValeAUltimaComUmAviso)
+{
+    conferir({
+        {"twice in one section", "[player1]\nup = I\nup = K\n", {{Acao::VaqueiroCima, {KEY_K}}}, 0, {"[player1] up"}},
+        {"three times, in other spellings", "[player1]\nup = I\nUP = J\nUp = K\n", {{Acao::VaqueiroCima, {KEY_K}}}, 0,
+         {"[player1] up"}},
+        {"a section written twice", "[player1]\nup = I\n[player2]\nup = T\n[PLAYER1]\nup = K\ndown = M\n",
+         {{Acao::VaqueiroCima, {KEY_K}}, {Acao::VaqueiroBaixo, {KEY_M}}, {Acao::VaqueiraCima, {KEY_T}}}, 0,
+         {"[player1] up"}},
+        {"the last is bad: the default stays", "[player1]\nup = I\nup = FOO\n", {}, 0,
+         {"[player1] up", "[player1] up"}},
+        {"the scale too", "[display]\nscale = 4\nscale = 2\n", {}, 2, {"[display] scale"}},
+    });
+}
+
+TEST_F(ConfiguracaoTest, TeclaQueOutraAcaoEscondeMantemOPadrao)
+{
+    conferir({
+        // Player 1's ride keys are read before the control keys: the menu could never be left.
+        {"confirm on player 1's up", "[control]\nconfirm = UP\n", {}, 0, {"[control] confirm"}},
+        {"one hidden key among others", "[control]\nconfirm = SPACE UP\n", {}, 0, {"[control] confirm"}},
+        {"player 1's up on confirm's key", "[player1]\nup = ENTER\n", {}, 0, {"[player1] up"}},
+        {"pause on confirm's key", "[control]\npause = ENTER\n", {}, 0, {"[control] pause"}},
+        {"both changed: the later gives way", "[player1]\nup = SPACE\n[control]\nquit = SPACE\n",
+         {{Acao::VaqueiroCima, {KEY_SPACE}}}, 0, {"[control] quit"}},
+        {"the other rider's keys are read apart", "[player2]\nup = UP\n[control]\nconfirm = W\n",
+         {{Acao::VaqueiraCima, {KEY_UP}}, {Acao::Confirmar, {KEY_W}}}, 0, {}},
+        {"a swap hides nothing", "[control]\npause = Q\nquit = P\n", {{Acao::Pausar, {KEY_Q}}, {Acao::Sair, {KEY_P}}},
+         0, {}},
+    });
+}
+
+TEST_F(ConfiguracaoTest, ArquivoGrandeDemaisERecusadoComUmaLinha)
+{
+    // Twenty thousand entries: no settings file is this long, and reading
+    // one entry at a time from the top would take seconds.
+    std::string conteudo = "[player1]\ntopple = SPACE\n[control]\n";
+    for (int i = 0; i < 20000; i++) {
+        conteudo += "quit = Q\n";
+    }
+    conferir({{"20 000 entries", conteudo.c_str(), {}, 0, {"the whole file"}}});
+}
+
 TEST_F(ConfiguracaoTest, ArquivoAusenteDaTodosOsPadroesSemAviso)
 {
     diretorio.escrever("brelumo.ini", "[player1]\ntopple = SPACE\n[display]\nscale = 4\n");
@@ -172,13 +217,21 @@ TEST(ConfiguracaoArquivoPadrao, XdgConfigHomeSenaoPontoConfigNaCasa)
         const char* casa;
         const char* arquivo;
     };
+    // Without a usable HOME the home is the password database's, never the root.
+    const passwd* conta = getpwuid(getuid());
+    ASSERT_NE(conta, nullptr);
+    const std::string daConta = std::string(conta->pw_dir) + "/.config/brelumo/brelumo.ini";
     const Caso casos[] = {
         {"/x/cfg", "/home/ana", "/x/cfg/brelumo/brelumo.ini"},
         {"", "/home/ana", "/home/ana/.config/brelumo/brelumo.ini"},
         {nullptr, "/home/ana", "/home/ana/.config/brelumo/brelumo.ini"},
-        {nullptr, nullptr, "/.config/brelumo/brelumo.ini"},
+        {"relativo", "/home/ana", "/home/ana/.config/brelumo/brelumo.ini"},
+        {nullptr, nullptr, daConta.c_str()},
+        {"", "", daConta.c_str()},
+        {"cfg", "ana", daConta.c_str()},
     };
     for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.xdg ? caso.xdg : "(unset)") + " " + (caso.casa ? caso.casa : "(unset)"));
         EXPECT_EQ(Configuracao::arquivoPadrao(caso.xdg, caso.casa), caso.arquivo);
     }
 }

@@ -2,8 +2,14 @@
 
 #include <allegro.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <climits>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Ambiente.h"
 
@@ -17,10 +23,29 @@ TEST(Janela, EscalaEOMaiorInteiroQueCabeEmNoventaPorCentoDaTela)
         {0, 0, 1},        {-1, 768, 1},     {800, 600, 1},     {1024, 768, 1},   {1280, 1024, 1},
         {1422, 1067, 1},  {1423, 1067, 2},  {1423, 1066, 1},   {1920, 1080, 2},  {2560, 1440, 2},
         {2880, 1800, 3},  {3840, 2160, 4},  {7680, 4320, 8},   {15360, 8640, 8}, {640, 480, 1},
+        // Sizes no multiplication may overflow on.
+        {INT_MAX, INT_MAX, 8}, {INT_MAX, 1080, 2}, {1920, INT_MAX, 2}, {30000000, 30000000, 8},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.largura) + "x" + std::to_string(c.altura));
         EXPECT_EQ(Janela::escalaQueCabe(c.largura, c.altura), c.escala);
+    }
+}
+
+TEST(Janela, EscalaPedidaMaiorQueATelaBaixaParaAMaiorQueCabe)
+{
+    struct Caso {
+        int pedida, largura, altura;
+        int escala;
+    };
+    const Caso casos[] = {
+        {8, 1920, 1080, 2}, {2, 1920, 1080, 2},    {1, 1920, 1080, 1},    {3, 1920, 1440, 3}, {3, 1919, 1440, 2},
+        {3, 1920, 1439, 2}, {8, 1280, 960, 2},     {2, 1400, 1100, 2},    {4, 800, 600, 1},   {8, 640, 480, 1},
+        {8, 320, 200, 1},   {8, INT_MAX, INT_MAX, 8}, {5, INT_MAX, 2400, 5}, {6, 0, 0, 6},       {6, -1, 768, 6},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.pedida) + " on " + std::to_string(c.largura) + "x" + std::to_string(c.altura));
+        EXPECT_EQ(Janela::escalaPermitida(c.pedida, c.largura, c.altura), c.escala);
     }
 }
 
@@ -107,4 +132,94 @@ TEST_F(JanelaAmpliadaTest, TextoDiretoNaJanelaAmpliaComOResto)
     textprintf_ex(esperado, font, 320, 240, 400, -1, "PAUSE");
     EXPECT_TRUE(telaEAmpliacaoDe(esperado, 2));
     destroy_bitmap(esperado);
+}
+
+namespace {
+
+// The window, for a test without a desktop: a memory bitmap as big as the
+// window would be. Replaces the one it made before, as a new mode would.
+BITMAP* janelaDoTeste = nullptr;
+
+bool abrirNaMemoria(int largura, int altura)
+{
+    if (janelaDoTeste != nullptr) {
+        destroy_bitmap(janelaDoTeste);
+        janelaDoTeste = nullptr;
+    }
+    janelaDoTeste = create_bitmap(largura, altura);
+    if (janelaDoTeste == nullptr) {
+        return false;
+    }
+    screen = janelaDoTeste;
+    return true;
+}
+
+// From here on the process may take this much more memory, and no more.
+void limitarMemoriaA(rlim_t aMais)
+{
+    long paginas = 0;
+    std::FILE* estado = std::fopen("/proc/self/statm", "r");
+    if (estado == nullptr || std::fscanf(estado, "%ld", &paginas) != 1) {
+        std::_Exit(3);
+    }
+    std::fclose(estado);
+    rlim_t limite = static_cast<rlim_t>(paginas) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + aMais;
+    struct rlimit r = {limite, limite};
+    if (setrlimit(RLIMIT_AS, &r) != 0) {
+        std::_Exit(3);
+    }
+}
+
+}  // namespace
+
+TEST(JanelaAbrir, QuadroAmpliadoSemMemoriaAbreNumaEscalaMenor)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators stop the process themselves when memory runs out";
+#endif
+    // Room for a window and its enlarged frame at scale 4 (2 x 19 MB), not at 8
+    // (2 x 79 MB). Big blocks are mapped afresh, not taken from what earlier
+    // tests freed, but some may still come from there: any smaller scale will do.
+    EXPECT_EXIT(
+        {
+            mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+            limitarMemoriaA(48u * 1024 * 1024);
+            const bool abriu = Janela::abrir(8, abrirNaMemoria);
+            std::fprintf(stderr, "opened %d at scale %d\n", abriu, Janela::escala());
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0),
+        "^brelumo: no window at scale 8 could be made; the window opens at scale [1-7]\nopened 1 at scale [1-7]\n$");
+}
+
+TEST(JanelaAbrir, JanelaQueNaoAbreTentaAEscalaMenorAteUm)
+{
+    std::vector<int> tentadas;
+    static std::vector<int>* registro;
+    registro = &tentadas;
+    BITMAP* telaDoJogo = screen;
+    // A desktop that refuses every window wider than 1280.
+    auto abrirAte1280 = [](int largura, int altura) {
+        registro->push_back(largura / Janela::LARGURA);
+        return largura <= 1280 && abrirNaMemoria(largura, altura);
+    };
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(Janela::abrir(5, abrirAte1280));
+    const std::string erros = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(tentadas, (std::vector<int>{5, 4, 3, 2}));
+    EXPECT_EQ(Janela::escala(), 2);
+    EXPECT_EQ(erros, "brelumo: no window at scale 5 could be made; the window opens at scale 2\n");
+
+    tentadas.clear();
+    auto nenhuma = [](int largura, int) {
+        registro->push_back(largura / Janela::LARGURA);
+        return false;
+    };
+    EXPECT_FALSE(Janela::abrir(3, nenhuma));
+    EXPECT_EQ(tentadas, (std::vector<int>{3, 2, 1}));
+
+    Janela::usarEscala(1);
+    screen = telaDoJogo;
+    destroy_bitmap(janelaDoTeste);
+    janelaDoTeste = nullptr;
 }

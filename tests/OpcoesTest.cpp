@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ TEST(Opcoes, LinhaDeComandoVirandoEscolhas)
         {{"--config", "x.ini", "--scale", "3"}, false, false, false, "", "x.ini", 3},
         {{"--scale=8"}, false, false, false, "", "", 8},
         {{"--scale", "1", "--scale", "2"}, false, false, false, "", "", 2},
+        {{"--scale", "2", "--"}, false, false, false, "", "", 2},
+        {{"--"}, false, false, false, "", "", 0},
     };
     for (const Caso& c : casos) {
         Opcoes o = ler(c.palavras);
@@ -65,9 +68,62 @@ TEST(Opcoes, LinhaErradaDizOQueEApontaOHelp)
         {{"--scale", "9"}, "brelumo: --scale takes a whole number from 1 to 8, not '9'; try 'brelumo --help'"},
         {{"--scale", "2x"}, "brelumo: --scale takes a whole number from 1 to 8, not '2x'; try 'brelumo --help'"},
         {{"--help=yes"}, "brelumo: --help takes no argument; try 'brelumo --help'"},
+        {{"--", "--help"}, "brelumo: unexpected argument '--help'; try 'brelumo --help'"},
+        {{"--", "--"}, "brelumo: unexpected argument '--'; try 'brelumo --help'"},
+        {{"--config="}, "brelumo: --config needs a non-empty FILE; try 'brelumo --help'"},
+        {{"--data-dir="}, "brelumo: --data-dir needs a non-empty DIR; try 'brelumo --help'"},
+        {{"--data-dir", ""}, "brelumo: --data-dir needs a non-empty DIR; try 'brelumo --help'"},
+        {{"--config", "", "--scale", "2"}, "brelumo: --config needs a non-empty FILE; try 'brelumo --help'"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.erro);
         EXPECT_EQ(ler(c.palavras).erro, c.erro);
+    }
+}
+
+namespace {
+
+// What a printer writes, read back from a scratch file.
+std::string impresso(bool (*imprimir)(std::FILE*))
+{
+    std::FILE* arquivo = std::tmpfile();
+    EXPECT_TRUE(imprimir(arquivo));
+    std::rewind(arquivo);
+    std::string texto;
+    for (int c = std::fgetc(arquivo); c != EOF; c = std::fgetc(arquivo)) {
+        texto += static_cast<char>(c);
+    }
+    std::fclose(arquivo);
+    return texto;
+}
+
+}  // namespace
+
+TEST(Opcoes, AjudaListaCadaOpcaoComSeuArgumentoEOQueFaz)
+{
+    const std::string ajuda = impresso(Opcoes::imprimirAjuda);
+    EXPECT_EQ(ajuda.rfind("Usage: brelumo [OPTION]...\n", 0), 0u) << ajuda;
+    for (const char* linha : {
+             "  -h, --help           show this help and exit\n",
+             "      --version        show the version and exit\n",
+             "      --data-dir DIR   load the pictures from DIR\n",
+             "      --config FILE    read the settings from FILE\n",
+             "      --scale N        enlarge the window N times (1 to 8)\n",
+             "      --keys           list the keys in force and exit\n",
+             "  player 1, the cowboy   arrows ride, keypad 7 or Right Ctrl topples the animal\n",
+             "  settings   $XDG_CONFIG_HOME/brelumo/brelumo.ini (~/.config/brelumo/brelumo.ini)\n",
+         }) {
+        EXPECT_NE(ajuda.find(linha), std::string::npos) << linha << "\nin:\n" << ajuda;
+    }
+    EXPECT_EQ(impresso(Opcoes::imprimirVersao), "brelumo " BRELUMO_VERSAO "\n");
+}
+
+TEST(Opcoes, SaidaQueNaoSeEscreveEFalha)
+{
+    for (bool (*imprimir)(std::FILE*) : {Opcoes::imprimirAjuda, Opcoes::imprimirVersao}) {
+        std::FILE* cheio = std::fopen("/dev/full", "w");
+        ASSERT_NE(cheio, nullptr);
+        EXPECT_FALSE(imprimir(cheio));
+        std::fclose(cheio);
     }
 }
