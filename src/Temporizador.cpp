@@ -14,6 +14,7 @@
 #include "Janela.h"
 #include "Recorde.h"
 #include "Saida.h"
+#include "Sinais.h"
 #include "Vaqueira.h"
 
 Temporizador* temporizador = nullptr;
@@ -45,6 +46,9 @@ void aoFecharJanela() { pediuParaFechar = true; }
     // The library shuts the window before its timers: a menu tick left
     // installed would draw on a screen that is gone.
     remove_int(menu);
+    // The library puts the default handlers back as it shuts down: a second
+    // signal then would end the game by the signal instead of with status 0.
+    Sinais::segurar();
     allegro_exit();
     std::fflush(stdout);
     // Straight to the kernel: no exit handlers run.
@@ -168,7 +172,7 @@ void comecarSaida()
 
 void atenderBotaoDeFechar()
 {
-    if (pediuParaFechar) {
+    if (pediuParaFechar || Sinais::pediramParaEncerrar()) {
         encerrar();
     }
 }

@@ -59,9 +59,10 @@ void comecarSaida();
 
 // Every wait of the main thread calls this between two looks at the keyboard:
 // it gives the processor away for a moment and ends the game if the window's
-// close button was pressed.
+// close button was pressed or a signal asked it to end.
 void esperarUmPouco();
-// Ends the game if the window's close button was pressed.
+// Ends the game if the window's close button was pressed or a signal (SIGTERM,
+// SIGINT) asked it to end: either way the same path, with status 0.
 void atenderBotaoDeFechar();
 // Lets the window's close button end the game from any screen.
 void vigiarBotaoDeFechar();
