@@ -22,6 +22,10 @@ public:
     // True sends the main loop into another pass; false ends the game.
     bool voltar;
 
+    // The loop's look at pintar, and what it does with what it saw: puts the
+    // ticks in place when a tick asked for them.
+    static bool olharPintar();
+    static void atenderPintar(bool visto);
     // The stage's end as the timer thread has left it, read in an order that
     // never pairs the track's end of one stage with the animal of the next.
     static FimDoEstagio olharFimDoEstagio();
