@@ -222,6 +222,17 @@ protected:
         saida->vaqueiro->posX = 25;
         saida->vaqueiro->posY = 275;
     }
+    // The loop finds the track's end with the animal still up; then, before
+    // it stops the ticks, a paint tick topples the animal in the zone.
+    FimDoEstagio olharEDerrubarLogoDepois()
+    {
+        fimDaPistaComOBoiAoAlcance();
+        FimDoEstagio visto = Temporizador::olharFimDoEstagio();
+        segurar({KEY_7_PAD});
+        rodarJogo();
+        soltarTodasAsTeclas();
+        return visto;
+    }
     // With Enter held, the logic tick left installed must take the match on to
     // the second stage by itself; a frozen match never gets there.
     bool enterLevaAoSegundoEstagio()
@@ -271,13 +282,8 @@ TEST_F(FimDoEstagioTest, PistaNoFimSemDerrubadaEPerdaAteOEnter)
 
 TEST_F(FimDoEstagioTest, DerrubadaNaZonaLogoDepoisDoOlharDoLacoGanhaOEstagio)
 {
-    fimDaPistaComOBoiAoAlcance();
-    FimDoEstagio visto = Temporizador::olharFimDoEstagio();
+    FimDoEstagio visto = olharEDerrubarLogoDepois();
     ASSERT_EQ(visto, FimDoEstagio::PERDIDO);
-    // A paint tick runs before the loop stops the ticks, and topples the animal in the zone.
-    segurar({KEY_7_PAD});
-    rodarJogo();
-    soltarTodasAsTeclas();
     ASSERT_TRUE(saida->boi->valeu);
     EXPECT_FALSE(laco.atenderFimDoEstagio(visto));
     EXPECT_FALSE(estado->getPintar());
@@ -322,13 +328,9 @@ TEST_F(FimDoEstagioTest, SegundoEstagioComecadoEntreAsDuasLeiturasNaoEncerraAPar
 
 TEST_F(FimDoEstagioTest, PausaAntesDaDerrubadaQueOLacoAchaNaoCongelaAPartida)
 {
-    fimDaPistaComOBoiAoAlcance();
-    FimDoEstagio visto = Temporizador::olharFimDoEstagio();
+    FimDoEstagio visto = olharEDerrubarLogoDepois();
     ASSERT_EQ(visto, FimDoEstagio::PERDIDO);
-    // Before the loop stops the ticks, a paint tick topples the animal in the
-    // zone and a logic tick pauses the match.
-    segurar({KEY_7_PAD});
-    rodarJogo();
+    // A logic tick pauses the match before the loop stops the ticks.
     segurar({KEY_P});
     tick();
     soltarTodasAsTeclas();
