@@ -64,12 +64,15 @@ class Sinais(unittest.TestCase):
         for vez, momento in enumerate(momentos):
             with self.subTest(sinal=sinal.name, vez=vez, momento=momento, semente=self.semente):
                 with Jogo(self, servidor=self.servidor) as jogo:
-                    self.chegar_ao_momento(jogo, momento, sorteio)
-                    os.kill(jogo.processo.pid, sinal)
-                    enviado = time.monotonic()
-                    status = jogo.esperar_fim(PRAZO_DE_TRAVADO)
-                    decorrido = time.monotonic() - enviado
-                    jogo.soltar()
+                    try:
+                        self.chegar_ao_momento(jogo, momento, sorteio)
+                        os.kill(jogo.processo.pid, sinal)
+                        enviado = time.monotonic()
+                        status = jogo.esperar_fim(PRAZO_DE_TRAVADO)
+                        decorrido = time.monotonic() - enviado
+                    finally:
+                        # The X server outlives this game: no key may stay down for the next one.
+                        jogo.soltar()
                     self.assertEqual(status, 0, "%s in the %s ended the game with status %s (seed %d)\nstderr: %s" % (
                         sinal.name, momento, status, self.semente, jogo.erros()))
                     self.assertLessEqual(decorrido, PRAZO_DO_FIM, "%s in the %s took %.2f s to end the game" % (

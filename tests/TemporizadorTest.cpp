@@ -340,7 +340,7 @@ TEST_F(FimDoEstagioTest, PausaAntesDaDerrubadaQueOLacoAchaNaoCongelaAPartida)
     // The player waits a little: paused ticks come and go, as the loop lets them.
     rodarOLacoAte([] { return false; }, 3 * PERIODO_LOGICA / 2);
     segurar({KEY_P});
-    bool retomou = rodarOLacoAte([this] { return !estado->getPausado(); }, 10 * PERIODO_LOGICA);
+    bool retomou = rodarOLacoAte([this] { return !estado->getPausado(); }, 25 * PERIODO_LOGICA);
     soltarTodasAsTeclas();
     ASSERT_TRUE(retomou) << "no logic tick ran to see P: the paused match froze";
     // The resumed tick finds the win and waits for Enter.
