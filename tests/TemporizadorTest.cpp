@@ -246,6 +246,14 @@ protected:
         remove_timer();
         return estado->getEstado() == 2 && estado->getPintar();
     }
+    // The match loop's step for the ticks; what it installs the test takes
+    // away at once, to run the ticks by hand.
+    void passoDoLaco()
+    {
+        laco.atenderPintar(Temporizador::olharPintar());
+        remove_int(gox);
+        remove_int(rodarJogo);
+    }
     // The match loop's step for the ticks, run by the test for up to this
     // long or until the condition holds, while the real timers run.
     template <typename Condicao>
@@ -352,15 +360,13 @@ TEST_F(FimDoEstagioTest, SegundoEstagioGanhoEntreOlharEAtenderDoLacoDobraUmaVez)
 {
     // The second stage begins as in play: the first won with Enter held, and
     // the loop putting the ticks in place as the logic tick asks.
-    laco.atenderPintar(Temporizador::olharPintar());
+    passoDoLaco();
     fundoX = 1875;
     saida->boi->valeu = true;
     segurar({KEY_ENTER});
     tick();
     ASSERT_EQ(estado->getEstado(), 2);
-    laco.atenderPintar(Temporizador::olharPintar());
-    remove_int(gox);
-    remove_int(rodarJogo);
+    passoDoLaco();
     ASSERT_EQ(saida->vaqueira->pontuacao, 70);
     // Enter is still held when the second track ends with the animal down; the
     // loop looks at pintar just before that tick and acts just after it.
