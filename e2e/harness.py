@@ -227,14 +227,15 @@ class Jogo:
 
     def __init__(self, teste, recordes=None, contagem=None, com_tela=True, argumentos=(), escala=1,
                  tamanho_da_tela=(1024, 768), binario=None, com_figuras=True, ambiente=None, configuracao=None,
-                 figuras_avulsas=()):
+                 figuras_avulsas=(), servidor=None):
         """`argumentos` go to the game's command line; the window is expected `escala` times the
         game's picture, on an X screen of `tamanho_da_tela`. `binario` replaces BRELUMO_BIN;
         without `com_figuras` the game's folder starts empty; `ambiente` adds to (or, with None
         values, removes from) the game's environment. HOME is a scratch folder of the test's own
         and the XDG folders are unset, so no player's settings or scores are read; `configuracao`
         is the text of the settings file the game finds there. `figuras_avulsas` names pictures
-        linked into the game's folder even without `com_figuras`."""
+        linked into the game's folder even without `com_figuras`. `servidor`, a ServidorX of the
+        test's own, saves starting one for each of many short runs; it is left running."""
         self.nome = teste.id().split(".", 1)[-1] if teste is not None else "sessao"
         self.recordes = recordes
         self.contagem = contagem
@@ -247,7 +248,8 @@ class Jogo:
         self.ambiente_extra = dict(ambiente or {})
         self.configuracao = configuracao
         self.figuras_avulsas = list(figuras_avulsas)
-        self.servidor = None
+        self.servidor = servidor
+        self.servidor_proprio = servidor is None
         self.processo = None
         self.janela = None
         self.ultima_tela = None
@@ -285,7 +287,8 @@ class Jogo:
                 self.quadro_da_abertura(vazia)
                 self.menu_na_entrada(vazia)
                 self.tela_cheia("menu.bmp").diferencas(vazia)
-                self.servidor = ServidorX(self.raiz, self.tamanho_da_tela)
+                if self.servidor is None:
+                    self.servidor = ServidorX(self.raiz, self.tamanho_da_tela)
                 env = self.servidor.ambiente()
             else:
                 env.pop("DISPLAY", None)
@@ -336,7 +339,7 @@ class Jogo:
             for arquivo in (getattr(self, "_saida", None), getattr(self, "_erros", None)):
                 if arquivo is not None:
                     arquivo.close()
-            if self.servidor is not None:
+            if self.servidor is not None and self.servidor_proprio:
                 self.servidor.fechar()
             if not com_falha and getattr(self, "raiz", None):
                 shutil.rmtree(self.raiz, ignore_errors=True)
@@ -353,7 +356,10 @@ class Jogo:
             if self.processo.poll() is not None:
                 raise AssertionError("the game ended before opening its window (status %s)\nstderr: %s" % (
                     self.processo.returncode, self.erros()))
-            achadas = self._x("xdotool", "search", "--class", self.classe_da_janela, checar=False).split()
+            # The window exists, at another size, from the library's start; it is the
+            # game's once the game has set its size and shown it.
+            achadas = self._x("xdotool", "search", "--onlyvisible", "--class", self.classe_da_janela,
+                              checar=False).split()
             return achadas[0] if achadas else None
 
         self.janela = esperar_ate(procurar, 20, "the game's window", intervalo=0.02)

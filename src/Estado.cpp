@@ -23,6 +23,8 @@ bool Estado::getPintar() { return pintar; }
 
 void Estado::setPintar(bool valor) { pintar = valor; }
 
+bool Estado::consumirPintar() { return pintar.exchange(false); }
+
 bool Estado::getNaoApertouEsc() { return naoapertouEsc; }
 
 void Estado::setNaoApertouEsc(bool valor) { naoapertouEsc = valor; }

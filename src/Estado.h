@@ -17,6 +17,10 @@ public:
     void setPausado(bool valor);
     bool getPintar();
     void setPintar(bool valor);
+    // Reads pintar and clears it in one step. Set, it asks the match loop to
+    // install the ticks; taken this way, each request is acted on once, so a
+    // request already served never puts back a tick that removed itself since.
+    bool consumirPintar();
     bool getNaoApertouEsc();
     void setNaoApertouEsc(bool valor);
     bool getVoltar();

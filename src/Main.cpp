@@ -14,11 +14,14 @@
 #include "Janela.h"
 #include "Opcoes.h"
 #include "Recurso.h"
+#include "Sinais.h"
 #include "Teclas.h"
 #include "Temporizador.h"
 
 // The X11 port's call to name the window's class; a desktop entry's
-// StartupWMClass finds the game by it.
+// StartupWMClass finds the game by it. The library gives the top-level window
+// the class it holds when it starts, so this comes before allegro_init: later
+// it names only an inner window.
 extern "C" void xwin_set_window_name(const char* name, const char* group);
 
 namespace {
@@ -119,6 +122,8 @@ int escalaDaJanela(const Opcoes& opcoes)
 void init(const Opcoes& opcoes)
 {
     Recurso::marcarThreadPrincipal();
+    xwin_set_window_name("brelumo", "Brelumo");
+    Sinais::segurar();
     if (allegro_init() != 0) {
         Recurso::falhar("brelumo: cannot start: no display found; run the game on a desktop (DISPLAY must be set)");
     }
@@ -130,12 +135,12 @@ void init(const Opcoes& opcoes)
     }
     Configuracao::carregar(arquivoDeConfiguracao(opcoes));
     set_color_depth(PROFUNDIDADE_DE_COR);
-    xwin_set_window_name("brelumo", "Brelumo");
     if (!Janela::abrir(escalaDaJanela(opcoes))) {
         Recurso::falhar("brelumo: cannot start: no 640x480 window with 32-bit colour could be opened on this display");
     }
     set_window_title("Brelumo");
     vigiarBotaoDeFechar();
+    Sinais::atender();
     // The intro plays inside the constructor; nothing of it is needed afterwards.
     delete new Apresentacao;
 }

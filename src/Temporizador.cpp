@@ -14,6 +14,7 @@
 #include "Janela.h"
 #include "Recorde.h"
 #include "Saida.h"
+#include "Sinais.h"
 #include "Vaqueira.h"
 
 Temporizador* temporizador = nullptr;
@@ -45,6 +46,9 @@ void aoFecharJanela() { pediuParaFechar = true; }
     // The library shuts the window before its timers: a menu tick left
     // installed would draw on a screen that is gone.
     remove_int(menu);
+    // The library puts the default handlers back as it shuts down: a second
+    // signal then would end the game by the signal instead of with status 0.
+    Sinais::segurar();
     allegro_exit();
     std::fflush(stdout);
     // Straight to the kernel: no exit handlers run.
@@ -68,12 +72,13 @@ void removerTicks()
     remove_int(gox);
 }
 
+// This tick has removed both ticks; the match loop puts them in place for the
+// new stage when it sees pintar, so nothing runs between its look and its act.
 void comecarSegundoEstagio(Estado* estado)
 {
     fundoX = 0;
     estado->setEstado(2);
     saida->boi->setBoi(2);
-    instalarTicks();
     estado->setPintar(true);
 }
 
@@ -133,10 +138,11 @@ void gox()
     }
     if (estado->getPausado()) {
         Janela::escrever(PAUSA_X, PAUSA_Y, COR_PAUSA, TEXTO_PAUSA);
-        // While paused both ticks go away; the match loop, seeing pintar set,
-        // installs them again, so the pause key keeps being watched.
+        // While paused both ticks go away and ask the match loop, through
+        // pintar, to install them again, so the pause key keeps being watched.
         remove_int(gox);
         remove_int(rodarJogo);
+        estado->setPintar(true);
         return;
     }
     fundoX += PASSO_DA_PISTA;
@@ -168,7 +174,7 @@ void comecarSaida()
 
 void atenderBotaoDeFechar()
 {
-    if (pediuParaFechar) {
+    if (pediuParaFechar || Sinais::pediramParaEncerrar()) {
         encerrar();
     }
 }
@@ -218,9 +224,7 @@ void Temporizador::partida()
     saida->mostrarTelaPrimeiroEstagio();
     Estado* estado = saida->estado;
     while (comando() != SAIR) {
-        if (estado->getPintar()) {
-            instalarTicks();
-        }
+        atenderPintar(olharPintar());
         if (estado->getVoltar()) {
             fimDaPartida();
             mostrarRecorde();
@@ -230,6 +234,17 @@ void Temporizador::partida()
             return;
         }
         esperarUmPouco();
+    }
+}
+
+// Taken, not just read: the loop installs the ticks only when a tick has
+// removed them and asked, so no tick can run between this look and the act.
+bool Temporizador::olharPintar() { return saida->estado->consumirPintar(); }
+
+void Temporizador::atenderPintar(bool visto)
+{
+    if (visto) {
+        instalarTicks();
     }
 }
 
@@ -254,14 +269,23 @@ bool Temporizador::atenderFimDoEstagio(FimDoEstagio visto)
     // Both ticks go before the next world could replace this one, also when
     // Enter is already held the first time the loss is seen. Once they are
     // gone nothing changes the stage behind the loop's back: a toppling or a
-    // skip in the last tick, or a next stage already begun, shows now.
+    // skip in the last tick, or a next stage already begun, shows now. From
+    // here the ticks are the loop's own: each case below says, through pintar,
+    // whether they come back.
     removerTicks();
     Estado* estado = saida->estado;
     switch (olharFimDoEstagio()) {
     case FimDoEstagio::EM_CURSO:
         // The loop installs the ticks again, as for any running stage.
+        estado->setPintar(true);
         return false;
     case FimDoEstagio::GANHO:
+        if (estado->getPausado()) {
+            // A paused match gets its ticks back as a pause does; the tick
+            // that resumes it finds the win.
+            estado->setPintar(true);
+            return false;
+        }
         // As the logic tick does for a win: its screen, waiting for Enter.
         estado->setPintar(false);
         esperarConfirmacao(estado);

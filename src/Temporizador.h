@@ -22,6 +22,10 @@ public:
     // True sends the main loop into another pass; false ends the game.
     bool voltar;
 
+    // The loop's look at pintar, and what it does with what it saw: puts the
+    // ticks in place when a tick asked for them.
+    static bool olharPintar();
+    static void atenderPintar(bool visto);
     // The stage's end as the timer thread has left it, read in an order that
     // never pairs the track's end of one stage with the animal of the next.
     static FimDoEstagio olharFimDoEstagio();
@@ -59,9 +63,10 @@ void comecarSaida();
 
 // Every wait of the main thread calls this between two looks at the keyboard:
 // it gives the processor away for a moment and ends the game if the window's
-// close button was pressed.
+// close button was pressed or a signal asked it to end.
 void esperarUmPouco();
-// Ends the game if the window's close button was pressed.
+// Ends the game if the window's close button was pressed or a signal (SIGTERM,
+// SIGINT) asked it to end: either way the same path, with status 0.
 void atenderBotaoDeFechar();
 // Lets the window's close button end the game from any screen.
 void vigiarBotaoDeFechar();

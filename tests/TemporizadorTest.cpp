@@ -222,6 +222,17 @@ protected:
         saida->vaqueiro->posX = 25;
         saida->vaqueiro->posY = 275;
     }
+    // The loop finds the track's end with the animal still up; then, before
+    // it stops the ticks, a paint tick topples the animal in the zone.
+    FimDoEstagio olharEDerrubarLogoDepois()
+    {
+        fimDaPistaComOBoiAoAlcance();
+        FimDoEstagio visto = Temporizador::olharFimDoEstagio();
+        segurar({KEY_7_PAD});
+        rodarJogo();
+        soltarTodasAsTeclas();
+        return visto;
+    }
     // With Enter held, the logic tick left installed must take the match on to
     // the second stage by itself; a frozen match never gets there.
     bool enterLevaAoSegundoEstagio()
@@ -234,6 +245,28 @@ protected:
         // service waits for it, and the next install starts the service again.
         remove_timer();
         return estado->getEstado() == 2 && estado->getPintar();
+    }
+    // The match loop's step for the ticks; what it installs the test takes
+    // away at once, to run the ticks by hand.
+    void passoDoLaco()
+    {
+        laco.atenderPintar(Temporizador::olharPintar());
+        remove_int(gox);
+        remove_int(rodarJogo);
+    }
+    // The match loop's step for the ticks, run by the test for up to this
+    // long or until the condition holds, while the real timers run.
+    template <typename Condicao>
+    bool rodarOLacoAte(Condicao condicao, int milissegundos)
+    {
+        for (int passado = 0; passado < milissegundos; passado++) {
+            laco.atenderPintar(Temporizador::olharPintar());
+            if (condicao()) {
+                return true;
+            }
+            rest(1);
+        }
+        return false;
     }
 
     Temporizador laco;
@@ -257,13 +290,8 @@ TEST_F(FimDoEstagioTest, PistaNoFimSemDerrubadaEPerdaAteOEnter)
 
 TEST_F(FimDoEstagioTest, DerrubadaNaZonaLogoDepoisDoOlharDoLacoGanhaOEstagio)
 {
-    fimDaPistaComOBoiAoAlcance();
-    FimDoEstagio visto = Temporizador::olharFimDoEstagio();
+    FimDoEstagio visto = olharEDerrubarLogoDepois();
     ASSERT_EQ(visto, FimDoEstagio::PERDIDO);
-    // A paint tick runs before the loop stops the ticks, and topples the animal in the zone.
-    segurar({KEY_7_PAD});
-    rodarJogo();
-    soltarTodasAsTeclas();
     ASSERT_TRUE(saida->boi->valeu);
     EXPECT_FALSE(laco.atenderFimDoEstagio(visto));
     EXPECT_FALSE(estado->getPintar());
@@ -304,4 +332,53 @@ TEST_F(FimDoEstagioTest, SegundoEstagioComecadoEntreAsDuasLeiturasNaoEncerraAPar
     EXPECT_FALSE(laco.voltar);
     EXPECT_TRUE(estado->getPintar());
     EXPECT_EQ(Temporizador::olharFimDoEstagio(), FimDoEstagio::EM_CURSO);
+}
+
+TEST_F(FimDoEstagioTest, PausaAntesDaDerrubadaQueOLacoAchaNaoCongelaAPartida)
+{
+    FimDoEstagio visto = olharEDerrubarLogoDepois();
+    ASSERT_EQ(visto, FimDoEstagio::PERDIDO);
+    // A logic tick pauses the match before the loop stops the ticks.
+    segurar({KEY_P});
+    tick();
+    soltarTodasAsTeclas();
+    ASSERT_TRUE(saida->boi->valeu);
+    ASSERT_TRUE(estado->getPausado());
+    EXPECT_FALSE(laco.atenderFimDoEstagio(visto));
+    // The player waits a little: paused ticks come and go, as the loop lets them.
+    rodarOLacoAte([] { return false; }, 3 * PERIODO_LOGICA / 2);
+    segurar({KEY_P});
+    bool retomou = rodarOLacoAte([this] { return !estado->getPausado(); }, 25 * PERIODO_LOGICA);
+    soltarTodasAsTeclas();
+    ASSERT_TRUE(retomou) << "no logic tick ran to see P: the paused match froze";
+    // The resumed tick finds the win and waits for Enter.
+    EXPECT_TRUE(enterLevaAoSegundoEstagio());
+    EXPECT_EQ(saida->vaqueira->pontuacao, 70);
+}
+
+TEST_F(FimDoEstagioTest, SegundoEstagioGanhoEntreOlharEAtenderDoLacoDobraUmaVez)
+{
+    // The second stage begins as in play: the first won with Enter held, and
+    // the loop putting the ticks in place as the logic tick asks.
+    passoDoLaco();
+    fundoX = 1875;
+    saida->boi->valeu = true;
+    segurar({KEY_ENTER});
+    tick();
+    ASSERT_EQ(estado->getEstado(), 2);
+    passoDoLaco();
+    ASSERT_EQ(saida->vaqueira->pontuacao, 70);
+    // Enter is still held when the second track ends with the animal down; the
+    // loop looks at pintar just before that tick and acts just after it.
+    fundoX = 1875;
+    saida->boi->valeu = true;
+    bool visto = Temporizador::olharPintar();
+    gox();
+    ASSERT_TRUE(estado->getVoltar());
+    ASSERT_EQ(saida->vaqueira->pontuacao, 140);
+    laco.atenderPintar(visto);
+    // No tick may come back: one would double the score and roll the credits again.
+    rest(3 * PERIODO_LOGICA);
+    remove_timer();
+    EXPECT_EQ(saida->vaqueira->pontuacao, 140);
 }
