@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "Ambiente.h"
@@ -29,6 +30,24 @@ void limitarMemoria()
     }
 }
 
+void* volatile memoriaOcupada = nullptr;
+
+// Memory that earlier tests freed stays mapped and could hold a frame without
+// asking the system. Taking every free block of a megabyte or more leaves the
+// frame nowhere to come from but beyond the limit; smaller blocks stay free
+// for the message.
+void ocuparMemoriaLivre()
+{
+    constexpr std::size_t BLOCO = 1 << 20;
+    void* anterior = nullptr;
+    while (void* bloco = std::malloc(BLOCO)) {
+        // Chained through their first bytes, so the blocks are in use.
+        *static_cast<void**>(bloco) = anterior;
+        anterior = bloco;
+    }
+    memoriaOcupada = anterior;
+}
+
 }  // namespace
 
 TEST(Recurso, QuadroSemMemoriaDizOQueFaltouESaiComStatus1)
@@ -39,6 +58,7 @@ TEST(Recurso, QuadroSemMemoriaDizOQueFaltouESaiComStatus1)
     EXPECT_EXIT(
         {
             limitarMemoria();
+            ocuparMemoriaLivre();
             Recurso::criarQuadro(640, 480);
         },
         ::testing::ExitedWithCode(1), "^brelumo: cannot go on: no memory left for a 640x480 picture; close other");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Ambiente.h"
+#include "Letreiro.h"
 #include "Boi.h"
 #include "Cenario.h"
 #include "Entrada.h"
@@ -188,15 +189,24 @@ TEST_F(SaidaTest, QuadroDaPartidaMoveOsVaqueirosEMostraTudo)
 {
     key[KEY_DOWN] = 1;
     key[KEY_D] = 1;
+    mundo->setX(300);
+    mundo->vaqueira->pontuacao = 35;
     mundo->paintback();
     mundo->desenhar_tudo(false);
     EXPECT_EQ(mundo->vaqueiro->getY(), 245);
     EXPECT_EQ(mundo->vaqueira->getX(), 25);
-    // Stacked by height: the animal (300) over the cowboy (245); the cowgirl (340) over both.
-    EXPECT_TRUE(figuraEm(screen, mundo->vaqueira->vaqueira[0], 25, 340));
-    for (int y = 0; y < 480; y += 37) {
-        EXPECT_EQ(getpixel(screen, 600, y), getpixel(mundo->buffer, 600, y));
-    }
+    EXPECT_EQ(lerTexto(screen, 0, 0, 100, 30, 100), "35");
+    // The track's slice, the score, then back to front by height: the cowboy
+    // (245), the animal (300) over him, the cowgirl (340) over both, each on
+    // the first picture of its cycle.
+    BITMAP* esperado = create_bitmap(640, 480);
+    blit(mundo->cenario->quadro[0], esperado, 300, 0, 0, 0, 640, 480);
+    textout_ex(esperado, font, "35", 10, 10, 100, -1);
+    draw_sprite(esperado, mundo->vaqueiro->vaqueiro[0], 20, 245);
+    draw_sprite(esperado, mundo->boi->boi[0], 50, 300);
+    draw_sprite(esperado, mundo->vaqueira->vaqueira[0], 25, 340);
+    EXPECT_TRUE(mesmosPixels(screen, esperado));
+    destroy_bitmap(esperado);
 }
 
 TEST_F(SaidaTest, SegundoEstagioMostraOOutroFundo)
