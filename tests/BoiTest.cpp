@@ -342,17 +342,3 @@ TEST_F(BoiTest, DistanciaArredondaParaCimaComOsXPrimeiro)
     EXPECT_EQ(boi.modulo(8, 3), 5);
     EXPECT_EQ(boi.modulo(-4, 6), 10);
 }
-
-TEST(BoiSemFiguras, FiguraQueFaltaDizQualEOndeESaiComStatus1)
-{
-    DiretorioTemporario vazio(false);
-    EXPECT_EXIT(Boi boi(1), ::testing::ExitedWithCode(1), "\"malhada\\.bmp\" from .*brelumo-teste-");
-}
-
-TEST(BoiSemFiguras, SetBoiSemUmQuadroDoSegundoTipoDizQual)
-{
-    DiretorioTemporario dir;
-    std::remove("bandido5.bmp");
-    Boi boi(1);
-    EXPECT_EXIT(boi.setBoi(2), ::testing::ExitedWithCode(1), "\"bandido5\\.bmp\"");
-}

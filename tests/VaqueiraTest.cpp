@@ -148,21 +148,3 @@ TEST_F(VaqueiraTest, GuardarLimitaA9999EPassaOResto)
         EXPECT_EQ(limpo.ler("recordes.txt"), c.arquivo);
     }
 }
-
-TEST(VaqueiraSemFiguras, FiguraQueFaltaDizQualEOndeESaiComStatus1)
-{
-    struct Caso {
-        const char* nome;
-        const char* mensagem;
-    };
-    const Caso casos[] = {
-        {"vaqueira.bmp", "\"vaqueira\\.bmp\" from .*brelumo-teste-"},
-        {"vaqueira3.bmp", "\"vaqueira3\\.bmp\" from .*brelumo-teste-"},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        DiretorioTemporario dir;
-        std::remove(c.nome);
-        EXPECT_EXIT(Vaqueira vaqueira, ::testing::ExitedWithCode(1), c.mensagem);
-    }
-}

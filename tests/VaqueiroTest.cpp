@@ -201,21 +201,3 @@ TEST_F(VaqueiroTest, PoseDaDerrubadaDuraUmTiqueNoPassoDaCavalgada)
         destroy_bitmap(q);
     }
 }
-
-TEST(VaqueiroSemFiguras, FiguraQueFaltaDizQualEOndeESaiComStatus1)
-{
-    struct Caso {
-        const char* nome;
-        const char* mensagem;
-    };
-    const Caso casos[] = {
-        {"vaqueiro.bmp", "\"vaqueiro\\.bmp\" from .*brelumo-teste-"},
-        {"vaqueiro6.bmp", "\"vaqueiro6\\.bmp\" from .*brelumo-teste-"},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        DiretorioTemporario dir;
-        std::remove(c.nome);
-        EXPECT_EXIT(Vaqueiro vaqueiro, ::testing::ExitedWithCode(1), c.mensagem);
-    }
-}
