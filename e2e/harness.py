@@ -795,17 +795,28 @@ class Jogo:
         return composicao
 
     def linha_dos_creditos(self, tela):
-        """The row of the credits picture at the top of the screen, or None when the
-        screen shows no window of it."""
+        """The row of the credits picture at the top of the screen, or None when the screen shows
+        no window of it. The credits scroll without a pause, so a screenshot often catches the
+        window between two of their frames: a screen whose rows all come from one or two
+        windows of the credits counts, and the top row's window is returned."""
         creditos = figura("creditos.bmp")
+        ultima = creditos.altura - ALTURA
 
         def linhas_por_conteudo():
             indice = {}
-            for r in range(creditos.altura - ALTURA + 1):
+            for r in range(creditos.altura):
                 indice.setdefault(creditos.linha(r), []).append(r)
             return indice
 
-        for r in composicao_guardada("linhas dos creditos", linhas_por_conteudo).get(tela.linha(0), []):
-            if all(tela.linha(y) == creditos.linha(r + y) for y in range(0, ALTURA, 20)):
-                return r
+        indice = composicao_guardada("linhas dos creditos", linhas_por_conteudo)
+        janelas = []
+        for y in range(0, ALTURA, 20):
+            possiveis = {r - y for r in indice.get(tela.linha(y), []) if 0 <= r - y <= ultima}
+            if not possiveis:
+                return None
+            janelas.append(possiveis)
+        for primeira in sorted(janelas[0]):
+            resto = [possiveis for possiveis in janelas if primeira not in possiveis]
+            if not resto or set.intersection(*resto):
+                return primeira
         return None

@@ -3,6 +3,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Ambiente.h"
@@ -62,16 +63,29 @@ TEST(OrdemDeDesenho, DoMaisAltoAoMaisBaixoComOVaqueiroPorCimaNoEmpate)
     }
 }
 
-TEST_F(SaidaTest, MundoNovoComecaNoInicio)
+TEST_F(SaidaTest, MundoNovoMostraALargadaDoPrimeiroEstagioEOMenuNaPrimeiraEntrada)
 {
-    EXPECT_EQ(mundo->x, 0);
-    EXPECT_EQ(mundo->indice, 1);
-    EXPECT_EQ(mundo->estado->getEstado(), 1);
-    EXPECT_EQ(mundo->boi->tipo, 1);
-    EXPECT_EQ(mundo->vaqueiro->boi, mundo->boi);
-    EXPECT_EQ(mundo->recorde, nullptr);
-    EXPECT_EQ(mundo->buffer->w, 640);
-    EXPECT_EQ(mundo->buffer->h, 480);
+    // No key held: the first frame of a new world is the first stage's track
+    // from its start, no points, and the three characters at their start, each
+    // on the first picture of its cycle, back to front by height.
+    mundo->paintback();
+    mundo->desenhar_tudo(false);
+    EXPECT_EQ(lerTexto(screen, 0, 0, 100, 30, 100), "0");
+    BITMAP* esperado = create_bitmap(640, 480);
+    blit(mundo->cenario->quadro[0], esperado, 0, 0, 0, 0, 640, 480);
+    textout_ex(esperado, font, "0", 10, 10, 100, -1);
+    draw_sprite(esperado, mundo->vaqueiro->vaqueiro[0], 20, 240);
+    draw_sprite(esperado, mundo->boi->boi[0], 50, 300);
+    draw_sprite(esperado, mundo->vaqueira->vaqueira[0], 20, 340);
+    EXPECT_TRUE(mesmosPixels(screen, esperado));
+    destroy_bitmap(esperado);
+    BITMAP* malhada = load_bitmap("malhada.bmp", nullptr);
+    ASSERT_NE(malhada, nullptr);
+    EXPECT_TRUE(mesmosPixels(mundo->boi->boi[0], malhada));
+    destroy_bitmap(malhada);
+
+    mundo->paintMenu();
+    EXPECT_TRUE(figuraEm(screen, mundo->cavalinho, 93, 380));
 }
 
 TEST_F(SaidaTest, MenuAndaUmaEntradaPorToqueEDaAVolta)
@@ -209,12 +223,27 @@ TEST_F(SaidaTest, QuadroDaPartidaMoveOsVaqueirosEMostraTudo)
     destroy_bitmap(esperado);
 }
 
-TEST_F(SaidaTest, SegundoEstagioMostraOOutroFundo)
+TEST_F(SaidaTest, CadaEstagioMostraASuaPistaAPartirDaRolagem)
 {
-    mundo->setX(700);
-    mundo->estado->setEstado(2);
-    mundo->paintback();
-    EXPECT_TRUE(figuraEm(mundo->buffer, mundo->cenario->quadro[1], -700, 0));
+    struct Caso {
+        int estagio;
+        int rolagem;
+        const char* pista;
+    };
+    for (const Caso& c : {Caso{1, 0, "background.bmp"}, Caso{1, 700, "background.bmp"},
+                          Caso{2, 700, "background2.bmp"}, Caso{2, 1920, "background2.bmp"}}) {
+        SCOPED_TRACE(c.pista + std::string(" at ") + std::to_string(c.rolagem));
+        mundo->setX(c.rolagem);
+        mundo->estado->setEstado(c.estagio);
+        mundo->paintback();
+        BITMAP* pista = load_bitmap(c.pista, nullptr);
+        ASSERT_NE(pista, nullptr);
+        BITMAP* esperado = create_bitmap(640, 480);
+        blit(pista, esperado, c.rolagem, 0, 0, 0, 640, 480);
+        EXPECT_TRUE(mesmosPixels(mundo->buffer, esperado));
+        destroy_bitmap(esperado);
+        destroy_bitmap(pista);
+    }
 }
 
 TEST_F(SaidaTest, TelaDePerdaSoRepintaQuandoAFiguraMuda)
