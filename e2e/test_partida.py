@@ -118,7 +118,7 @@ class Partida(unittest.TestCase):
     def test_partida_inteira_pula_o_primeiro_estagio_e_vence_o_segundo(self):
         with Jogo(self) as jogo:
             menu_confirmado = jogo.comecar_partida()
-            self.assertEqual(jogo.ler_placar(jogo.ultima_tela), 0)
+            jogo.conferir(lambda tela: jogo.ler_placar(tela) == 0, "a score of 0 at the start")
 
             # Stage 1: the cowgirl, at her start, already touches the animal.
             segundos = self.segurar(jogo, 1.0, "c")
@@ -128,9 +128,10 @@ class Partida(unittest.TestCase):
             jogo.esperar_resultado(1, venceu=True, prazo=5)
             jogo.apertar("Return", duracao=TOQUE_LONGO)
             jogo.esperar(lambda tela: jogo.riders_na_largada(tela, 2), 5, "largada-estagio-2")
-            self.assertIsNotNone(jogo.ler_rolagem(jogo.ultima_tela, "background2.bmp"),
-                                 "stage 2 must show its own track")
-            self.assertEqual(jogo.ler_placar(jogo.ultima_tela), primeiro, "a skipped stage must not double the score")
+            jogo.conferir(lambda tela: jogo.ler_rolagem(tela, "background2.bmp") is not None,
+                          "stage 2 showing its own track")
+            jogo.conferir(lambda tela: jogo.ler_placar(tela) == primeiro,
+                          "the score of stage 1, not doubled by the skip (%d)" % primeiro)
 
             # Stage 2: the cowboy rides down until the animal blocks him, while the cowgirl scores.
             segundos = self.segurar(jogo, 1.5, "Down", "c")
@@ -168,16 +169,19 @@ class Partida(unittest.TestCase):
         blocks him at (20, 290) (he may be there already), 32 px from it so that it does not flee; once the track shows the
         scoring zone he rides right and topples at once with `tecla_de_derrubar`.
 
-        The zone is open for four logic ticks. A screenshot that lands after them (a busy
-        machine) cannot topple in time: the stage is then skipped, confirmed (which starts
+        The zone is open for four logic ticks. A screenshot read too late to topple within them
+        (a busy machine) cannot win the stage: the stage is then skipped, confirmed (which starts
         stage 2 again without changing the score) and ridden anew."""
         for tentativa in range(1, tentativas + 1):
             # Already blocked by the animal, he stays where he is.
             Partida.segurar(jogo, 1.5, "Down")
             jogo.esperar(lambda tela: jogo.mostra_cena(tela, [(VAQUEIRO[:3], 20, 290), (ANIMAL[2][:2], 50, 300),
                                                               (VAQUEIRA, 20, 340)]), 3, "vaqueiro-junto-do-boi")
-            rolagem = Partida.esperar_rolagem(jogo, ROLAGEM_PARA_DERRUBAR, prazo=DURACAO_DO_ESTAGIO)
-            if rolagem <= ULTIMA_ROLAGEM_VALIDA:
+            rolagem, instante = Partida.esperar_rolagem(jogo, ROLAGEM_PARA_DERRUBAR, prazo=DURACAO_DO_ESTAGIO)
+            # Where the track may be once the keys are down: it went on while the screenshot
+            # was read, and the keys need a tick of their own.
+            ticks = (time.monotonic() - instante) / TICK_DA_PISTA + 1
+            if rolagem + PASSO_DA_PISTA * ticks <= ULTIMA_ROLAGEM_VALIDA:
                 jogo.segurar("Down", "Right", tecla_de_derrubar)
                 time.sleep(0.6)
                 jogo.soltar()
@@ -222,12 +226,18 @@ class Partida(unittest.TestCase):
 
     @staticmethod
     def esperar_rolagem(jogo, alvo, prazo):
-        """Reads the track's scroll off the screen until it reaches `alvo`; returns it."""
+        """Reads the track's scroll off the screen until it reaches `alvo`; returns it and the
+        moment just before its screenshot was taken. The scroll only grows, so each reading
+        looks for the track from the last one on."""
         limite = time.monotonic() + prazo
+        desde = 0
         while time.monotonic() < limite:
-            rolagem = jogo.ler_rolagem(jogo.tela(), "background2.bmp")
-            if rolagem is not None and rolagem >= alvo:
-                return rolagem
+            instante = time.monotonic()
+            rolagem = jogo.ler_rolagem(jogo.tela(), "background2.bmp", range(desde, FIM_DA_PISTA + 31))
+            if rolagem is not None:
+                if rolagem >= alvo:
+                    return rolagem, instante
+                desde = rolagem
             time.sleep(0.02)
         raise TempoEsgotado("the track did not reach %d; last screen %s" % (alvo, jogo.guardar_tela("pista")))
 
