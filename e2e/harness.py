@@ -498,7 +498,16 @@ class Jogo:
             time.sleep(0.05)
 
     def _captura(self, k):
-        """The window's pixels as the screen shows them, `k` times the game's size."""
+        """The window's pixels as the screen shows them, `k` times the game's size.
+
+        The window alone is read: while a match floods the server with frames, a dump of the
+        whole screen takes several logic ticks, the window's own a fraction of that. Nothing
+        covers the window here, so its pixels are the screen's."""
+        dump = subprocess.run(["xwd", "-id", self.janela, "-silent"], env=self.servidor.ambiente(),
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=20, check=True).stdout
+        janela = ler_xwd(dump)
+        if janela.largura >= LARGURA * k and janela.altura >= ALTURA * k:
+            return janela.recorte(0, 0, LARGURA * k, ALTURA * k)
         dump = subprocess.run(["xwd", "-root", "-silent"], env=self.servidor.ambiente(), stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE, timeout=20, check=True).stdout
         x, y = self.posicao_janela
