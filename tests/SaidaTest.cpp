@@ -30,6 +30,24 @@ protected:
         soltarTodasAsTeclas();
     }
 
+    // True when the screen shows the match frame that must follow from here: the
+    // first stage's track from the scroll, the score, then back to front the
+    // cowboy, the animal at its start and the cowgirl, each on the first picture
+    // of its cycle. The score is also read back as words.
+    bool mostraOQuadro(int rolagem, const char* pontos, int xVaqueiro, int yVaqueiro, int xVaqueira, int yVaqueira)
+    {
+        EXPECT_EQ(lerTexto(screen, 0, 0, 100, 30, 100), pontos);
+        BITMAP* esperado = create_bitmap(640, 480);
+        blit(mundo->cenario->quadro[0], esperado, rolagem, 0, 0, 0, 640, 480);
+        textout_ex(esperado, font, pontos, 10, 10, 100, -1);
+        draw_sprite(esperado, mundo->vaqueiro->vaqueiro[0], xVaqueiro, yVaqueiro);
+        draw_sprite(esperado, mundo->boi->boi[0], 50, 300);
+        draw_sprite(esperado, mundo->vaqueira->vaqueira[0], xVaqueira, yVaqueira);
+        bool igual = mesmosPixels(screen, esperado);
+        destroy_bitmap(esperado);
+        return igual;
+    }
+
     DiretorioTemporario diretorio;
     Saida* mundo = nullptr;
 };
@@ -66,19 +84,10 @@ TEST(OrdemDeDesenho, DoMaisAltoAoMaisBaixoComOVaqueiroPorCimaNoEmpate)
 TEST_F(SaidaTest, MundoNovoMostraALargadaDoPrimeiroEstagioEOMenuNaPrimeiraEntrada)
 {
     // No key held: the first frame of a new world is the first stage's track
-    // from its start, no points, and the three characters at their start, each
-    // on the first picture of its cycle, back to front by height.
+    // from its start, no points, and the three characters at their start.
     mundo->paintback();
     mundo->desenhar_tudo(false);
-    EXPECT_EQ(lerTexto(screen, 0, 0, 100, 30, 100), "0");
-    BITMAP* esperado = create_bitmap(640, 480);
-    blit(mundo->cenario->quadro[0], esperado, 0, 0, 0, 0, 640, 480);
-    textout_ex(esperado, font, "0", 10, 10, 100, -1);
-    draw_sprite(esperado, mundo->vaqueiro->vaqueiro[0], 20, 240);
-    draw_sprite(esperado, mundo->boi->boi[0], 50, 300);
-    draw_sprite(esperado, mundo->vaqueira->vaqueira[0], 20, 340);
-    EXPECT_TRUE(mesmosPixels(screen, esperado));
-    destroy_bitmap(esperado);
+    EXPECT_TRUE(mostraOQuadro(0, "0", 20, 240, 20, 340));
     BITMAP* malhada = load_bitmap("malhada.bmp", nullptr);
     ASSERT_NE(malhada, nullptr);
     EXPECT_TRUE(mesmosPixels(mundo->boi->boi[0], malhada));
@@ -209,18 +218,9 @@ TEST_F(SaidaTest, QuadroDaPartidaMoveOsVaqueirosEMostraTudo)
     mundo->desenhar_tudo(false);
     EXPECT_EQ(mundo->vaqueiro->getY(), 245);
     EXPECT_EQ(mundo->vaqueira->getX(), 25);
-    EXPECT_EQ(lerTexto(screen, 0, 0, 100, 30, 100), "35");
-    // The track's slice, the score, then back to front by height: the cowboy
-    // (245), the animal (300) over him, the cowgirl (340) over both, each on
-    // the first picture of its cycle.
-    BITMAP* esperado = create_bitmap(640, 480);
-    blit(mundo->cenario->quadro[0], esperado, 300, 0, 0, 0, 640, 480);
-    textout_ex(esperado, font, "35", 10, 10, 100, -1);
-    draw_sprite(esperado, mundo->vaqueiro->vaqueiro[0], 20, 245);
-    draw_sprite(esperado, mundo->boi->boi[0], 50, 300);
-    draw_sprite(esperado, mundo->vaqueira->vaqueira[0], 25, 340);
-    EXPECT_TRUE(mesmosPixels(screen, esperado));
-    destroy_bitmap(esperado);
+    // Back to front by height: the cowboy (245), the animal (300) over him, the
+    // cowgirl (340) over both.
+    EXPECT_TRUE(mostraOQuadro(300, "35", 20, 245, 25, 340));
 }
 
 TEST_F(SaidaTest, CadaEstagioMostraASuaPistaAPartirDaRolagem)
