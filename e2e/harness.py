@@ -25,7 +25,7 @@ import tempfile
 import time
 
 from imagens import Composicao, Imagem, diferencas_da_figura, ler_bmp, ler_xwd, posicoes_da_janela
-from protocolo_x import pedir_fechamento
+from protocolo_x import ler_pixels, pedir_fechamento
 
 LARGURA, ALTURA = 640, 480
 # Top-left corners of the menu marker for entries 1, 2 and 3.
@@ -500,14 +500,13 @@ class Jogo:
     def _captura(self, k):
         """The window's pixels as the screen shows them, `k` times the game's size.
 
-        The window alone is read: while a match floods the server with frames, a dump of the
-        whole screen takes several logic ticks, the window's own a fraction of that. Nothing
-        covers the window here, so its pixels are the screen's."""
-        dump = subprocess.run(["xwd", "-id", self.janela, "-silent"], env=self.servidor.ambiente(),
-                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=20, check=True).stdout
-        janela = ler_xwd(dump)
-        if janela.largura >= LARGURA * k and janela.altura >= ALTURA * k:
-            return janela.recorte(0, 0, LARGURA * k, ALTURA * k)
+        The window alone is read, straight from the server: while a match floods it with frames,
+        `xwd -root` takes several logic ticks, this a fraction of one, so even the credits,
+        which scroll by in well under a second, are seen. Nothing covers the window here, so
+        its pixels are the screen's; `xwd` remains for a server that keeps other pixels."""
+        rgb = ler_pixels(self.servidor.display, int(self.janela), LARGURA * k, ALTURA * k)
+        if rgb is not None:
+            return Imagem(LARGURA * k, ALTURA * k, rgb)
         dump = subprocess.run(["xwd", "-root", "-silent"], env=self.servidor.ambiente(), stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE, timeout=20, check=True).stdout
         x, y = self.posicao_janela
