@@ -25,7 +25,7 @@ import tempfile
 import time
 
 from imagens import Composicao, Imagem, diferencas_da_figura, ler_bmp, ler_xwd, posicoes_da_janela
-from protocolo_x import pedir_fechamento
+from protocolo_x import ler_pixels, pedir_fechamento
 
 LARGURA, ALTURA = 640, 480
 # Top-left corners of the menu marker for entries 1, 2 and 3.
@@ -75,6 +75,11 @@ GLIFOS = {
     "U": ("##..##..", "##..##..", "##..##..", "##..##..", "##..##..", "##..##..", "######..", "........"),
     "S": (".#####..", "##...##.", "###.....", ".####...", "....###.", "##...##.", ".#####..", "........"),
     "E": ("#######.", ".##...#.", ".##.#...", ".####...", ".##.#...", ".##...#.", "#######.", "........"),
+    "C": ("..####..", ".##..##.", "##......", "##......", "##......", ".##..##.", "..####..", "........"),
+    "r": ("........", "........", "##.###..", ".###.##.", ".##...#.", ".##.....", "####....", "........"),
+    "e": ("........", "........", ".####...", "##..##..", "######..", "##......", ".####...", "........"),
+    "s": ("........", "........", ".#####..", "##......", ".###....", "...###..", "#####...", "........"),
+    " ": ("........",) * 8,
 }
 # Result screens by (stage, won): the picture, its animation frames and where they stand.
 RESULTADOS = {
@@ -153,6 +158,45 @@ def ler_texto(tela, posicao, cor, celulas=8):
             return None
         texto += caractere[0]
     return texto
+
+
+def ler_letreiro(tela, retangulo, cor):
+    """Words in the library's 8 x 8 font at any whole scale, in colour `cor`, inside `retangulo`
+    (x, y, width, height), without the blanks around them. Every pixel of that colour there must
+    belong to a glyph of GLIFOS, each glyph pixel an exact block; None when no placement fits."""
+    x0, y0, largura, altura = retangulo
+    acesos = {(x, y) for y in range(y0, y0 + altura) for x in range(x0, x0 + largura) if tela.pixel(x, y) == cor}
+    if not acesos:
+        return ""
+    esquerda, direita = min(x for x, _ in acesos), max(x for x, _ in acesos)
+    topo, base = min(y for _, y in acesos), max(y for _, y in acesos)
+
+    def celula(x, y, escala):
+        linhas = []
+        for cy in range(8):
+            linha = ""
+            for cx in range(8):
+                bloco = {(x + cx * escala + i, y + cy * escala + j) in acesos
+                         for j in range(escala) for i in range(escala)}
+                if len(bloco) > 1:
+                    return None
+                linha += "#" if bloco.pop() else "."
+            linhas.append(linha)
+        achados = [c for c, glifo in GLIFOS.items() if glifo == tuple(linhas)]
+        return achados[0] if achados else None
+
+    # The biggest scale first: enlarged words read at a smaller scale only when
+    # every glyph is made of blocks.
+    for escala in range(8, 0, -1):
+        for dy in range(8):
+            y = topo - dy * escala
+            if base - topo >= 8 * escala or base >= y + 8 * escala:
+                continue
+            for dx in range(8):
+                caracteres = [celula(x, y, escala) for x in range(esquerda - dx * escala, direita + 1, 8 * escala)]
+                if None not in caracteres:
+                    return "".join(caracteres).strip()
+    return None
 
 
 class TempoEsgotado(AssertionError):
@@ -441,7 +485,9 @@ class Jogo:
         An enlarged window must show every game pixel as an exact block of `escala` x `escala`
         screen pixels; the screenshot is reduced to one pixel a block. The X server may take a
         screenshot between two strips of one window update, which can split a block: such a
-        screenshot is taken again, and only blocks that stay split fail the test."""
+        screenshot is taken again, and only blocks that stay split fail the test. At scale 1
+        nothing in one screenshot tells a half-updated window apart, so no check rests on a
+        single screenshot: `esperar`, `conferir` and `vigiar` take them again."""
         k = self.escala
         limite = time.monotonic() + PRAZO_DOS_BLOCOS_INTEIROS
         while True:
@@ -461,7 +507,15 @@ class Jogo:
             time.sleep(0.05)
 
     def _captura(self, k):
-        """The window's pixels as the screen shows them, `k` times the game's size."""
+        """The window's pixels as the screen shows them, `k` times the game's size.
+
+        The window alone is read, straight from the server: while a match floods it with frames,
+        `xwd -root` takes several logic ticks, this a fraction of one, so even the credits,
+        which scroll by in well under a second, are seen. Nothing covers the window here, so
+        its pixels are the screen's; `xwd` remains for a server that keeps other pixels."""
+        rgb = ler_pixels(self.servidor.display, int(self.janela), LARGURA * k, ALTURA * k)
+        if rgb is not None:
+            return Imagem(LARGURA * k, ALTURA * k, rgb)
         dump = subprocess.run(["xwd", "-root", "-silent"], env=self.servidor.ambiente(), stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE, timeout=20, check=True).stdout
         x, y = self.posicao_janela
@@ -496,6 +550,33 @@ class Jogo:
 
     def esperar_composicao(self, composicao, prazo, descricao):
         return self.esperar(lambda tela: composicao.diferencas(tela)[0] == 0, prazo, descricao)
+
+    def conferir(self, condicao, descricao, prazo=3):
+        """A check of what the screen shows now, made on fresh screenshots for a moment so that
+        one taken in the middle of a window update cannot fail it."""
+        return self.esperar(condicao, prazo, descricao, intervalo=0.05)
+
+    def vigiar(self, errado, pronto, prazo, descricao):
+        """A check that something does not happen: fresh screenshots until `pronto(tela)` is true,
+        which must prove the game went on running meanwhile; fails at once when `errado(tela)` is
+        true, and when `pronto` never is within `prazo` seconds."""
+        limite = time.monotonic() + prazo
+        while True:
+            if self.processo.poll() is not None:
+                raise AssertionError("the game ended (status %s) while watching %s" % (
+                    self.processo.returncode, descricao))
+            tela = self.tela()
+            if errado(tela):
+                caminho = self.guardar_tela("errado-" + descricao)
+                raise AssertionError("%s: screen %s" % (descricao, caminho))
+            if pronto(tela):
+                self.guardar_tela(descricao)
+                return
+            if time.monotonic() > limite:
+                caminho = self.guardar_tela("sem-prova-" + descricao)
+                raise TempoEsgotado("%s: the game showed no sign of running within %.0f s; screen %s" % (
+                    descricao, prazo, caminho))
+            time.sleep(0.02)
 
     # ---- what the game's screens look like ----------------------------------
 
@@ -544,29 +625,55 @@ class Jogo:
             atual = proxima
 
     def mover_marcador(self, seta, de, para, prazo=10):
-        """One press of an arrow in the menu: short enough that one menu tick at most sees it."""
+        """One press of an arrow in the menu: short enough that one menu tick sees it, or none
+        (then it is pressed again). A busy machine can let two ticks see it: the marker then
+        passed `para` on its way one entry further, and is walked back to it."""
         limite = time.monotonic() + prazo
+        alem = para % 3 + 1 if seta == "Right" else (para + 1) % 3 + 1
         while True:
-            self.apertar(seta, duracao=TOQUE_CURTO)
-            # The key may still read as down for one pass of the library's event thread.
-            time.sleep(0.1)
-
-            def moveu():
-                vista = self.menu_na_entrada(self.tela())
-                return vista if vista not in (None, de) else None
-
-            try:
-                visto = esperar_ate(moveu, 1.0, "the marker to move")
-            except TempoEsgotado:
-                visto = self.menu_na_entrada(self.ultima_tela)
+            visto = self._tocar_seta(seta, de)
             if visto == para:
                 self.guardar_tela("menu-entrada-%d" % para)
+                return
+            if visto == alem:
+                self.guardar_tela("menu-entrada-%d-dois-ticks" % alem)
+                self._andar_ate(para, limite)
                 return
             if visto != de or time.monotonic() > limite:
                 caminho = self.guardar_tela("marcador-errado")
                 raise AssertionError("after %s from entry %d the menu shows entry %s, not %d; screen %s" % (
                     seta, de, visto, para, caminho))
-            # No menu tick fell within the press: press again.
+
+    def _tocar_seta(self, seta, de):
+        """Presses the arrow briefly; the entry the menu shows once the marker left `de`, or
+        what it shows a second later."""
+        self.apertar(seta, duracao=TOQUE_CURTO)
+        # The key may still read as down for one pass of the library's event thread.
+        time.sleep(0.1)
+
+        def moveu():
+            vista = self.menu_na_entrada(self.tela())
+            return vista if vista not in (None, de) else None
+
+        try:
+            return esperar_ate(moveu, 1.0, "the marker to move")
+        except TempoEsgotado:
+            return self.menu_na_entrada(self.ultima_tela)
+
+    def _andar_ate(self, entrada, limite):
+        """Walks the marker to `entrada` from wherever it stands, taking each press as it comes."""
+        atual = self.esperar(self.menu_na_entrada, max(1.0, limite - time.monotonic()), "menu")
+        while atual != entrada:
+            if time.monotonic() > limite:
+                caminho = self.guardar_tela("marcador-perdido")
+                raise AssertionError("the marker did not come back to entry %d; screen %s" % (entrada, caminho))
+            seta = "Right" if (entrada - atual) % 3 == 1 else "Left"
+            visto = self._tocar_seta(seta, atual)
+            if visto is None:
+                caminho = self.guardar_tela("menu-sumiu")
+                raise AssertionError("the menu went away under the arrows; screen %s" % caminho)
+            atual = visto
+        self.guardar_tela("menu-entrada-%d" % entrada)
 
     def esperar_tela_cheia(self, nome, prazo=10):
         return self.esperar_composicao(self.tela_cheia(nome), prazo, nome)
@@ -633,6 +740,11 @@ class Jogo:
 
     def resultado(self, tela, estagio, venceu):
         """True when the screen shows the result screen of that stage and outcome."""
+        return self.quadro_do_resultado(tela, estagio, venceu) is not None
+
+    def quadro_do_resultado(self, tela, estagio, venceu):
+        """The animation frame the result screen of that stage and outcome shows ("" for a screen
+        without animation), or None when the screen is another one."""
         fundo, animacao, posicao = RESULTADOS[(estagio, venceu)]
 
         def tela_de_resultado(quadro=None, sem_animacao=False):
@@ -644,11 +756,13 @@ class Jogo:
             return composicao
 
         if not animacao:
-            return composicao_guardada(fundo, tela_de_resultado).diferencas(tela)[0] == 0
+            return "" if composicao_guardada(fundo, tela_de_resultado).diferencas(tela)[0] == 0 else None
         if composicao_guardada((fundo, None), lambda: tela_de_resultado(sem_animacao=True)).diferencas(tela)[0]:
-            return False
-        return any(composicao_guardada((fundo, quadro), lambda: tela_de_resultado(quadro)).diferencas(tela)[0] == 0
-                   for quadro in animacao)
+            return None
+        for quadro in animacao:
+            if composicao_guardada((fundo, quadro), lambda: tela_de_resultado(quadro)).diferencas(tela)[0] == 0:
+                return quadro
+        return None
 
     def esperar_resultado(self, estagio, venceu, prazo):
         nome = "%s-estagio-%d" % ("vitoria" if venceu else "derrota", estagio)
@@ -698,17 +812,28 @@ class Jogo:
         return composicao
 
     def linha_dos_creditos(self, tela):
-        """The row of the credits picture at the top of the screen, or None when the
-        screen shows no window of it."""
+        """The row of the credits picture at the top of the screen, or None when the screen shows
+        no window of it. The credits scroll without a pause, so a screenshot often catches the
+        window between two of their frames: a screen whose rows all come from one or two
+        windows of the credits counts, and the top row's window is returned."""
         creditos = figura("creditos.bmp")
+        ultima = creditos.altura - ALTURA
 
         def linhas_por_conteudo():
             indice = {}
-            for r in range(creditos.altura - ALTURA + 1):
+            for r in range(creditos.altura):
                 indice.setdefault(creditos.linha(r), []).append(r)
             return indice
 
-        for r in composicao_guardada("linhas dos creditos", linhas_por_conteudo).get(tela.linha(0), []):
-            if all(tela.linha(y) == creditos.linha(r + y) for y in range(0, ALTURA, 20)):
-                return r
+        indice = composicao_guardada("linhas dos creditos", linhas_por_conteudo)
+        janelas = []
+        for y in range(0, ALTURA, 20):
+            possiveis = {r - y for r in indice.get(tela.linha(y), []) if 0 <= r - y <= ultima}
+            if not possiveis:
+                return None
+            janelas.append(possiveis)
+        for primeira in sorted(janelas[0]):
+            resto = [possiveis for possiveis in janelas if primeira not in possiveis]
+            if not resto or set.intersection(*resto):
+                return primeira
         return None

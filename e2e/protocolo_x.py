@@ -64,3 +64,34 @@ def pedir_fechamento(display, janela):
         _atomo(conexao, "WM_DELETE_WINDOW")
     finally:
         conexao.close()
+
+
+_GET_IMAGE = 73
+_Z_PIXMAP = 2
+
+
+def ler_pixels(display, janela, largura, altura):
+    """The window's pixels from (0, 0), `largura` x `altura`, as RGB bytes, asked of the server
+    directly (GetImage): no program to start, so many can be taken while a screen lasts. None
+    when the server does not keep them as 32-bit pixels of depth 24, which is what Xvfb does here."""
+    conexao = _abrir(display)
+    try:
+        conexao.sendall(struct.pack("<BBHIhhHHI", _GET_IMAGE, _Z_PIXMAP, 5, janela, 0, 0, largura, altura,
+                                    0xFFFFFFFF))
+        while True:
+            resposta = _ler(conexao, 32)
+            if resposta[0] == 0:
+                raise RuntimeError("the X server refused GetImage, error %d" % resposta[1])
+            if resposta[0] == 1:
+                break
+        dados = _ler(conexao, struct.unpack_from("<I", resposta, 4)[0] * 4)
+    finally:
+        conexao.close()
+    if resposta[1] != 24 or len(dados) != largura * altura * 4:
+        return None
+    # Little-endian 32-bit pixels: blue, green, red and a spare byte.
+    rgb = bytearray(largura * altura * 3)
+    rgb[0::3] = dados[2::4]
+    rgb[1::3] = dados[1::4]
+    rgb[2::3] = dados[0::4]
+    return bytes(rgb)

@@ -32,6 +32,16 @@ class Inicio(unittest.TestCase):
             self.assertEqual(jogo.esperar_fim(), 0)
             self.assertEqual(jogo.arquivos(), [])
 
+    def test_botao_de_fechar_durante_a_abertura_encerra_com_status_0(self):
+        with Jogo(self) as jogo:
+            # The intro starts as the window opens and lasts well under a second: the
+            # close button is pressed as soon as the window is there.
+            jogo.fechar_janela()
+            self.assertEqual(jogo.esperar_fim(), 0)
+            self.assertEqual(jogo.saida(), "")
+            self.assertEqual(jogo.erros(), "")
+            self.assertEqual(jogo.arquivos(), [])
+
     def test_sem_tela_sai_com_status_1_e_uma_linha_de_erro(self):
         with Jogo(self, com_tela=False) as jogo:
             self.assertEqual(jogo.esperar_fim(), 1)

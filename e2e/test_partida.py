@@ -1,5 +1,6 @@
 """Matches played through the keyboard, from the menu to their ends."""
 
+import os
 import time
 import unittest
 
@@ -33,6 +34,34 @@ class Partida(unittest.TestCase):
             self.assertEqual(jogo.erros(), "")
             self.assertEqual(jogo.arquivos(), [])
 
+    def test_botao_de_fechar_na_partida_sai_com_status_0_sem_imprimir_nem_gravar(self):
+        with Jogo(self) as jogo:
+            jogo.comecar_partida()
+            antes = jogo.pista(jogo.ultima_tela)
+            jogo.esperar(lambda tela: jogo.pista(tela) != antes, 5, "pista-andando")
+            jogo.fechar_janela()
+            self.assertEqual(jogo.esperar_fim(), 0)
+            self.assertEqual(jogo.saida(), "")
+            self.assertEqual(jogo.erros(), "")
+            self.assertEqual(jogo.arquivos(), [])
+
+    def test_sem_as_figuras_do_bandido_o_segundo_estagio_sai_com_status_1_e_uma_linha(self):
+        """The second stage's animal is loaded by the logic tick, on the timer's thread, when
+        the stage starts: a missing picture still ends the game the one way, naming it."""
+        with Jogo(self) as jogo:
+            jogo.comecar_partida()
+            os.remove(os.path.join(jogo.pasta, "bandido.bmp"))
+            jogo.apertar("Escape", duracao=TOQUE_LONGO)
+            jogo.esperar_resultado(1, venceu=True, prazo=5)
+            jogo.apertar("Return", duracao=TOQUE_LONGO)
+            self.assertEqual(jogo.esperar_fim(), 1)
+            linhas = jogo.erros().splitlines()
+            self.assertEqual(len(linhas), 1, jogo.erros())
+            self.assertIn('"bandido.bmp" from %s' % jogo.pasta, linhas[0])
+            self.assertIn("--data-dir", linhas[0])
+            self.assertEqual(jogo.saida(), "")
+            self.assertEqual(jogo.arquivos(), [])
+
     def test_p_congela_a_pista_com_o_aviso_e_p_de_novo_retoma(self):
         with Jogo(self) as jogo:
             jogo.comecar_partida()
@@ -40,25 +69,30 @@ class Partida(unittest.TestCase):
             jogo.esperar(lambda tela: jogo.pista(tela) != antes, 5, "pista-andando")
 
             jogo.alternar_pausa(pausado_depois=True)
-            parada = jogo.tela()
-            time.sleep(1.0)
-            depois = jogo.tela()
-            jogo.guardar_tela("um-segundo-pausado")
-            self.assertTrue(jogo.texto_pause(depois), "the pause text is gone while paused")
-            self.assertEqual(jogo.pista(parada), jogo.pista(depois), "the track moved while paused")
-            self.assertEqual(parada.rgb, depois.rgb, "the screen changed while paused")
+            parada = jogo.ultima_tela
+            self.assertTrue(jogo.texto_pause(parada))
+            # Five logic ticks' worth of screenshots, at least ten of them, all the same frame;
+            # then P must still resume the match, so the game was running all along.
+            olhadas = []
+            comeco = time.monotonic()
+            jogo.vigiar(lambda tela: tela.rgb != parada.rgb,
+                        lambda tela: olhadas.append(tela) or (len(olhadas) >= 10 and
+                                                              time.monotonic() - comeco >= 5 * TICK_DA_PISTA),
+                        prazo=30, descricao="a-tela-mudou-em-pausa")
 
             jogo.alternar_pausa(pausado_depois=False)
-            jogo.esperar(lambda tela: jogo.pista(tela) != jogo.pista(depois), 5, "pista-andando-de-novo")
+            jogo.esperar(lambda tela: jogo.pista(tela) != jogo.pista(parada), 5, "pista-andando-de-novo")
 
     def test_pista_acaba_sem_derrubada_valida_e_enter_volta_ao_menu(self):
         with Jogo(self) as jogo:
             jogo.comecar_partida()
             prazo = DURACAO_DO_ESTAGIO + 20
             jogo.esperar_resultado(1, venceu=False, prazo=prazo)
-            # The lost screen stays until Enter.
-            time.sleep(1.0)
-            self.assertTrue(jogo.resultado(jogo.tela(), 1, venceu=False), "the lost screen went away by itself")
+            # The lost screen stays until Enter, while its little cow swings through three frames.
+            vistos = set()
+            jogo.vigiar(lambda tela: not jogo.resultado(tela, 1, venceu=False),
+                        lambda tela: vistos.add(jogo.quadro_do_resultado(tela, 1, venceu=False)) or len(vistos) >= 3,
+                        prazo=30, descricao="a-tela-de-derrota-sumiu-sozinha")
             jogo.apertar("Return", duracao=TOQUE_CURTO)
             # A new pass of the main loop begins at once; if it still finds Enter down,
             # its menu takes that as entry 1 of the new world and the instructions show.
@@ -84,7 +118,7 @@ class Partida(unittest.TestCase):
     def test_partida_inteira_pula_o_primeiro_estagio_e_vence_o_segundo(self):
         with Jogo(self) as jogo:
             menu_confirmado = jogo.comecar_partida()
-            self.assertEqual(jogo.ler_placar(jogo.ultima_tela), 0)
+            jogo.conferir(lambda tela: jogo.ler_placar(tela) == 0, "a score of 0 at the start")
 
             # Stage 1: the cowgirl, at her start, already touches the animal.
             segundos = self.segurar(jogo, 1.0, "c")
@@ -94,28 +128,17 @@ class Partida(unittest.TestCase):
             jogo.esperar_resultado(1, venceu=True, prazo=5)
             jogo.apertar("Return", duracao=TOQUE_LONGO)
             jogo.esperar(lambda tela: jogo.riders_na_largada(tela, 2), 5, "largada-estagio-2")
-            self.assertIsNotNone(jogo.ler_rolagem(jogo.ultima_tela, "background2.bmp"),
-                                 "stage 2 must show its own track")
-            self.assertEqual(jogo.ler_placar(jogo.ultima_tela), primeiro, "a skipped stage must not double the score")
+            jogo.conferir(lambda tela: jogo.ler_rolagem(tela, "background2.bmp") is not None,
+                          "stage 2 showing its own track")
+            jogo.conferir(lambda tela: jogo.ler_placar(tela) == primeiro,
+                          "the score of stage 1, not doubled by the skip (%d)" % primeiro)
 
-            # Stage 2: the cowboy rides down until the animal blocks him at (20, 290);
-            # from there it is 32 px away and does not flee.
+            # Stage 2: the cowboy rides down until the animal blocks him, while the cowgirl scores.
             segundos = self.segurar(jogo, 1.5, "Down", "c")
             segundo = self.placar_parado(jogo)
             self.conferir_pontos_de_c(segundo - primeiro, segundos)
-            jogo.esperar(lambda tela: jogo.mostra_cena(tela, [(VAQUEIRO[:3], 20, 290), (ANIMAL[2][:2], 50, 300),
-                                                              (VAQUEIRA, 20, 340)]), 3, "vaqueiro-junto-do-boi")
-
-            # Wait for the scoring zone, then ride right and topple at once.
-            rolagem = self.esperar_rolagem(jogo, ROLAGEM_PARA_DERRUBAR, prazo=DURACAO_DO_ESTAGIO)
-            self.assertLessEqual(rolagem, ULTIMA_ROLAGEM_VALIDA, "the track was seen too late to topple in time")
-            jogo.segurar("Down", "Right", "KP_Home")
-            time.sleep(0.6)
-            jogo.soltar()
-            jogo.guardar_tela("derrubada-na-rolagem-%s" % rolagem)
-            self.assertEqual(jogo.ler_placar(jogo.tela()), segundo)
-
-            jogo.esperar_resultado(2, venceu=True, prazo=10)
+            # Toppling earns nothing: the recorded score below is twice this one, plus the time's.
+            self.derrubar_na_zona(jogo, "KP_Home")
             creditos = self.confirmar_e_acompanhar_creditos(jogo)
             fim_visto = time.time()
             linhas = esperar_ate(lambda: self.tres_linhas(jogo), 10, "the three lines on standard output")
@@ -139,6 +162,38 @@ class Partida(unittest.TestCase):
             jogo.apertar("q")
             jogo.esperar_menu(1)
             self.assertEqual(len(jogo.saida().splitlines()), 3)
+
+    @staticmethod
+    def derrubar_na_zona(jogo, tecla_de_derrubar, tentativas=3):
+        """From the start of stage 2 to its won screen: the cowboy rides down until the animal
+        blocks him at (20, 290) (he may be there already), 32 px from it so that it does not flee; once the track shows the
+        scoring zone he rides right and topples at once with `tecla_de_derrubar`.
+
+        The zone is open for four logic ticks. A screenshot read too late to topple within them
+        (a busy machine) cannot win the stage: the stage is then skipped, confirmed (which starts
+        stage 2 again without changing the score) and ridden anew."""
+        for tentativa in range(1, tentativas + 1):
+            # Already blocked by the animal, he stays where he is.
+            Partida.segurar(jogo, 1.5, "Down")
+            jogo.esperar(lambda tela: jogo.mostra_cena(tela, [(VAQUEIRO[:3], 20, 290), (ANIMAL[2][:2], 50, 300),
+                                                              (VAQUEIRA, 20, 340)]), 3, "vaqueiro-junto-do-boi")
+            rolagem, instante = Partida.esperar_rolagem(jogo, ROLAGEM_PARA_DERRUBAR, prazo=DURACAO_DO_ESTAGIO)
+            # Where the track may be once the keys are down: it went on while the screenshot
+            # was read, and the keys need a tick of their own.
+            ticks = (time.monotonic() - instante) / TICK_DA_PISTA + 1
+            if rolagem + PASSO_DA_PISTA * ticks <= ULTIMA_ROLAGEM_VALIDA:
+                jogo.segurar("Down", "Right", tecla_de_derrubar)
+                time.sleep(0.6)
+                jogo.soltar()
+                jogo.guardar_tela("derrubada-com-%s-na-rolagem-%s" % (tecla_de_derrubar, rolagem))
+                jogo.esperar_resultado(2, venceu=True, prazo=10)
+                return
+            jogo.guardar_tela("zona-vista-tarde-na-rolagem-%s-tentativa-%d" % (rolagem, tentativa))
+            jogo.apertar("Escape", duracao=TOQUE_LONGO)
+            jogo.esperar_resultado(2, venceu=True, prazo=5)
+            jogo.apertar("Return", duracao=TOQUE_LONGO)
+            jogo.esperar(lambda tela: jogo.riders_na_largada(tela, 2), 5, "largada-estagio-2-de-novo")
+        raise AssertionError("the scoring zone was seen too late %d times running" % tentativas)
 
     def conferir_pontos_de_c(self, pontos, segundos):
         """Points earned while C was held that long: 5 per paint tick, some ticks at least."""
@@ -171,12 +226,18 @@ class Partida(unittest.TestCase):
 
     @staticmethod
     def esperar_rolagem(jogo, alvo, prazo):
-        """Reads the track's scroll off the screen until it reaches `alvo`; returns it."""
+        """Reads the track's scroll off the screen until it reaches `alvo`; returns it and the
+        moment just before its screenshot was taken. The scroll only grows, so each reading
+        looks for the track from the last one on."""
         limite = time.monotonic() + prazo
+        desde = 0
         while time.monotonic() < limite:
-            rolagem = jogo.ler_rolagem(jogo.tela(), "background2.bmp")
-            if rolagem is not None and rolagem >= alvo:
-                return rolagem
+            instante = time.monotonic()
+            rolagem = jogo.ler_rolagem(jogo.tela(), "background2.bmp", range(desde, FIM_DA_PISTA + 31))
+            if rolagem is not None:
+                if rolagem >= alvo:
+                    return rolagem, instante
+                desde = rolagem
             time.sleep(0.02)
         raise TempoEsgotado("the track did not reach %d; last screen %s" % (alvo, jogo.guardar_tela("pista")))
 

@@ -30,6 +30,19 @@ class QuadroDeRecordes(unittest.TestCase):
             self.mostrar_quadro(jogo, [])
             self.assertEqual(jogo.arquivos(), ["recordes.txt"])
 
+    def test_botao_de_fechar_no_quadro_encerra_com_status_0_sem_mexer_nos_recordes(self):
+        with Jogo(self, recordes="1200\n845\n", contagem="2") as jogo:
+            jogo.escolher_no_menu(2, prazo=60)
+            jogo.apertar("Return")
+            jogo.esperar_composicao(jogo.quadro_de_recordes(["1200", "845"]), 10, "quadro")
+            jogo.fechar_janela()
+            self.assertEqual(jogo.esperar_fim(), 0)
+            self.assertEqual(jogo.saida(), "")
+            self.assertEqual(jogo.erros(), "")
+            self.assertEqual(jogo.arquivo("recordes.txt"), "1200\n845\n")
+            self.assertEqual(jogo.arquivo("temp2.txt"), "2")
+            self.assertEqual(jogo.arquivos(), ["recordes.txt", "temp2.txt"])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -3,14 +3,15 @@
 import os
 import shutil
 import tempfile
-import time
 import unittest
 
 import test_partida as partida
-from harness import ALTURA, ANIMAL, LARGURA, VAQUEIRA, VAQUEIRO, Composicao, Jogo, esperar_ate, figura
+from harness import ALTURA, LARGURA, Composicao, Jogo, esperar_ate, figura, ler_letreiro
 
-# The rows of the instruction picture that name the confirm key ("Press Enter").
+# The rows of the instruction picture that name the confirm key ("Press Enter"), and the
+# gold of its letters.
 FAIXA_DO_TITULO = (0, 426, LARGURA, ALTURA - 426)
+OURO = (250, 206, 70)
 
 
 def instrucoes(*esquecidos):
@@ -36,17 +37,17 @@ class Teclas(unittest.TestCase):
         caminho = self.arquivo_de_configuracao("# Space confirms\n[control]\nconfirm = SPACE\n")
         with Jogo(self, argumentos=["--config", caminho]) as jogo:
             jogo.esperar_menu(1, prazo=60)
-            # Enter confirms no more: the menu stays as it was.
+            # Enter confirms no more: after it the menu still answers the arrows, and shows
+            # nothing else on the way.
             jogo.apertar("Return")
-            time.sleep(1.0)
-            self.assertEqual(jogo.menu_na_entrada(jogo.tela()), 1, "Enter still confirms")
+            jogo.mover_marcador("Right", 1, 2)
+            jogo.mover_marcador("Left", 2, 1)
 
             jogo.apertar("space")
             jogo.esperar_composicao(instrucoes(FAIXA_DO_TITULO), 10, "instrucoes-com-espaco")
             # The closing title names Space now instead of Enter.
-            _, y, _, altura = FAIXA_DO_TITULO
-            self.assertTrue(any(jogo.ultima_tela.linha(linha) != figura("instrucoes2.bmp").linha(linha)
-                                for linha in range(y, y + altura)), "the title still reads as the picture's")
+            jogo.conferir(lambda tela: ler_letreiro(tela, FAIXA_DO_TITULO, OURO) == "Press SPACE",
+                          "the title reading Press SPACE")
             jogo.apertar("space")
             jogo.esperar_tela_cheia("telaPrimeiroEstagio.bmp")
             self.assertEqual(jogo.erros(), "")
@@ -76,20 +77,7 @@ class Teclas(unittest.TestCase):
             jogo.esperar_resultado(1, venceu=True, prazo=5)
             jogo.apertar("Return", duracao=partida.TOQUE_LONGO)
             jogo.esperar(lambda tela: jogo.riders_na_largada(tela, 2), 5, "largada-estagio-2")
-
-            # The cowboy rides down until the animal blocks him, 32 px from it.
-            partida.Partida.segurar(jogo, 1.5, "Down")
-            jogo.esperar(lambda tela: jogo.mostra_cena(tela, [(VAQUEIRO[:3], 20, 290), (ANIMAL[2][:2], 50, 300),
-                                                              (VAQUEIRA, 20, 340)]), 3, "vaqueiro-junto-do-boi")
-            rolagem = partida.Partida.esperar_rolagem(jogo, partida.ROLAGEM_PARA_DERRUBAR,
-                                                      prazo=partida.DURACAO_DO_ESTAGIO)
-            self.assertLessEqual(rolagem, partida.ULTIMA_ROLAGEM_VALIDA,
-                                 "the track was seen too late to topple in time")
-            jogo.segurar("Down", "Right", "Control_R")
-            time.sleep(0.6)
-            jogo.soltar()
-            jogo.guardar_tela("derrubada-com-ctrl-na-rolagem-%s" % rolagem)
-            jogo.esperar_resultado(2, venceu=True, prazo=10)
+            partida.Partida.derrubar_na_zona(jogo, "Control_R")
 
 
 if __name__ == "__main__":

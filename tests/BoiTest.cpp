@@ -108,16 +108,22 @@ protected:
 
 }  // namespace
 
-TEST_F(BoiTest, NasceCorrendoNoInicioSemValer)
+TEST_F(BoiTest, BoiNovoGalopaDaLargadaComAsFigurasDoSeuTipoENaoValeNada)
 {
-    Boi boi(1);
-    EXPECT_EQ(boi.posX, 50);
-    EXPECT_EQ(boi.posY, 300);
-    EXPECT_TRUE(boi.correndo);
-    EXPECT_FALSE(boi.valeu);
-    EXPECT_EQ(boi.desenho_atual, 0);
-    EXPECT_EQ(boi.pos, 0);
-    EXPECT_EQ(boi.tipo, 1);
+    for (int tipo : {1, 2}) {
+        SCOPED_TRACE("kind " + std::to_string(tipo));
+        Referencia ref(tipo);
+        ASSERT_TRUE(ref.carregada());
+        Boi boi(tipo);
+        // Its first frame is the gallop's first, where the animal starts.
+        clear_bitmap(tela);
+        boi.paintcow(tela, LONGE, LONGE, LONGE, LONGE);
+        EXPECT_EQ(ref.quadroEm(tela, 50, 300), 0);
+        EXPECT_FALSE(boi.valeu);
+        // Toppled at the start of its track, far from the zone: it counts for nothing.
+        boi.cair();
+        EXPECT_FALSE(boi.valeu);
+    }
 }
 
 TEST_F(BoiTest, GalopeAlternaOsDoisPrimeirosQuadrosENoNovoEstagioComecaPeloSegundo)
@@ -341,18 +347,4 @@ TEST_F(BoiTest, DistanciaArredondaParaCimaComOsXPrimeiro)
     EXPECT_EQ(boi.modulo(3, 8), 5);
     EXPECT_EQ(boi.modulo(8, 3), 5);
     EXPECT_EQ(boi.modulo(-4, 6), 10);
-}
-
-TEST(BoiSemFiguras, FiguraQueFaltaDizQualEOndeESaiComStatus1)
-{
-    DiretorioTemporario vazio(false);
-    EXPECT_EXIT(Boi boi(1), ::testing::ExitedWithCode(1), "\"malhada\\.bmp\" from .*brelumo-teste-");
-}
-
-TEST(BoiSemFiguras, SetBoiSemUmQuadroDoSegundoTipoDizQual)
-{
-    DiretorioTemporario dir;
-    std::remove("bandido5.bmp");
-    Boi boi(1);
-    EXPECT_EXIT(boi.setBoi(2), ::testing::ExitedWithCode(1), "\"bandido5\\.bmp\"");
 }

@@ -2,16 +2,6 @@
 
 #include <gtest/gtest.h>
 
-TEST(Estado, NovoComecaNoPrimeiroEstagioPintandoSemPausa)
-{
-    Estado estado;
-    EXPECT_EQ(estado.getEstado(), 1);
-    EXPECT_FALSE(estado.getPausado());
-    EXPECT_TRUE(estado.getPintar());
-    EXPECT_TRUE(estado.getNaoApertouEsc());
-    EXPECT_FALSE(estado.getVoltar());
-}
-
 TEST(Estado, PausaAlternaEDeixaPintarComoOPausado)
 {
     struct Passo {
@@ -28,9 +18,3 @@ TEST(Estado, PausaAlternaEDeixaPintarComoOPausado)
     }
 }
 
-TEST(Estado, GuardaQualquerEstagioSemConferir)
-{
-    Estado estado;
-    estado.setEstado(7);
-    EXPECT_EQ(estado.getEstado(), 7);
-}

@@ -4,27 +4,32 @@
 #include <gtest/gtest.h>
 
 #include "Ambiente.h"
+#include "Boi.h"
+#include "Saida.h"
+#include "Vaqueira.h"
+#include "Vaqueiro.h"
 
 namespace {
 
+// The world a match runs in: the questions are asked of its own facade, and a
+// tick is the paint tick's own frame, so what the frame asks (and forgets to
+// ask) is what the tests see.
 class FachadaColisaoTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        boi = new Boi(1);
-        vaqueira = new Vaqueira();
-        vaqueiro = new Vaqueiro();
-        vaqueiro->setBoi(boi);
-        fachada = new FachadaColisao(boi, vaqueiro, vaqueira);
+        soltarTodasAsTeclas();
+        mundo = new Saida;
+        boi = mundo->boi;
+        vaqueira = mundo->vaqueira;
+        vaqueiro = mundo->vaqueiro;
+        fachada = mundo->fachadaColisao;
     }
 
     void TearDown() override
     {
         soltarTodasAsTeclas();
-        delete fachada;
-        delete vaqueiro;
-        delete vaqueira;
-        delete boi;
+        delete mundo;
     }
 
     static void por(Personagem* p, int x, int y)
@@ -33,20 +38,15 @@ protected:
         p->posY = y;
     }
 
-    // One paint tick's questions and moves, in the world's order.
+    // One frame of a match, as the paint tick draws it.
     void umTique()
     {
-        int vaqueiroBoi = fachada->vaqueiroColidiuBoi();
-        int vaqueiraVaqueiro = fachada->vaqueiraColidiuVaqueiro();
-        int vaqueiroVaqueira = fachada->vaqueiroColidiuVaqueira();
-        int vaqueiraBoi = fachada->vaqueiraColidiuBoi();
-        bool vaqueiraDentro = fachada->seManteveNaTelaOuPista(vaqueira);
-        bool vaqueiroDentro = fachada->seManteveNaTelaOuPista(vaqueiro);
-        vaqueiro->mover(vaqueiroBoi, vaqueiroVaqueira, vaqueiroDentro);
-        vaqueira->mover(vaqueiraBoi, vaqueiraVaqueiro, vaqueiraDentro);
+        mundo->paintback();
+        mundo->desenhar_tudo(false);
     }
 
     DiretorioTemporario dir;
+    Saida* mundo = nullptr;
     Boi* boi = nullptr;
     Vaqueiro* vaqueiro = nullptr;
     Vaqueira* vaqueira = nullptr;

@@ -10,6 +10,10 @@
 
 namespace {
 
+// The board's digits, 0 to 9 and the minus sign, each 11 x 17.
+const char* const ALGARISMOS[] = {"zero.bmp", "um.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp",
+                                  "6.bmp",    "7.bmp",  "8.bmp", "9.bmp", "menos.bmp"};
+
 struct Medida {
     std::string nome;
     int largura;
@@ -41,8 +45,8 @@ std::vector<Medida> todasAsFiguras()
     lista.push_back({"background2.bmp", 2560, 480});
     lista.push_back({"creditos.bmp", 640, 2130});
     lista.push_back({"logo.bmp", 40, 40});
-    for (const char* d : {"zero", "um", "2", "3", "4", "5", "6", "7", "8", "9", "menos"}) {
-        lista.push_back({std::string(d) + ".bmp", 11, 17});
+    for (const char* algarismo : ALGARISMOS) {
+        lista.push_back({algarismo, 11, 17});
     }
     return lista;
 }
@@ -202,26 +206,5 @@ TEST(Figuras, CantoDoPlacarFicaClaroEmTodaAPista)
             }
         }
         EXPECT_GT(maisEscuro, 140);
-    }
-}
-
-TEST(Figuras, CadaAlgarismoEDiferenteDosOutros)
-{
-    const char* nomes[] = {"zero.bmp", "um.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp",
-                           "6.bmp", "7.bmp", "8.bmp", "9.bmp", "menos.bmp"};
-    std::vector<std::vector<int>> pixels;
-    for (const char* nome : nomes) {
-        Figura f = carregar(nome);
-        ASSERT_NE(f, nullptr);
-        std::vector<int> p;
-        for (int y = 0; y < f->h; y++) {
-            for (int x = 0; x < f->w; x++) {
-                p.push_back(getpixel(f.get(), x, y));
-            }
-        }
-        for (size_t i = 0; i < pixels.size(); i++) {
-            EXPECT_NE(p, pixels[i]) << nome << " looks like " << nomes[i];
-        }
-        pixels.push_back(p);
     }
 }

@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Ambiente.h"
+#include "Letreiro.h"
 #include "Teclas.h"
 
 namespace {
@@ -60,6 +62,46 @@ const Parte PARTES[] = {
     {"score rule", 0, 154, 639, 171},      {"control lines", 0, 372, 639, 411},   {"title", 0, 426, 639, 479},
 };
 
+// The colours the picture writes keys, actions and the title in.
+int branco() { return makecol(250, 248, 236); }
+int cinzaClaro() { return makecol(208, 204, 196); }
+int ouro() { return makecol(250, 206, 70); }
+
+// One line of words on the screen: where it is, and the colour of its letters.
+struct Linha {
+    std::string nome;
+    int x0;
+    int y0;
+    int x1;
+    int y1;
+    int (*cor)();
+};
+
+// The key boxes are read row by row: the action in grey, its keys in white.
+std::vector<Linha> linhas()
+{
+    std::vector<Linha> todas = {
+        {"title", 0, 426, 639, 479, ouro},
+        {"score rule", 0, 154, 639, 175, branco},
+        {"pause and skip", 0, 372, 639, 393, branco},
+        {"quit", 0, 394, 639, 415, branco},
+    };
+    const struct {
+        const char* jogador;
+        int x0;
+        int x1;
+    } caixas[] = {{"player 1", 20, 310}, {"player 2", 330, 620}};
+    for (const auto& caixa : caixas) {
+        for (int linha = 0; linha < 5; linha++) {
+            const int y = 244 + 21 * linha;
+            const std::string nome = std::string(caixa.jogador) + " row " + std::to_string(linha + 1);
+            todas.push_back({nome + " action", caixa.x0, y, caixa.x1, y + 20, cinzaClaro});
+            todas.push_back({nome + " keys", caixa.x0, y, caixa.x1, y + 20, branco});
+        }
+    }
+    return todas;
+}
+
 }  // namespace
 
 TEST_F(QuadroDeTeclasTest, ComAsTeclasPadraoNadaMuda)
@@ -97,5 +139,74 @@ TEST_F(QuadroDeTeclasTest, SoMudamAsPartesQueNomeiamUmaTeclaMudada)
         // The title and the boxes' own headings stay as drawn.
         EXPECT_FALSE(mudou(0, 0, 639, 60));
         EXPECT_FALSE(mudou(16, 208, 624, 239));
+    }
+}
+
+TEST_F(QuadroDeTeclasTest, AsPalavrasNomeiamAsTeclasEmVigor)
+{
+    struct Caso {
+        std::function<void()> mudar;
+        // What the changed lines read; every other line reads as on the picture.
+        std::vector<std::pair<std::string, std::string>> lidas;
+    };
+    const std::vector<std::pair<std::string, std::string>> caixaDoVaqueiro = {
+        {"player 1 row 1 action", "up"},     {"player 1 row 2 action", "down"},
+        {"player 1 row 2 keys", "DOWN"},     {"player 1 row 3 action", "left"},
+        {"player 1 row 3 keys", "LEFT"},     {"player 1 row 4 action", "right"},
+        {"player 1 row 4 keys", "RIGHT"},    {"player 1 row 5 action", "topple"},
+        {"player 1 row 5 keys", "7_PAD/RCONTROL"},
+    };
+    auto comCaixaDoVaqueiro = [&](std::string teclasDeCima) {
+        auto lidas = caixaDoVaqueiro;
+        lidas.push_back({"player 1 row 1 keys", teclasDeCima});
+        return lidas;
+    };
+    const std::vector<Caso> casos = {
+        {[] {}, {}},
+        {[] { Teclas::definir(Acao::VaqueiroCima, {KEY_I}); }, comCaixaDoVaqueiro("I")},
+        {[] { Teclas::definir(Acao::VaqueiroCima, {KEY_I, KEY_8_PAD}); }, comCaixaDoVaqueiro("I/8_PAD")},
+        {[] { Teclas::definir(Acao::VaqueiraPontuar, {KEY_V}); },
+         {{"score rule", "The COWGIRL scores points: hold V"},
+          {"player 2 row 1 action", "up"},
+          {"player 2 row 1 keys", "W"},
+          {"player 2 row 2 action", "down"},
+          {"player 2 row 2 keys", "S"},
+          {"player 2 row 3 action", "left"},
+          {"player 2 row 3 keys", "A"},
+          {"player 2 row 4 action", "right"},
+          {"player 2 row 4 keys", "D"},
+          {"player 2 row 5 action", "score"},
+          {"player 2 row 5 keys", "V"}}},
+        {[] { Teclas::definir(Acao::PularEstagio, {KEY_TAB}); }, {{"pause and skip", "P pause    TAB skip stage"}}},
+        {[] { Teclas::definir(Acao::Pausar, {KEY_PAUSE, KEY_F5}); },
+         {{"pause and skip", "PAUSE/F5 pause    ESC skip stage"}}},
+        {[] { Teclas::definir(Acao::Sair, {KEY_X}); }, {{"quit", "X quit"}}},
+        {[] { Teclas::definir(Acao::Confirmar, {KEY_SPACE}); }, {{"title", "Press SPACE"}}},
+        {[] { Teclas::definir(Acao::Confirmar, {KEY_ENTER, KEY_SPACE}); }, {{"title", "Press ENTER/SPACE"}}},
+    };
+    std::vector<std::string> naFigura;
+    for (const Linha& linha : linhas()) {
+        naFigura.push_back(lerTexto(figura, linha.x0, linha.y0, linha.x1, linha.y1, linha.cor()));
+    }
+    // The picture's own words, as the default keys leave them (a star stands
+    // among the title's letters, so the title is read only once written anew).
+    ASSERT_EQ(naFigura[1], "The COWGIRL scores points: hold C");
+    ASSERT_EQ(naFigura[2], "P pause    ESC skip stage");
+    ASSERT_EQ(naFigura[3], "Q quit");
+    for (const Caso& caso : casos) {
+        blit(figura, quadro, 0, 0, 0, 0, 640, 480);
+        Teclas::restaurarPadroes();
+        caso.mudar();
+        QuadroDeTeclas::desenhar(quadro);
+        const std::vector<Linha> todas = linhas();
+        for (std::size_t i = 0; i < todas.size(); i++) {
+            std::string esperada = naFigura[i];
+            for (const auto& [nome, texto] : caso.lidas) {
+                esperada = nome == todas[i].nome ? texto : esperada;
+            }
+            const Linha& l = todas[i];
+            EXPECT_EQ(lerTexto(quadro, l.x0, l.y0, l.x1, l.y1, l.cor()), esperada)
+                << l.nome << " with " << Teclas::listagem();
+        }
     }
 }

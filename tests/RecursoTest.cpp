@@ -6,9 +6,17 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "Ambiente.h"
+#include "Boi.h"
+#include "Estado.h"
+#include "Saida.h"
+#include "Temporizador.h"
+#include "Vaqueira.h"
+#include "Vaqueiro.h"
 
 namespace {
 
@@ -29,6 +37,24 @@ void limitarMemoria()
     }
 }
 
+void* volatile memoriaOcupada = nullptr;
+
+// Memory that earlier tests freed stays mapped and could hold a frame without
+// asking the system. Taking every free block of a megabyte or more leaves the
+// frame nowhere to come from but beyond the limit; smaller blocks stay free
+// for the message.
+void ocuparMemoriaLivre()
+{
+    constexpr std::size_t BLOCO = 1 << 20;
+    void* anterior = nullptr;
+    while (void* bloco = std::malloc(BLOCO)) {
+        // Chained through their first bytes, so the blocks are in use.
+        *static_cast<void**>(bloco) = anterior;
+        anterior = bloco;
+    }
+    memoriaOcupada = anterior;
+}
+
 }  // namespace
 
 TEST(Recurso, QuadroSemMemoriaDizOQueFaltouESaiComStatus1)
@@ -39,6 +65,7 @@ TEST(Recurso, QuadroSemMemoriaDizOQueFaltouESaiComStatus1)
     EXPECT_EXIT(
         {
             limitarMemoria();
+            ocuparMemoriaLivre();
             Recurso::criarQuadro(640, 480);
         },
         ::testing::ExitedWithCode(1), "^brelumo: cannot go on: no memory left for a 640x480 picture; close other");
@@ -64,4 +91,48 @@ TEST(Recurso, FigurasVemDaPastaEscolhidaENaoDaDeTrabalho)
     EXPECT_EXIT(Recurso::carregarFigura("nenhuma.bmp"), ::testing::ExitedWithCode(1),
                 "\"nenhuma\\.bmp\" from " + diretorioDasFiguras() + "; reinstall the game, or start it with --data-dir");
     Recurso::usarPasta("");
+}
+
+// Every picture is loaded through the one loader, so a missing one ends the game
+// the one way, naming the file and the folder, whoever asks for it: a character
+// as the world is made, the second stage's animal on the main thread or, when
+// the logic tick starts that stage, on the timer's own thread.
+TEST(Recurso, FiguraQueFaltaDizQualEOndeESaiComStatus1)
+{
+    struct Caso {
+        const char* falta;  // null: the folder holds no picture at all
+        std::function<void()> carregar;
+    };
+    const Caso casos[] = {
+        {nullptr, [] { Boi boi(1); }},
+        {"bandido5.bmp", [] { Boi boi(1); boi.setBoi(2); }},
+        {"vaqueiro.bmp", [] { Vaqueiro vaqueiro; }},
+        {"vaqueiro6.bmp", [] { Vaqueiro vaqueiro; }},
+        {"vaqueira.bmp", [] { Vaqueira vaqueira; }},
+        {"vaqueira3.bmp", [] { Vaqueira vaqueira; }},
+        {"bandido.bmp",
+         [] {
+             // The first stage won and Enter held: the next logic tick starts the second.
+             comecarSaida();
+             fundoX = FIM_DA_PISTA;
+             saida->boi->valeu = true;
+             segurar({KEY_ENTER});
+             install_int(gox, PERIODO_LOGICA);
+             rest(10 * PERIODO_LOGICA);
+         }},
+    };
+    // A forked child would have no timer thread: each case starts a fresh process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const Caso& c : casos) {
+        const std::string falta = c.falta != nullptr ? c.falta : "malhada.bmp";
+        SCOPED_TRACE(falta);
+        DiretorioTemporario dir(c.falta != nullptr);
+        if (c.falta != nullptr) {
+            std::remove(c.falta);
+        }
+        std::string nome = falta;
+        nome.insert(nome.find('.'), "\\");
+        EXPECT_EXIT(c.carregar(), ::testing::ExitedWithCode(1),
+                    "^brelumo: cannot load the picture \"" + nome + "\" from .*brelumo-teste-.*; reinstall the game");
+    }
 }

@@ -3,9 +3,11 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Ambiente.h"
+#include "Letreiro.h"
 #include "Boi.h"
 #include "Cenario.h"
 #include "Entrada.h"
@@ -26,6 +28,24 @@ protected:
     {
         delete mundo;
         soltarTodasAsTeclas();
+    }
+
+    // True when the screen shows the match frame that must follow from here: the
+    // first stage's track from the scroll, the score, then back to front the
+    // cowboy, the animal at its start and the cowgirl, each on the first picture
+    // of its cycle. The score is also read back as words.
+    bool mostraOQuadro(int rolagem, const char* pontos, int xVaqueiro, int yVaqueiro, int xVaqueira, int yVaqueira)
+    {
+        EXPECT_EQ(lerTexto(screen, 0, 0, 100, 30, 100), pontos);
+        BITMAP* esperado = create_bitmap(640, 480);
+        blit(mundo->cenario->quadro[0], esperado, rolagem, 0, 0, 0, 640, 480);
+        textout_ex(esperado, font, pontos, 10, 10, 100, -1);
+        draw_sprite(esperado, mundo->vaqueiro->vaqueiro[0], xVaqueiro, yVaqueiro);
+        draw_sprite(esperado, mundo->boi->boi[0], 50, 300);
+        draw_sprite(esperado, mundo->vaqueira->vaqueira[0], xVaqueira, yVaqueira);
+        bool igual = mesmosPixels(screen, esperado);
+        destroy_bitmap(esperado);
+        return igual;
     }
 
     DiretorioTemporario diretorio;
@@ -61,16 +81,20 @@ TEST(OrdemDeDesenho, DoMaisAltoAoMaisBaixoComOVaqueiroPorCimaNoEmpate)
     }
 }
 
-TEST_F(SaidaTest, MundoNovoComecaNoInicio)
+TEST_F(SaidaTest, MundoNovoMostraALargadaDoPrimeiroEstagioEOMenuNaPrimeiraEntrada)
 {
-    EXPECT_EQ(mundo->x, 0);
-    EXPECT_EQ(mundo->indice, 1);
-    EXPECT_EQ(mundo->estado->getEstado(), 1);
-    EXPECT_EQ(mundo->boi->tipo, 1);
-    EXPECT_EQ(mundo->vaqueiro->boi, mundo->boi);
-    EXPECT_EQ(mundo->recorde, nullptr);
-    EXPECT_EQ(mundo->buffer->w, 640);
-    EXPECT_EQ(mundo->buffer->h, 480);
+    // No key held: the first frame of a new world is the first stage's track
+    // from its start, no points, and the three characters at their start.
+    mundo->paintback();
+    mundo->desenhar_tudo(false);
+    EXPECT_TRUE(mostraOQuadro(0, "0", 20, 240, 20, 340));
+    BITMAP* malhada = load_bitmap("malhada.bmp", nullptr);
+    ASSERT_NE(malhada, nullptr);
+    EXPECT_TRUE(mesmosPixels(mundo->boi->boi[0], malhada));
+    destroy_bitmap(malhada);
+
+    mundo->paintMenu();
+    EXPECT_TRUE(figuraEm(screen, mundo->cavalinho, 93, 380));
 }
 
 TEST_F(SaidaTest, MenuAndaUmaEntradaPorToqueEDaAVolta)
@@ -188,23 +212,38 @@ TEST_F(SaidaTest, QuadroDaPartidaMoveOsVaqueirosEMostraTudo)
 {
     key[KEY_DOWN] = 1;
     key[KEY_D] = 1;
+    mundo->setX(300);
+    mundo->vaqueira->pontuacao = 35;
     mundo->paintback();
     mundo->desenhar_tudo(false);
     EXPECT_EQ(mundo->vaqueiro->getY(), 245);
     EXPECT_EQ(mundo->vaqueira->getX(), 25);
-    // Stacked by height: the animal (300) over the cowboy (245); the cowgirl (340) over both.
-    EXPECT_TRUE(figuraEm(screen, mundo->vaqueira->vaqueira[0], 25, 340));
-    for (int y = 0; y < 480; y += 37) {
-        EXPECT_EQ(getpixel(screen, 600, y), getpixel(mundo->buffer, 600, y));
-    }
+    // Back to front by height: the cowboy (245), the animal (300) over him, the
+    // cowgirl (340) over both.
+    EXPECT_TRUE(mostraOQuadro(300, "35", 20, 245, 25, 340));
 }
 
-TEST_F(SaidaTest, SegundoEstagioMostraOOutroFundo)
+TEST_F(SaidaTest, CadaEstagioMostraASuaPistaAPartirDaRolagem)
 {
-    mundo->setX(700);
-    mundo->estado->setEstado(2);
-    mundo->paintback();
-    EXPECT_TRUE(figuraEm(mundo->buffer, mundo->cenario->quadro[1], -700, 0));
+    struct Caso {
+        int estagio;
+        int rolagem;
+        const char* pista;
+    };
+    for (const Caso& c : {Caso{1, 0, "background.bmp"}, Caso{1, 700, "background.bmp"},
+                          Caso{2, 700, "background2.bmp"}, Caso{2, 1920, "background2.bmp"}}) {
+        SCOPED_TRACE(c.pista + std::string(" at ") + std::to_string(c.rolagem));
+        mundo->setX(c.rolagem);
+        mundo->estado->setEstado(c.estagio);
+        mundo->paintback();
+        BITMAP* pista = load_bitmap(c.pista, nullptr);
+        ASSERT_NE(pista, nullptr);
+        BITMAP* esperado = create_bitmap(640, 480);
+        blit(pista, esperado, c.rolagem, 0, 0, 0, 640, 480);
+        EXPECT_TRUE(mesmosPixels(mundo->buffer, esperado));
+        destroy_bitmap(esperado);
+        destroy_bitmap(pista);
+    }
 }
 
 TEST_F(SaidaTest, TelaDePerdaSoRepintaQuandoAFiguraMuda)

@@ -20,15 +20,6 @@ protected:
 
 }  // namespace
 
-TEST_F(VaqueiraTest, NasceEmbaixoSemPontos)
-{
-    Vaqueira vaqueira;
-    EXPECT_EQ(vaqueira.posX, 20);
-    EXPECT_EQ(vaqueira.posY, 340);
-    EXPECT_EQ(vaqueira.pontuacao, 0);
-    EXPECT_EQ(vaqueira.desenho_atual, 0);
-}
-
 TEST_F(VaqueiraTest, TabelaDePassosEPontosComCaminhosAbertosEFechados)
 {
     struct Caso {
@@ -42,27 +33,10 @@ TEST_F(VaqueiraTest, TabelaDePassosEPontosComCaminhosAbertosEFechados)
     const int L = NAO_COLIDIU;
     const int C = COLIDIU_EM_CIMA;
     const int B = COLIDIU_EMBAIXO;
-    // She starts every case at (100, 300) with no points.
+    // She starts every case at (100, 300) with no points. The steps both riders
+    // share are ridden in PersonagemTest; here, what only her keys and her score do.
     const Caso casos[] = {
-        {"no key", {}, B, L, true, 100, 300, 0},
         {"player 1's keys are not hers", {KEY_UP, KEY_7_PAD}, B, L, true, 100, 300, 0},
-        {"up, open", {KEY_W}, L, L, true, 100, 295, 0},
-        {"up, bull right above", {KEY_W}, C, L, true, 100, 300, 0},
-        {"up, cowboy right above", {KEY_W}, L, C, true, 100, 300, 0},
-        {"up, put back on the track", {KEY_W}, L, L, false, 100, 300, 0},
-        {"up, only the way down closed", {KEY_W}, B, B, true, 100, 295, 0},
-        {"down, open", {KEY_S}, L, L, true, 100, 305, 0},
-        {"down, bull level", {KEY_S}, B, L, true, 100, 300, 0},
-        {"down, cowboy level", {KEY_S}, L, B, true, 100, 300, 0},
-        {"down, put back on the track", {KEY_S}, L, L, false, 100, 300, 0},
-        {"down, only the way up closed", {KEY_S}, C, C, true, 100, 305, 0},
-        {"left, never refused", {KEY_A}, C, B, false, 95, 300, 0},
-        {"right, never refused", {KEY_D}, B, C, false, 105, 300, 0},
-        {"up-left, open", {KEY_W, KEY_A}, L, L, true, 95, 295, 0},
-        {"up-right, way up closed", {KEY_W, KEY_D}, L, C, true, 105, 300, 0},
-        {"down-left, way down closed", {KEY_S, KEY_A}, B, L, true, 95, 300, 0},
-        {"down-right, open", {KEY_S, KEY_D}, L, L, true, 105, 305, 0},
-        {"up and down: down wins", {KEY_W, KEY_S}, L, L, true, 100, 305, 0},
         {"score, bull right above", {KEY_C}, C, L, true, 100, 300, 5},
         {"score, bull level", {KEY_C}, B, L, true, 100, 300, 5},
         {"score, not touching the bull", {KEY_C}, L, C, true, 100, 300, 0},
@@ -146,23 +120,5 @@ TEST_F(VaqueiraTest, GuardarLimitaA9999EPassaOResto)
         vaqueira.guardarPontuacao();
         EXPECT_EQ(vaqueira.pontuacao, c.guardados);
         EXPECT_EQ(limpo.ler("recordes.txt"), c.arquivo);
-    }
-}
-
-TEST(VaqueiraSemFiguras, FiguraQueFaltaDizQualEOndeESaiComStatus1)
-{
-    struct Caso {
-        const char* nome;
-        const char* mensagem;
-    };
-    const Caso casos[] = {
-        {"vaqueira.bmp", "\"vaqueira\\.bmp\" from .*brelumo-teste-"},
-        {"vaqueira3.bmp", "\"vaqueira3\\.bmp\" from .*brelumo-teste-"},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        DiretorioTemporario dir;
-        std::remove(c.nome);
-        EXPECT_EXIT(Vaqueira vaqueira, ::testing::ExitedWithCode(1), c.mensagem);
     }
 }

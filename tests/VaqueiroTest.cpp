@@ -23,17 +23,10 @@ protected:
 
 }  // namespace
 
-TEST_F(VaqueiroTest, NasceNoTopoDaPistaCavalgando)
-{
-    Vaqueiro vaqueiro;
-    EXPECT_EQ(vaqueiro.posX, 20);
-    EXPECT_EQ(vaqueiro.posY, 240);
-    EXPECT_TRUE(vaqueiro.correndo);
-    EXPECT_EQ(vaqueiro.actualFrame, 0);
-}
-
 TEST_F(VaqueiroTest, TabelaDePassosComCaminhosAbertosEFechados)
 {
+    // The steps both riders share are ridden in PersonagemTest; here, what only
+    // his keys and his topple do.
     struct Caso {
         const char* nome;
         std::vector<int> teclas;
@@ -43,29 +36,10 @@ TEST_F(VaqueiroTest, TabelaDePassosComCaminhosAbertosEFechados)
         int xFinal, yFinal;
     };
     const int L = NAO_COLIDIU;
-    const int C = COLIDIU_EM_CIMA;
     const int B = COLIDIU_EMBAIXO;
     const Caso casos[] = {
-        {"no key", {}, 100, 300, L, L, true, 100, 300},
         {"player 2's keys are not his", {KEY_W, KEY_D}, 100, 300, L, L, true, 100, 300},
-        {"up, open", {KEY_UP}, 100, 300, L, L, true, 100, 295},
-        {"up, bull right above", {KEY_UP}, 100, 300, C, L, true, 100, 300},
-        {"up, cowgirl right above", {KEY_UP}, 100, 300, L, C, true, 100, 300},
-        {"up, put back on the track", {KEY_UP}, 100, 300, L, L, false, 100, 300},
-        {"up, only the way down closed", {KEY_UP}, 100, 300, B, B, true, 100, 295},
-        {"down, open", {KEY_DOWN}, 100, 300, L, L, true, 100, 305},
-        {"down, bull level", {KEY_DOWN}, 100, 300, B, L, true, 100, 300},
-        {"down, cowgirl level", {KEY_DOWN}, 100, 300, L, B, true, 100, 300},
-        {"down, put back on the track", {KEY_DOWN}, 100, 300, L, L, false, 100, 300},
-        {"down, only the way up closed", {KEY_DOWN}, 100, 300, C, C, true, 100, 305},
-        {"left, never refused", {KEY_LEFT}, 100, 300, C, B, false, 95, 300},
-        {"right, never refused", {KEY_RIGHT}, 100, 300, B, C, false, 105, 300},
         {"right past the track's edge", {KEY_RIGHT}, 500, 300, L, L, true, 505, 300},
-        {"up-left, open", {KEY_UP, KEY_LEFT}, 100, 300, L, L, true, 95, 295},
-        {"up-right, way up closed", {KEY_UP, KEY_RIGHT}, 100, 300, C, L, true, 105, 300},
-        {"down-left, way down closed", {KEY_DOWN, KEY_LEFT}, 100, 300, L, B, true, 95, 300},
-        {"down-right, open", {KEY_DOWN, KEY_RIGHT}, 100, 300, L, L, true, 105, 305},
-        {"up and down: down wins", {KEY_UP, KEY_DOWN}, 100, 300, L, L, true, 100, 305},
         {"keypad 7 alone", {KEY_7_PAD}, 100, 300, L, L, true, 100, 300},
         {"up, left and 7: up-left", {KEY_UP, KEY_LEFT, KEY_7_PAD}, 100, 300, L, L, true, 95, 295},
         {"up, right and 7", {KEY_UP, KEY_RIGHT, KEY_7_PAD}, 100, 300, L, L, true, 105, 295},
@@ -199,23 +173,5 @@ TEST_F(VaqueiroTest, PoseDaDerrubadaDuraUmTiqueNoPassoDaCavalgada)
     destroy_bitmap(tela);
     for (BITMAP* q : ref) {
         destroy_bitmap(q);
-    }
-}
-
-TEST(VaqueiroSemFiguras, FiguraQueFaltaDizQualEOndeESaiComStatus1)
-{
-    struct Caso {
-        const char* nome;
-        const char* mensagem;
-    };
-    const Caso casos[] = {
-        {"vaqueiro.bmp", "\"vaqueiro\\.bmp\" from .*brelumo-teste-"},
-        {"vaqueiro6.bmp", "\"vaqueiro6\\.bmp\" from .*brelumo-teste-"},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        DiretorioTemporario dir;
-        std::remove(c.nome);
-        EXPECT_EXIT(Vaqueiro vaqueiro, ::testing::ExitedWithCode(1), c.mensagem);
     }
 }
