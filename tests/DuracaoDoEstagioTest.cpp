@@ -62,14 +62,16 @@ protected:
 
 // A stage runs as long as its track scrolls: the ticks the track takes, at the
 // period the game gives the logic tick when it starts a stage. Enter on the
-// first stage's won screen starts the second one with the same ticks the match
-// loop installs for the first.
+// first stage's won screen starts the second one, and the match loop installs
+// the same ticks for it as for the first.
 TEST_F(DuracaoDoEstagioTest, CadaEstagioDuraVinteECincoSegundosEDoisDecimos)
 {
     const int ticksDoPrimeiro = ticksAteOFimDaPista();
     saida->boi->valeu = true;
     segurar({KEY_ENTER});
     gox();
+    // The match loop puts the ticks in place for the new stage, as it does for the first.
+    Temporizador::atenderPintar(Temporizador::olharPintar());
     const long periodoDaLogica = periodoInstalado(gox);
     const long periodoDaPintura = periodoInstalado(rodarJogo);
     remove_int(gox);
