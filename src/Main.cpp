@@ -14,6 +14,7 @@
 #include "Janela.h"
 #include "Opcoes.h"
 #include "Recurso.h"
+#include "Som.h"
 #include "Teclas.h"
 #include "Temporizador.h"
 
@@ -123,6 +124,7 @@ void init(const Opcoes& opcoes)
     }
     set_window_title("Brelumo");
     vigiarBotaoDeFechar();
+    Som::iniciar(opcoes.mudo, Configuracao::volumeDosEfeitos(), Configuracao::volumeDaMusica());
     // The intro plays inside the constructor; nothing of it is needed afterwards.
     delete new Apresentacao;
 }

@@ -3,6 +3,7 @@
 #include "Colisao.h"
 #include "Entrada.h"
 #include "Recurso.h"
+#include "Som.h"
 
 namespace {
 
@@ -51,7 +52,11 @@ void Vaqueira::carregarFiguras()
     }
 }
 
-void Vaqueira::pontuar() { pontuacao += PONTOS_POR_TOQUE; }
+void Vaqueira::pontuar()
+{
+    pontuacao += PONTOS_POR_TOQUE;
+    Som::tocar(Evento::Ponto, getCentroX());
+}
 
 void Vaqueira::paintcowgirl(BITMAP* bmp)
 {
