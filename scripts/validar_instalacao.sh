@@ -58,7 +58,7 @@ passo cmake --install "$construcao" --prefix "$prefixo"
 desktop=share/applications/$ID.desktop
 metainfo=share/metainfo/$ID.metainfo.xml
 manual=share/man/man6/brelumo.6
-esperados=(bin/brelumo share/brelumo/menu.bmp "$desktop" "$metainfo" "$manual" share/doc/brelumo/README.md)
+esperados=(bin/brelumo share/brelumo/menu.bmp share/brelumo/musica_menu.wav "$desktop" "$metainfo" "$manual" share/doc/brelumo/README.md)
 for lado in "${TAMANHOS_DE_ICONE[@]}"; do
     esperados+=("share/icons/hicolor/${lado}x${lado}/apps/$ID.png")
 done
