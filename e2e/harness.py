@@ -261,9 +261,10 @@ class Jogo:
         without `com_figuras` the game's folder starts empty; `ambiente` adds to (or, with None
         values, removes from) the game's environment. HOME is a scratch folder of the test's own
         and the XDG folders are unset, so no player's settings or scores are read; `configuracao`
-        is the text of the settings file the game finds there. With `com_som` that HOME's ALSA
-        settings send the default sound device to a WAV file (`som_capturado()` reads it);
-        without it the game finds no sound device at all."""
+        is the text of the settings file the game finds there. With `com_som` the ALSA settings
+        of the game's HOME (that scratch one, or the one `ambiente` names) send the default
+        sound device to a WAV file (`som_capturado()` reads it); without it the game finds no
+        sound device at all."""
         self.nome = teste.id().split(".", 1)[-1] if teste is not None else "sessao"
         self.recordes = recordes
         self.contagem = contagem
@@ -296,8 +297,6 @@ class Jogo:
                 os.makedirs(os.path.join(self.casa, ".config", "brelumo"))
                 with open(os.path.join(self.casa, ".config", "brelumo", "brelumo.ini"), "w") as arquivo:
                     arquivo.write(self.configuracao)
-            if self.com_som:
-                escrever_captura_de_som(self.casa, os.path.join(self.raiz, "som.wav"))
             for nome in os.listdir(pasta_das_figuras()) if self.com_figuras else []:
                 if nome.lower().endswith((".bmp", ".wav")):
                     os.symlink(os.path.join(pasta_das_figuras(), nome), os.path.join(self.pasta, nome))
@@ -328,6 +327,8 @@ class Jogo:
                     env.pop(nome, None)
                 else:
                     env[nome] = valor
+            if self.com_som:
+                escrever_captura_de_som(env["HOME"], os.path.join(self.raiz, "som.wav"))
             self._saida = open(os.path.join(self.raiz, "stdout.txt"), "wb")
             self._erros = open(os.path.join(self.raiz, "stderr.txt"), "wb")
             self.processo = subprocess.Popen(
