@@ -155,7 +155,7 @@ class Som(unittest.TestCase):
             jogo.mover_marcador("Right", 1, 2)
             # The menu is listening; a device opened at start-up would have its file by now.
             time.sleep(1.0)
-            self.assertIsNone(jogo.som_capturado(), "--mute opened the sound device")
+            self.assertTrue(jogo.som_capturado() is None, "--mute opened the sound device")
             self.assertEqual(jogo.erros(), "")
 
     def test_sem_dispositivo_de_som_o_jogo_chega_ao_menu_e_joga_com_no_maximo_uma_linha_de_erro(self):
