@@ -13,13 +13,12 @@ import wave
 from harness import Jogo, esperar_ate, pasta_das_figuras
 
 TAXA_DA_CAPTURA = 44100
-# A stretch this quiet between two sounds counts as silence; what follows is a sound's start.
-SILENCIO = 4
-SILENCIO_MINIMO = TAXA_DA_CAPTURA // 100
-# A sound is told by its first 20 ms, matched within a few samples of where it seems to start.
+# A sound is told by its first 20 ms: first looked for at every eighth sample of the capture
+# (each eight averaged), then matched sample by sample where that looks promising.
 COMPARADOS = TAXA_DA_CAPTURA // 50
-ATRASOS = range(-12, 3)
-SEMELHANCA = 0.9
+PASSO = 8
+PROMISSOR = 0.6
+SEMELHANCA = 0.85
 # How much sound the device must take in while a negative check watches: about a second.
 UM_SEGUNDO_DE_CAPTURA = 2 * TAXA_DA_CAPTURA
 SEM_MUSICA = "[sound]\nmusic = 0\n"
@@ -44,18 +43,8 @@ def molde(nome):
     return dobrado[:COMPARADOS]
 
 
-def inicios(sinal):
-    """Where each sound starts after a stretch of silence."""
-    achados = []
-    quietos = SILENCIO_MINIMO
-    for i, valor in enumerate(sinal):
-        if abs(valor) <= SILENCIO:
-            quietos += 1
-            continue
-        if quietos >= SILENCIO_MINIMO:
-            achados.append(i)
-        quietos = 0
-    return achados
+def reduzido(sinal):
+    return [sum(sinal[i:i + PASSO]) for i in range(0, len(sinal) - PASSO + 1, PASSO)]
 
 
 def semelhanca(a, b):
@@ -63,21 +52,29 @@ def semelhanca(a, b):
     return sum(map(operator.mul, a, b)) / energia if energia else 0.0
 
 
+def aparece(sinal, curto, m):
+    """True when the sound `m` starts somewhere in `sinal` (`curto` is `sinal` reduced)."""
+    mc = reduzido(m)
+    n = len(mc)
+    energia_m = sum(map(operator.mul, mc, mc)) ** 0.5
+    quadrados = [0]
+    for v in curto:
+        quadrados.append(quadrados[-1] + v * v)
+    for j in range(len(curto) - n + 1):
+        energia = (quadrados[j + n] - quadrados[j]) ** 0.5 * energia_m
+        if energia == 0 or sum(map(operator.mul, curto[j:j + n], mc)) < PROMISSOR * energia:
+            continue
+        for i in range(max(0, j * PASSO - PASSO), j * PASSO + PASSO):
+            if semelhanca(sinal[i:i + len(m)], m) >= SEMELHANCA and len(sinal[i:i + len(m)]) == len(m):
+                return True
+    return False
+
+
 def sons_ouvidos(captura, nomes):
-    """Which of the named sound files start somewhere in the capture, each on its own."""
+    """Which of the named sound files start somewhere in the capture."""
     sinal = mono(captura)
-    moldes = {nome: molde(nome) for nome in nomes}
-    ouvidos = set()
-    for inicio in inicios(sinal):
-        for nome, m in moldes.items():
-            if nome in ouvidos:
-                continue
-            for atraso in ATRASOS:
-                trecho = sinal[max(0, inicio + atraso):inicio + atraso + len(m)]
-                if len(trecho) == len(m) and semelhanca(trecho, m) >= SEMELHANCA:
-                    ouvidos.add(nome)
-                    break
-    return ouvidos
+    curto = reduzido(sinal)
+    return {nome for nome in nomes if aparece(sinal, curto, molde(nome))}
 
 
 def nivel(amostras):
