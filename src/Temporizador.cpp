@@ -161,6 +161,7 @@ void tickDePulo(Estado* estado)
         esperarConfirmacao(estado);
         return;
     }
+    Som::tocar(Evento::Confirmar, MEIO_DA_TELA);
     comecarSegundoEstagio(estado);
     estado->setNaoApertouEsc(true);
 }
