@@ -14,6 +14,7 @@ To run them by hand from the source folder, after a build in build/:
     BRELUMO_BIN=build/brelumo BRELUMO_ASSETS=build/assets python3 -m unittest discover -s e2e -v
 """
 
+import array
 import ctypes
 import os
 import re
@@ -199,6 +200,33 @@ def ler_letreiro(tela, retangulo, cor):
     return None
 
 
+# These machines have no sound card: ALSA's default device becomes a WAV file. The plug
+# turns the library's unsigned samples into the file's signed ones, so silence is 0.
+CAPTURA_DE_SOM = """pcm.!default { type plug; slave { pcm "captura"; format S16_LE; rate 44100; channels 2 } }
+pcm.captura { type file; slave.pcm "null"; file "%s"; format "wav" }
+"""
+
+
+def escrever_captura_de_som(casa, arquivo):
+    """Writes the ALSA settings of a scratch HOME that capture the game's sound in `arquivo`."""
+    with open(os.path.join(casa, ".asoundrc"), "w") as asoundrc:
+        asoundrc.write(CAPTURA_DE_SOM % arquivo)
+
+
+def ler_captura_de_som(arquivo):
+    """The samples written so far, left and right in turn; None when there is no file. A game
+    still running (or killed) has not set the header's lengths: the data runs to the file's end."""
+    try:
+        with open(arquivo, "rb") as captura:
+            dados = captura.read()
+    except OSError:
+        return None
+    inicio = dados.find(b"data")
+    if inicio < 0:
+        return []
+    return array.array("h", dados[inicio + 8:len(dados) - (len(dados) - inicio - 8) % 4])
+
+
 class TempoEsgotado(AssertionError):
     pass
 
@@ -271,7 +299,7 @@ class Jogo:
 
     def __init__(self, teste, recordes=None, contagem=None, com_tela=True, argumentos=(), escala=1,
                  tamanho_da_tela=(1024, 768), binario=None, com_figuras=True, ambiente=None, configuracao=None,
-                 figuras_avulsas=(), servidor=None):
+                 figuras_avulsas=(), servidor=None, com_som=True):
         """`argumentos` go to the game's command line; the window is expected `escala` times the
         game's picture, on an X screen of `tamanho_da_tela`. `binario` replaces BRELUMO_BIN;
         without `com_figuras` the game's folder starts empty; `ambiente` adds to (or, with None
@@ -279,7 +307,10 @@ class Jogo:
         and the XDG folders are unset, so no player's settings or scores are read; `configuracao`
         is the text of the settings file the game finds there. `figuras_avulsas` names pictures
         linked into the game's folder even without `com_figuras`. `servidor`, a ServidorX of the
-        test's own, saves starting one for each of many short runs; it is left running."""
+        test's own, saves starting one for each of many short runs; it is left running. With
+        `com_som` the ALSA settings of the game's HOME (that scratch one, or the one `ambiente`
+        names) send the default sound device to a WAV file (`som_capturado()` reads it); without
+        it the game finds no sound device at all."""
         self.nome = teste.id().split(".", 1)[-1] if teste is not None else "sessao"
         self.recordes = recordes
         self.contagem = contagem
@@ -294,6 +325,7 @@ class Jogo:
         self.figuras_avulsas = list(figuras_avulsas)
         self.servidor = servidor
         self.servidor_proprio = servidor is None
+        self.com_som = com_som
         self.processo = None
         self.janela = None
         self.ultima_tela = None
@@ -314,7 +346,7 @@ class Jogo:
                 with open(os.path.join(self.casa, ".config", "brelumo", "brelumo.ini"), "w") as arquivo:
                     arquivo.write(self.configuracao)
             for nome in os.listdir(pasta_das_figuras()) if self.com_figuras else self.figuras_avulsas:
-                if nome.lower().endswith(".bmp"):
+                if nome.lower().endswith((".bmp", ".wav")):
                     os.symlink(os.path.join(pasta_das_figuras(), nome), os.path.join(self.pasta, nome))
             if self.recordes is not None:
                 self.escrever("recordes.txt", self.recordes)
@@ -344,6 +376,8 @@ class Jogo:
                     env.pop(nome, None)
                 else:
                     env[nome] = valor
+            if self.com_som and env.get("HOME"):
+                escrever_captura_de_som(env["HOME"], os.path.join(self.raiz, "som.wav"))
             self._saida = open(os.path.join(self.raiz, "stdout.txt"), "wb")
             self._erros = open(os.path.join(self.raiz, "stderr.txt"), "wb")
             self.processo = subprocess.Popen(
@@ -444,6 +478,11 @@ class Jogo:
                 return arquivo.read().decode("utf-8", "replace")
         except OSError:
             return ""
+
+    def som_capturado(self):
+        """What the game has sent to the sound device so far, 16-bit samples with left and
+        right in turn; None when it opened no device."""
+        return ler_captura_de_som(os.path.join(getattr(self, "raiz", ""), "som.wav"))
 
     def arquivo(self, nome):
         """The text of a file in the game's folder, or None when there is none."""

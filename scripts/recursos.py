@@ -13,6 +13,11 @@ presses its keys and reads its screen). The script plays one session:
 and then a second, short one in a window enlarged twice (--scale 2, on a
 larger X screen): CPU at the menu and in a running match.
 
+Both play with their sound on: the harness gives every run a HOME whose ALSA
+default device writes what the game mixes to a file, and each session checks
+that sound reached it. The memory the sounds take is their samples as loaded
+(16 bits each, as in the WAV files beside the pictures).
+
 CPU is the whole process (every thread): utime + stime from /proc/<pid>/stat
 over a window of wall time, as a share of one core. Memory is VmRSS from
 /proc/<pid>/status. Every figure is read off the running game; the screen is
@@ -314,6 +319,7 @@ def sessao_ampliada(medidas):
         medidas.cpu["menu_x2"] = cpu_na_tela(jogo, lambda tela: jogo.menu_na_entrada(tela) == 1, "menu-x2")
         jogo.comecar_partida()
         medidas.cpu["partida_x2"] = medir_partida_correndo(jogo)
+        com_som(jogo)
         jogo.apertar("q", duracao=harness.TOQUE)
         jogo.esperar_fim(20)
 
@@ -329,7 +335,21 @@ def sessao(medidas):
         medidas.cpu["menu"] = cpu_na_tela(jogo, lambda tela: jogo.menu_na_entrada(tela) == 1, "menu")
         medir_passes(jogo, medidas)
         medir_partida(jogo, medidas, derrota)
+        com_som(jogo)
         return jogo.capturas
+
+
+def com_som(jogo):
+    """The figures count the sound's cost only if the game really played through the capture device."""
+    if not jogo.som_capturado():
+        raise FalhaDeMedida("the game sent no sound to the capture device")
+
+
+def memoria_dos_sons_kib(pasta):
+    """Every sound's samples, which the game keeps loaded from start to end."""
+    cabecalho = 44
+    return sum(os.path.getsize(os.path.join(pasta, nome)) - cabecalho
+               for nome in os.listdir(pasta) if nome.endswith(".wav")) // KIB
 
 
 # ---- the table ---------------------------------------------------------------
@@ -362,6 +382,7 @@ def avaliar(medidas, limites):
     linha("CPU, menu, window x2", medidas.cpu["menu_x2"], "%.1f %% of a core", limites["ocioso"], "%")
     linha("CPU, running match, window x2", medidas.cpu["partida_x2"], "%.1f %% of a core", limites["partida"], "%")
     linha("VmRSS at the menu after start-up", medidas.memoria_inicial, "%d KiB", None, "")
+    linha("of it, every sound's samples", memoria_dos_sons_kib(os.environ["BRELUMO_ASSETS"]), "%d KiB", None, "")
     linha("VmRSS after 1 pass", medidas.memoria_um_passe, "%d KiB", None, "")
     linha("VmRSS after %d passes" % PASSES_DO_LACO, medidas.memoria_final, "%d KiB", None, "")
     linha("VmRSS growth over %d passes" % PASSES_DO_LACO, medidas.crescimento(), "%+d KiB",

@@ -70,6 +70,7 @@ instalados_para_a_area_de_trabalho() {  # instalados_para_a_area_de_trabalho <pr
 }
 instalados_para_a_area_de_trabalho "$prefixo" "default layout"
 [ -s "$prefixo/share/brelumo/menu.bmp" ] || queixa share/brelumo/menu.bmp "not installed"
+[ -s "$prefixo/share/brelumo/musica_menu.wav" ] || queixa share/brelumo/musica_menu.wav "not installed"
 [ -x "$prefixo/bin/brelumo" ] || queixa bin/brelumo "not executable"
 
 # Each icon is a PNG of the size its folder names.

@@ -5,6 +5,7 @@
 
 #include "Figuras.h"
 #include "Recurso.h"
+#include "Som.h"
 
 namespace {
 
@@ -123,8 +124,17 @@ void Boi::validarBoi()
 void Boi::cair()
 {
     // A bull already down keeps its fall going but is judged again where it lies.
+    const bool caiuAgora = correndo;
+    const bool jaValia = valeu;
     correndo = false;
     validarBoi();
+    // The thud is heard as it falls; the chime each time a toppling comes to count.
+    if (caiuAgora) {
+        Som::tocar(Evento::Derrubada, getCentroX());
+    }
+    if (valeu && (caiuAgora || !jaValia)) {
+        Som::tocar(Evento::DerrubadaValida, getCentroX());
+    }
 }
 
 void Boi::carregarFiguras(int i)

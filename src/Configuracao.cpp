@@ -16,6 +16,7 @@
 #include "Caminhos.h"
 #include "Entrada.h"
 #include "Janela.h"
+#include "Som.h"
 #include "Teclas.h"
 
 namespace {
@@ -27,6 +28,14 @@ const char* const ENTRADA_DA_ESCALA = "scale";
 constexpr std::size_t TAMANHO_MAXIMO_DO_ARQUIVO = 16 * 1024;
 
 int escalaPedida = 0;
+
+// The [sound] section: one volume an entry, from silent to full.
+const char* const SECAO_DO_SOM = "sound";
+struct EntradaDeVolume {
+    const char* entrada;
+    int volume;
+};
+EntradaDeVolume volumes[] = {{"effects", Som::VOLUME_MAXIMO}, {"music", Som::VOLUME_MAXIMO}};
 
 // One line per bad entry, naming the file and the entry, so a player can find
 // the typo; the game goes on with that entry's default.
@@ -73,6 +82,12 @@ std::string entradasDaSecao(const std::string& secao)
         return ENTRADA_DA_ESCALA;
     }
     std::string lista;
+    if (mesmoNome(secao, SECAO_DO_SOM)) {
+        for (const EntradaDeVolume& v : volumes) {
+            lista += (lista.empty() ? "" : ", ") + std::string(v.entrada);
+        }
+        return lista;
+    }
     for (Acao acao : Teclas::acoes()) {
         if (mesmoNome(secao, Teclas::secao(acao))) {
             lista += (lista.empty() ? "" : ", ") + std::string(Teclas::entrada(acao));
@@ -90,7 +105,7 @@ std::string secoesConhecidas()
             lista += secao + ", ";
         }
     }
-    return lista + SECAO_DA_TELA;
+    return lista + SECAO_DA_TELA + ", " + SECAO_DO_SOM;
 }
 
 // Key names separated by blanks, each listed once. False, with the name, at
@@ -144,6 +159,39 @@ void lerEscalaDaEntrada(const std::string& arquivo, const std::string& onde, con
                std::to_string(Janela::ESCALA_MAXIMA) + "; the window's own scale is kept");
 }
 
+// A whole number from 0 to 100 and nothing else.
+bool lerVolume(const std::string& valor, int& volume)
+{
+    std::istringstream texto(valor);
+    int numero = 0;
+    std::string resto;
+    if (!(texto >> numero) || texto >> resto || numero < 0 || numero > Som::VOLUME_MAXIMO) {
+        return false;
+    }
+    volume = numero;
+    return true;
+}
+
+// The volume of a [sound] entry, or null for any other entry.
+EntradaDeVolume* acharVolume(const std::string& secao, const std::string& entrada)
+{
+    for (EntradaDeVolume& v : volumes) {
+        if (mesmoNome(secao, SECAO_DO_SOM) && mesmoNome(entrada, v.entrada)) {
+            return &v;
+        }
+    }
+    return nullptr;
+}
+
+void lerVolumeDaEntrada(const std::string& arquivo, const std::string& onde, EntradaDeVolume& v,
+                        const std::string& valor)
+{
+    if (!lerVolume(valor, v.volume)) {
+        avisar(arquivo, onde, "\"" + valor + "\" is not a whole number from 0 to " +
+                                  std::to_string(Som::VOLUME_MAXIMO) + "; keeping " + std::to_string(v.volume));
+    }
+}
+
 void lerTeclasDaEntrada(const std::string& arquivo, const std::string& onde, Acao acao, const std::string& valor)
 {
     std::vector<int> teclas;
@@ -184,14 +232,17 @@ void lerEntrada(const std::string& arquivo, const char* secaoListada, const char
     const std::string secao = semColchetes(secaoListada);
     const std::string onde = "[" + secao + "] " + entrada;
     Acao acao = Acao::Confirmar;
-    if (!(mesmoNome(secao, SECAO_DA_TELA) && mesmoNome(entrada, ENTRADA_DA_ESCALA)) &&
-        !Teclas::acharAcao(secao, entrada, acao)) {
+    const bool eEscala = mesmoNome(secao, SECAO_DA_TELA) && mesmoNome(entrada, ENTRADA_DA_ESCALA);
+    EntradaDeVolume* volume = acharVolume(secao, entrada);
+    if (!eEscala && volume == nullptr && !Teclas::acharAcao(secao, entrada, acao)) {
         avisar(arquivo, onde, "unknown entry, ignored (this section holds " + entradasDaSecao(secao) + ")");
         return;
     }
     const std::string valor = ultimoValor(arquivo, onde, secaoListada, entrada);
-    if (mesmoNome(secao, SECAO_DA_TELA) && mesmoNome(entrada, ENTRADA_DA_ESCALA)) {
+    if (eEscala) {
         lerEscalaDaEntrada(arquivo, onde, valor);
+    } else if (volume != nullptr) {
+        lerVolumeDaEntrada(arquivo, onde, *volume, valor);
     } else {
         lerTeclasDaEntrada(arquivo, onde, acao, valor);
     }
@@ -289,6 +340,9 @@ void Configuracao::carregar(const std::string& arquivo)
 {
     Teclas::restaurarPadroes();
     escalaPedida = 0;
+    for (EntradaDeVolume& v : volumes) {
+        v.volume = Som::VOLUME_MAXIMO;
+    }
     std::error_code erro;
     if (!std::filesystem::exists(arquivo, erro)) {
         return;
@@ -330,3 +384,7 @@ void Configuracao::carregar(const std::string& arquivo)
 }
 
 int Configuracao::escala() { return escalaPedida; }
+
+int Configuracao::volumeDosEfeitos() { return acharVolume(SECAO_DO_SOM, "effects")->volume; }
+
+int Configuracao::volumeDaMusica() { return acharVolume(SECAO_DO_SOM, "music")->volume; }

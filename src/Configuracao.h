@@ -3,7 +3,8 @@
 
 #include <string>
 
-// The player's settings file: keys for every action and the window's scale.
+// The player's settings file: keys for every action, the window's scale and
+// the sound's volumes.
 class Configuracao {
 public:
     // The settings file read when none is named: $XDG_CONFIG_HOME/brelumo/brelumo.ini, or
@@ -16,6 +17,9 @@ public:
     static void carregar(const std::string& arquivo);
     // The scale the file asks for, 1 to 8, or 0 when it names none.
     static int escala();
+    // The [sound] volumes, 0 to 100 (100 when the file names none).
+    static int volumeDosEfeitos();
+    static int volumeDaMusica();
 };
 
 #endif

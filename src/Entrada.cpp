@@ -15,6 +15,7 @@ const AcaoDeControle ORDEM_DE_CONTROLE[] = {
     {Acao::VaqueiroEsquerda, PRA_ESQUERDA}, {Acao::VaqueiroDireita, PRA_DIREITA},
     {Acao::Confirmar, ENTER},               {Acao::Pausar, PAUSE},
     {Acao::PularEstagio, MUDAR_ESTAGIO},    {Acao::Sair, SAIR},
+    {Acao::Silenciar, SILENCIAR},
 };
 
 }  // namespace

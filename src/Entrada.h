@@ -15,6 +15,7 @@ constexpr int ENTER = 3;
 constexpr int PAUSE = 4;
 constexpr int MUDAR_ESTAGIO = 5;
 constexpr int SAIR = 6;
+constexpr int SILENCIAR = 7;
 
 // Arrows, shared by the control reader and player 1 (the cowboy).
 constexpr int PRA_CIMA = 10;
@@ -55,9 +56,9 @@ struct Combinacao {
 // overwrites the result, so the last matching row decides.
 int ultimaCombinacao(const Combinacao* tabela, int linhas);
 
-// The control reader: menus, pause, stage skip and quit. The first action of
-// its order wins, so a held key of player 1's ride hides confirm, pause, skip
-// and quit.
+// The control reader: menus, pause, stage skip, quit and mute. The first
+// action of its order wins, so a held key of player 1's ride hides confirm,
+// pause, skip, quit and mute, and any other control key hides mute.
 class Entrada {
 public:
     Entrada();

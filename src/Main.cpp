@@ -15,6 +15,7 @@
 #include "Opcoes.h"
 #include "Recurso.h"
 #include "Sinais.h"
+#include "Som.h"
 #include "Teclas.h"
 #include "Temporizador.h"
 
@@ -141,6 +142,7 @@ void init(const Opcoes& opcoes)
     set_window_title("Brelumo");
     vigiarBotaoDeFechar();
     Sinais::atender();
+    Som::iniciar(opcoes.mudo, Configuracao::volumeDosEfeitos(), Configuracao::volumeDaMusica());
     // The intro plays inside the constructor; nothing of it is needed afterwards.
     delete new Apresentacao;
 }

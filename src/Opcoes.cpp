@@ -8,7 +8,7 @@
 
 namespace {
 
-enum Qual { AJUDA, VERSAO, PASTA_DE_DADOS, CONFIGURACAO, ESCALA, TECLAS };
+enum Qual { AJUDA, VERSAO, PASTA_DE_DADOS, CONFIGURACAO, ESCALA, TECLAS, MUDO };
 
 struct Opcao {
     Qual qual;
@@ -25,6 +25,7 @@ const Opcao OPCOES[] = {
     {CONFIGURACAO, nullptr, "--config", "FILE", "read the settings from FILE"},
     {ESCALA, nullptr, "--scale", "N", "enlarge the window N times (1 to 8)"},
     {TECLAS, nullptr, "--keys", nullptr, "list the keys in force and exit"},
+    {MUDO, nullptr, "--mute", nullptr, "play without any sound (no sound device is opened)"},
 };
 
 // "--" alone ends the options, as in every other program.
@@ -35,7 +36,8 @@ const char* const RESUMO_DAS_TECLAS =
     "  player 1, the cowboy   arrows ride, keypad 7 or Right Ctrl topples the animal\n"
     "  player 2, the cowgirl  W A S D ride, C scores while touching the animal\n"
     "  both                   Enter chooses and goes on, P pauses, Esc skips a stage,\n"
-    "                         Q quits a match and leaves the high-score board\n";
+    "                         Q quits a match and leaves the high-score board,\n"
+    "                         M turns all sound off and on again\n";
 
 const char* const ONDE_FICAM_OS_ARQUIVOS =
     "Files:\n"
@@ -43,7 +45,8 @@ const char* const ONDE_FICAM_OS_ARQUIVOS =
     "             the installed data folder\n"
     "  scores     recordes.txt and temp2.txt in the working directory when the pictures\n"
     "             are there, else in $XDG_DATA_HOME/brelumo (~/.local/share/brelumo)\n"
-    "  settings   $XDG_CONFIG_HOME/brelumo/brelumo.ini (~/.config/brelumo/brelumo.ini)\n";
+    "  settings   $XDG_CONFIG_HOME/brelumo/brelumo.ini (~/.config/brelumo/brelumo.ini);\n"
+    "             [sound] effects and music set the volumes, 0 to 100\n";
 
 const Opcao* acharOpcao(const std::string& nome)
 {
@@ -97,6 +100,9 @@ void aplicar(Opcoes& opcoes, const Opcao& opcao, const std::string& valor)
         break;
     case TECLAS:
         opcoes.teclas = true;
+        break;
+    case MUDO:
+        opcoes.mudo = true;
         break;
     }
 }

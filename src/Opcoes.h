@@ -18,6 +18,7 @@ public:
     bool ajuda = false;
     bool versao = false;
     bool teclas = false;
+    bool mudo = false;
     std::string pastaDeDados;
     std::string configuracao;
     // 0 when the command line names no scale.

@@ -42,6 +42,14 @@ BITMAP* Recurso::carregarFigura(const char* nome)
     return figura;
 }
 
+SAMPLE* Recurso::carregarSom(const char* nome)
+{
+    std::string caminho = pastaDasFiguras.empty() ? nome : pastaDasFiguras + "/" + nome;
+    return load_sample(caminho.c_str());
+}
+
+std::string Recurso::pasta() { return pastaDasFiguras.empty() ? diretorioAtual() : pastaDasFiguras; }
+
 BITMAP* Recurso::criarQuadro(int largura, int altura)
 {
     BITMAP* quadro = create_bitmap(largura, altura);

@@ -12,6 +12,11 @@ class Recurso {
 public:
     // Loads a BMP from the pictures' folder; on failure calls falhar.
     static BITMAP* carregarFigura(const char* nome);
+    // Loads a WAV from the same folder; null when it cannot, for a game
+    // without its sounds still plays.
+    static SAMPLE* carregarSom(const char* nome);
+    // That folder as a message names it.
+    static std::string pasta();
     // A 640 x 480 (or any size) bitmap to draw into; on failure calls falhar.
     static BITMAP* criarQuadro(int largura, int altura);
     // Where the pictures are from now on; empty means the working directory,

@@ -12,6 +12,7 @@
 #include "QuadroDeTeclas.h"
 #include "Recorde.h"
 #include "Recurso.h"
+#include "Som.h"
 #include "Teclas.h"
 #include "Temporizador.h"
 #include "Vaqueira.h"
@@ -35,6 +36,7 @@ constexpr int VAQUEIRA_INICIO_Y = 340;
 // Marker spots of the three menu entries, by entry number.
 constexpr int MARCADOR_X[] = {0, 93, 322, 551};
 constexpr int MARCADOR_Y = 380;
+constexpr int MEIO_DO_MARCADOR = 20;
 constexpr int ENTRADAS_DO_MENU = 3;
 
 constexpr int ULTIMA_LINHA_CREDITOS = 1650;
@@ -223,6 +225,9 @@ void Saida::mudarMenu(int i)
     if (novo < 1) {
         novo = ENTRADAS_DO_MENU;
     }
+    if (novo != indice) {
+        Som::tocar(Evento::Marcador, MARCADOR_X[novo] + MEIO_DO_MARCADOR);
+    }
     indice = novo;
 }
 
@@ -256,6 +261,7 @@ void Saida::mostrarAteEnter(const char* nome, void (*sobrepor)(BITMAP*))
     while (!Teclas::segurando(Acao::Confirmar)) {
         esperarUmPouco();
     }
+    Som::tocar(Evento::Confirmar, LARGURA_TELA / 2);
     Recurso::liberarFigura(figura);
 }
 

@@ -33,6 +33,7 @@ const DescricaoDeAcao ACOES[NUMERO_DE_ACOES] = {
     {Acao::Pausar, "control", "pause", {KEY_P}},
     {Acao::PularEstagio, "control", "skip", {KEY_ESC}},
     {Acao::Sair, "control", "quit", {KEY_Q}},
+    {Acao::Silenciar, "control", "mute", {KEY_M}},
 };
 
 struct NomeDeTecla {

@@ -21,9 +21,10 @@ enum class Acao {
     Pausar,
     PularEstagio,
     Sair,
+    Silenciar,
 };
 
-constexpr int NUMERO_DE_ACOES = 14;
+constexpr int NUMERO_DE_ACOES = 15;
 
 // The keys in force: one or more of the library's KEY_ codes per action.
 // Until something changes them they are the defaults, so a reader used

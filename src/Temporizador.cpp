@@ -7,14 +7,18 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "Boi.h"
+#include "ControleArquivos.h"
 #include "Entrada.h"
 #include "Estado.h"
 #include "Janela.h"
 #include "Recorde.h"
 #include "Saida.h"
 #include "Sinais.h"
+#include "Som.h"
 #include "Vaqueira.h"
 
 Temporizador* temporizador = nullptr;
@@ -34,6 +38,11 @@ constexpr int PAUSA_Y = 240;
 constexpr int COR_PAUSA = 400;
 
 std::atomic<bool> pediuParaFechar{false};
+
+// Sounds that belong to no spot on the picture are heard from its middle.
+constexpr int MEIO_DA_TELA = 320;
+// The match's score made the board it is about to show.
+bool entrouNoQuadro = false;
 
 // The library calls this on its own thread: it only raises a flag, and the main
 // thread acts on it at its next wait.
@@ -60,6 +69,30 @@ int agora() { return static_cast<int>(std::time(nullptr)); }
 
 int comando() { return saida->entrada->tecla_apertada(); }
 
+bool estaNoQuadro(int pontos)
+{
+    int contagem = 0;
+    std::vector<std::string> palavras;
+    if (!ControleArquivos::lerContagem(contagem) || !ControleArquivos::lerPalavras(contagem, palavras)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < palavras.size() && i < ControleArquivos::RECORDES_GUARDADOS; i++) {
+        if (palavras[i] == std::to_string(pontos)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The stage was running until now: its result is news, heard once.
+void anunciarFimDoEstagio(Estado* estado, Evento evento)
+{
+    if (estado->getPintar()) {
+        Som::tocarTrilha(Trilha::Nenhuma);
+        Som::tocar(evento, MEIO_DA_TELA);
+    }
+}
+
 void instalarTicks()
 {
     install_int(rodarJogo, PERIODO_PINTURA);
@@ -79,6 +112,7 @@ void comecarSegundoEstagio(Estado* estado)
     fundoX = 0;
     estado->setEstado(2);
     saida->boi->setBoi(2);
+    Som::tocarTrilha(Trilha::Bandido);
     estado->setPintar(true);
 }
 
@@ -97,15 +131,19 @@ void tickNormal(Estado* estado)
         return;  // A lost stage is the main loop's business.
     }
     removerTicks();
-    estado->setPintar(false);
     if (comando() != ENTER) {
+        anunciarFimDoEstagio(estado, Evento::Vitoria);
+        estado->setPintar(false);
         esperarConfirmacao(estado);
         return;
     }
+    estado->setPintar(false);
     // A win confirmed with Enter doubles the score.
     saida->vaqueira->pontuacao *= 2;
+    Som::tocar(Evento::Dobro, MEIO_DA_TELA);
     if (estado->getEstado() == 2) {
         estado->setVoltar(true);
+        Som::tocarTrilha(Trilha::Creditos);
         saida->creditos();
         return;
     }
@@ -116,6 +154,10 @@ void tickNormal(Estado* estado)
 // leads to the second stage, even from the second stage.
 void tickDePulo(Estado* estado)
 {
+    if (estado->getNaoApertouEsc()) {
+        Som::tocarTrilha(Trilha::Nenhuma);
+        Som::tocar(Evento::Pulo, MEIO_DA_TELA);
+    }
     estado->setNaoApertouEsc(false);
     removerTicks();
     estado->setPintar(false);
@@ -124,6 +166,7 @@ void tickDePulo(Estado* estado)
         esperarConfirmacao(estado);
         return;
     }
+    Som::tocar(Evento::Confirmar, MEIO_DA_TELA);
     comecarSegundoEstagio(estado);
     estado->setNaoApertouEsc(true);
 }
@@ -135,6 +178,8 @@ void gox()
     Estado* estado = saida->estado;
     if (comando() == PAUSE) {
         estado->switchPause();
+        Som::tocar(estado->getPausado() ? Evento::Pausa : Evento::Retomada, MEIO_DA_TELA);
+        Som::pausarTrilha(estado->getPausado());
     }
     if (estado->getPausado()) {
         Janela::escrever(PAUSA_X, PAUSA_Y, COR_PAUSA, TEXTO_PAUSA);
@@ -146,6 +191,9 @@ void gox()
         return;
     }
     fundoX += PASSO_DA_PISTA;
+    if (estado->getPintar()) {
+        Som::tocar(Evento::Casco, saida->boi->getCentroX());
+    }
     if (comando() != MUDAR_ESTAGIO && estado->getNaoApertouEsc()) {
         tickNormal(estado);
     } else {
@@ -182,6 +230,7 @@ void atenderBotaoDeFechar()
 void esperarUmPouco()
 {
     atenderBotaoDeFechar();
+    Som::olharTeclaDeSilencio(Entrada().tecla_apertada() == SILENCIAR);
     rest(ESPERA_ENTRE_CONSULTAS_MS);
 }
 
@@ -195,10 +244,12 @@ void Temporizador::iniciarSaida() { comecarSaida(); }
 
 void Temporizador::rodarMenu()
 {
+    Som::tocarTrilha(Trilha::Menu);
     while (comando() != ENTER) {
         install_int(menu, PERIODO_MENU);
         esperarUmPouco();
     }
+    Som::tocar(Evento::Confirmar, MEIO_DA_TELA);
 }
 
 void Temporizador::jogar()
@@ -222,6 +273,7 @@ void Temporizador::partida()
     inicio = agora();
     saida->mostrarInstrucoes();
     saida->mostrarTelaPrimeiroEstagio();
+    Som::tocarTrilha(Trilha::Malhada);
     Estado* estado = saida->estado;
     while (comando() != SAIR) {
         atenderPintar(olharPintar());
@@ -287,13 +339,16 @@ bool Temporizador::atenderFimDoEstagio(FimDoEstagio visto)
             return false;
         }
         // As the logic tick does for a win: its screen, waiting for Enter.
+        anunciarFimDoEstagio(estado, Evento::Vitoria);
         estado->setPintar(false);
         esperarConfirmacao(estado);
         return false;
     case FimDoEstagio::PERDIDO:
         break;
     }
+    anunciarFimDoEstagio(estado, Evento::Derrota);
     if (comando() == ENTER) {
+        Som::tocar(Evento::Confirmar, MEIO_DA_TELA);
         estado->setPintar(true);
         voltar = true;
         return true;
@@ -312,6 +367,7 @@ void Temporizador::fimDaPartida()
     std::fflush(stdout);
     saida->dePontuar(fim - inicio);
     saida->guardarPontuacao();
+    entrouNoQuadro = estaNoQuadro(saida->vaqueira->pontuacao);
     removerTicks();
     saida->estado->setPintar(false);
 }
@@ -322,6 +378,11 @@ void Temporizador::mostrarRecorde()
     saida->trocarRecorde(new Recorde);
     // The board never changes while it is up, so it is painted once.
     saida->pintarRecorde();
+    Som::tocarTrilha(Trilha::Menu);
+    if (entrouNoQuadro) {
+        Som::tocar(Evento::Recorde, MEIO_DA_TELA);
+        entrouNoQuadro = false;
+    }
     while (comando() != SAIR) {
         esperarUmPouco();
     }

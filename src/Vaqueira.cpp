@@ -4,6 +4,7 @@
 #include "Entrada.h"
 #include "Figuras.h"
 #include "Recurso.h"
+#include "Som.h"
 
 namespace {
 
@@ -52,7 +53,11 @@ void Vaqueira::carregarFiguras()
     }
 }
 
-void Vaqueira::pontuar() { pontuacao += PONTOS_POR_TOQUE; }
+void Vaqueira::pontuar()
+{
+    pontuacao += PONTOS_POR_TOQUE;
+    Som::tocar(Evento::Ponto, getCentroX());
+}
 
 void Vaqueira::paintcowgirl(BITMAP* bmp)
 {

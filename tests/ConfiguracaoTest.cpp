@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Ambiente.h"
+#include "Som.h"
 #include "Teclas.h"
 
 namespace {
@@ -114,8 +115,8 @@ TEST_F(ConfiguracaoTest, EntradaOuSecaoDesconhecidaEIgnorada)
         {"unknown entry", "[player1]\njump = SPACE\nup = I\n", {{Acao::VaqueiroCima, {KEY_I}}}, 0, {"[player1] jump"}},
         {"an entry of another section", "[player1]\nscore = V\n[display]\nup = W\n", {}, 0,
          {"[player1] score", "[display] up"}},
-        {"unknown section", "[sound]\nvolume = 3\n[control]\nskip = S\n", {{Acao::PularEstagio, {KEY_S}}}, 0,
-         {"[sound]"}},
+        {"unknown section", "[audio]\nvolume = 3\n[control]\nskip = S\n", {{Acao::PularEstagio, {KEY_S}}}, 0,
+         {"[audio]"}},
         {"outside any section", "topple = SPACE\n[display]\nscale = 2\n", {}, 2, {"topple"}},
     });
 }
@@ -178,6 +179,56 @@ TEST_F(ConfiguracaoTest, ArquivoGrandeDemaisERecusadoComUmaLinha)
         conteudo += "quit = Q\n";
     }
     conferir({{"20 000 entries", conteudo.c_str(), {}, 0, {"the whole file"}}});
+}
+
+TEST_F(ConfiguracaoTest, TeclaDeSilencioNoControle)
+{
+    conferir({
+        {"mute on other keys", "[control]\nmute = F1 m\n", {{Acao::Silenciar, {KEY_F1, KEY_M}}}, 0, {}},
+        {"mute on no key", "[control]\nmute =\n", {}, 0, {"[control] mute"}},
+    });
+}
+
+TEST_F(ConfiguracaoTest, VolumesDoSomDeZeroACem)
+{
+    struct CasoDeVolume {
+        const char* descricao;
+        const char* conteudo;
+        int efeitos;
+        int musica;
+        std::vector<std::string> avisos;
+    };
+    const int cheio = Som::VOLUME_MAXIMO;
+    const CasoDeVolume casos[] = {
+        {"none named: both full", "[control]\nquit = Q\n", cheio, cheio, {}},
+        {"both", "[sound]\neffects = 40\nmusic = 0\n", 40, 0, {}},
+        {"case and blanks", "[Sound]\nMusic =  100 \nEFFECTS=7\n", 7, cheio, {}},
+        {"101", "[sound]\nmusic = 101\n", cheio, cheio, {"[sound] music"}},
+        {"-1", "[sound]\neffects = -1\n", cheio, cheio, {"[sound] effects"}},
+        {"a percent sign", "[sound]\neffects = 50%\n", cheio, cheio, {"[sound] effects"}},
+        {"2.5", "[sound]\nmusic = 2.5\n", cheio, cheio, {"[sound] music"}},
+        {"a word", "[sound]\nmusic = loud\n", cheio, cheio, {"[sound] music"}},
+        {"empty", "[sound]\nmusic =\n", cheio, cheio, {"[sound] music"}},
+        {"a bad volume keeps the other", "[sound]\neffects = 70\nmusic = loud\n", 70, cheio, {"[sound] music"}},
+        {"unknown entry", "[sound]\nvolume = 3\n", cheio, cheio, {"[sound] volume"}},
+        {"keys are not in [sound]", "[sound]\nmute = M\n", cheio, cheio, {"[sound] mute"}},
+    };
+    for (const CasoDeVolume& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        const std::string caminho = diretorio.caminho() + "/brelumo.ini";
+        diretorio.escrever("brelumo.ini", caso.conteudo);
+        std::istringstream linhas(carregar(caminho));
+        EXPECT_EQ(Configuracao::volumeDosEfeitos(), caso.efeitos);
+        EXPECT_EQ(Configuracao::volumeDaMusica(), caso.musica);
+        std::vector<std::string> vistas;
+        for (std::string linha; std::getline(linhas, linha);) {
+            vistas.push_back(linha);
+        }
+        ASSERT_EQ(vistas.size(), caso.avisos.size());
+        for (std::size_t i = 0; i < vistas.size(); i++) {
+            EXPECT_EQ(vistas[i].rfind("brelumo: " + caminho + ": " + caso.avisos[i] + ": ", 0), 0u) << vistas[i];
+        }
+    }
 }
 
 TEST_F(ConfiguracaoTest, ArquivoAusenteDaTodosOsPadroesSemAviso)

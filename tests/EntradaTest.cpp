@@ -256,3 +256,31 @@ TEST_F(TeclasRemapeadas, LeitoresVoltamAosPadroesQuandoRestaurados)
     conferir<EntradaVaqueira>({{{KEY_C}, VAQUEIRA_PONTUAR}, {{KEY_V}, NENHUMA_TECLA}});
     conferir<Entrada>({{{KEY_ENTER}, ENTER}, {{KEY_SPACE}, NENHUMA_TECLA}});
 }
+
+TEST(Entrada, SilenciarVemDepoisDeTodaTeclaDeControleEOsCavaleirosNaoOVeem)
+{
+    conferir<Entrada>({
+        {{KEY_M}, SILENCIAR},
+        {{KEY_M, KEY_ENTER}, ENTER},
+        {{KEY_M, KEY_P}, PAUSE},
+        {{KEY_M, KEY_ESC}, MUDAR_ESTAGIO},
+        {{KEY_M, KEY_Q}, SAIR},
+        // Player 1's ride hides it as it hides every control key.
+        {{KEY_M, KEY_UP}, PRA_CIMA},
+        {{KEY_M, KEY_RIGHT}, PRA_DIREITA},
+        // Player 2's keys and keypad 7 hide nothing.
+        {{KEY_M, KEY_W, KEY_C, KEY_7_PAD}, SILENCIAR},
+    });
+    conferir<EntradaVaqueiro>({{{KEY_M}, NENHUMA_TECLA}, {{KEY_M, KEY_UP}, PRA_CIMA}});
+    conferir<EntradaVaqueira>({{{KEY_M}, NENHUMA_TECLA}, {{KEY_M, KEY_W}, VAQUEIRA_CIMA}});
+}
+
+TEST_F(TeclasRemapeadas, SilenciarSegueASuaTeclaEmVigor)
+{
+    Teclas::definir(Acao::Silenciar, {KEY_F1});
+    conferir<Entrada>({
+        {{KEY_F1}, SILENCIAR},
+        {{KEY_M}, NENHUMA_TECLA},
+        {{KEY_F1, KEY_ENTER}, ENTER},
+    });
+}

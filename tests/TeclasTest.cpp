@@ -39,7 +39,8 @@ TEST_F(TeclasTest, PadroesSaoAsTeclasDeSempreMaisOCtrlDireitoParaDerrubar)
               "control.confirm = ENTER\n"
               "control.pause = P\n"
               "control.skip = ESC\n"
-              "control.quit = Q\n");
+              "control.quit = Q\n"
+              "control.mute = M\n");
     EXPECT_TRUE(Teclas::todasPadrao());
 }
 

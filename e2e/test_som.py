@@ -1,0 +1,171 @@
+"""The game's sound, caught by an ALSA device that writes everything the game mixes to a WAV file.
+
+The capture runs ahead of the clock (the file device takes sound as fast as it is given), so it
+tells which sounds played and in what order, not when."""
+
+import array
+import operator
+import os
+import time
+import unittest
+import wave
+
+from harness import Jogo, esperar_ate, pasta_das_figuras
+
+TAXA_DA_CAPTURA = 44100
+# A sound is told by its first 20 ms: first looked for at every eighth sample of the capture
+# (each eight averaged), then matched sample by sample where that looks promising.
+COMPARADOS = TAXA_DA_CAPTURA // 50
+PASSO = 8
+PROMISSOR = 0.6
+SEMELHANCA = 0.85
+# How much sound the device must take in while a negative check watches: about a second.
+UM_SEGUNDO_DE_CAPTURA = 2 * TAXA_DA_CAPTURA
+SEM_MUSICA = "[sound]\nmusic = 0\n"
+
+
+def canal(captura, qual):
+    return captura[qual::2]
+
+
+def mono(captura):
+    return array.array("i", map(operator.add, canal(captura, 0), canal(captura, 1)))
+
+
+def molde(nome):
+    """The first 20 ms of one of the game's sounds at the capture's rate (the library's mixer
+    doubles the game's 22 050 Hz by straight lines between samples)."""
+    with wave.open(os.path.join(pasta_das_figuras(), nome)) as arquivo:
+        amostras = array.array("h", arquivo.readframes(arquivo.getnframes()))
+    dobrado = []
+    for a, b in zip(amostras, amostras[1:]):
+        dobrado += [a, (a + b) / 2]
+    return dobrado[:COMPARADOS]
+
+
+def reduzido(sinal):
+    return [sum(sinal[i:i + PASSO]) for i in range(0, len(sinal) - PASSO + 1, PASSO)]
+
+
+def semelhanca(a, b):
+    energia = (sum(map(operator.mul, a, a)) * sum(map(operator.mul, b, b))) ** 0.5
+    return sum(map(operator.mul, a, b)) / energia if energia else 0.0
+
+
+def aparece(sinal, curto, m):
+    """True when the sound `m` starts somewhere in `sinal` (`curto` is `sinal` reduced)."""
+    mc = reduzido(m)
+    n = len(mc)
+    energia_m = sum(map(operator.mul, mc, mc)) ** 0.5
+    quadrados = [0]
+    for v in curto:
+        quadrados.append(quadrados[-1] + v * v)
+    for j in range(len(curto) - n + 1):
+        energia = (quadrados[j + n] - quadrados[j]) ** 0.5 * energia_m
+        if energia == 0 or sum(map(operator.mul, curto[j:j + n], mc)) < PROMISSOR * energia:
+            continue
+        for i in range(max(0, j * PASSO - PASSO), j * PASSO + PASSO):
+            if semelhanca(sinal[i:i + len(m)], m) >= SEMELHANCA and len(sinal[i:i + len(m)]) == len(m):
+                return True
+    return False
+
+
+def sons_ouvidos(captura, nomes):
+    """Which of the named sound files start somewhere in the capture."""
+    sinal = mono(captura)
+    curto = reduzido(sinal)
+    return {nome for nome in nomes if aparece(sinal, curto, molde(nome))}
+
+
+def nivel(amostras):
+    return max(map(abs, amostras), default=0)
+
+
+class Som(unittest.TestCase):
+
+    def esperar_captura(self, jogo, condicao, prazo, descricao):
+        return esperar_ate(lambda: condicao(jogo.som_capturado() or array.array("h")), prazo, descricao)
+
+    def conferir_silencio_depois(self, jogo, inicio, motivo):
+        """The device takes in a second more, all of it silent."""
+        captura = self.esperar_captura(jogo, lambda c: len(c) >= inicio + UM_SEGUNDO_DE_CAPTURA and c, 10,
+                                       "a second more of sound taken by the device")
+        self.assertEqual(nivel(captura[inicio:]), 0, motivo)
+        return len(captura)
+
+    def test_o_menu_toca_sua_musica(self):
+        with Jogo(self) as jogo:
+            jogo.esperar_menu(1, prazo=60)
+            captura = self.esperar_captura(jogo, lambda c: nivel(c) > 1000 and c, 10, "the menu's tune")
+            self.assertGreater(nivel(canal(captura, 0)), 1000)
+            self.assertGreater(nivel(canal(captura, 1)), 1000)
+            self.assertEqual(jogo.erros(), "")
+
+    def test_sem_musica_o_menu_cala_ate_o_marcador_andar_e_o_passo_soa_onde_ele_vai(self):
+        with Jogo(self, configuracao=SEM_MUSICA) as jogo:
+            jogo.esperar_menu(1, prazo=60)
+            visto = self.conferir_silencio_depois(jogo, 0, "the menu made a sound with music = 0")
+
+            # Entry 3 is at the picture's right: the step is heard mostly on the right.
+            jogo.mover_marcador("Left", 1, 3)
+            captura = self.esperar_captura(jogo, lambda c: nivel(c[visto:]) > 0 and c, 10, "the marker's step")
+            passo = captura[visto:]
+            self.assertIn("marcador.wav", sons_ouvidos(passo, ["marcador.wav"]))
+            self.assertGreater(nivel(canal(passo, 1)), 2 * nivel(canal(passo, 0)), "the step is not heard on the right")
+
+    def test_m_cala_todo_som_e_m_de_novo_o_traz_de_volta(self):
+        with Jogo(self, configuracao=SEM_MUSICA) as jogo:
+            jogo.esperar_menu(1, prazo=60)
+            jogo.apertar("m")
+            visto = len(self.esperar_captura(jogo, lambda c: len(c) > 0 and c, 10, "the device to take sound"))
+            jogo.mover_marcador("Right", 1, 2)
+            visto = self.conferir_silencio_depois(jogo, visto, "the marker's step was heard after M")
+
+            jogo.apertar("m")
+            jogo.mover_marcador("Right", 2, 3)
+            self.esperar_captura(jogo, lambda c: nivel(c[visto:]) > 0, 10, "the marker's step after M again")
+
+    def test_uma_partida_tem_cascos_derrubada_e_pontos(self):
+        with Jogo(self, configuracao=SEM_MUSICA) as jogo:
+            jogo.comecar_partida()
+            # The cowgirl starts touching the animal: holding C scores on every paint tick.
+            jogo.segurar("c")
+            time.sleep(1.0)
+            jogo.soltar("c")
+            jogo.esperar(lambda tela: jogo.ler_placar(tela) not in (None, 0), 5, "pontos")
+            # The cowboy rides down against the animal, then right into reach, and topples it.
+            jogo.segurar("Down")
+            time.sleep(1.0)
+            jogo.segurar("Right", "KP_Home")
+            time.sleep(0.6)
+            jogo.soltar()
+            time.sleep(1.0)
+            jogo.apertar("q")
+            self.assertEqual(jogo.esperar_fim(), 0)
+            ouvidos = sons_ouvidos(jogo.som_capturado(), ["casco1.wav", "casco2.wav", "ponto.wav", "derrubada.wav"])
+            self.assertEqual(ouvidos, {"casco1.wav", "casco2.wav", "ponto.wav", "derrubada.wav"})
+            self.assertEqual(jogo.erros(), "")
+
+    def test_mute_nao_abre_o_dispositivo(self):
+        with Jogo(self, argumentos=["--mute"]) as jogo:
+            jogo.esperar_menu(1, prazo=60)
+            jogo.mover_marcador("Right", 1, 2)
+            # The menu is listening; a device opened at start-up would have its file by now.
+            time.sleep(1.0)
+            self.assertTrue(jogo.som_capturado() is None, "--mute opened the sound device")
+            self.assertEqual(jogo.erros(), "")
+
+    def test_sem_dispositivo_de_som_o_jogo_chega_ao_menu_e_joga_com_no_maximo_uma_linha_de_erro(self):
+        with Jogo(self, com_som=False) as jogo:
+            jogo.comecar_partida()
+            jogo.esperar(lambda tela: jogo.ler_rolagem(tela, "background.bmp") not in (None, 0), 5, "pista-andando")
+            jogo.apertar("q")
+            self.assertEqual(jogo.esperar_fim(), 0)
+            linhas = jogo.erros().splitlines()
+            self.assertLessEqual(len(linhas), 1, jogo.erros())
+            for linha in linhas:
+                self.assertIn("no sound", linha)
+
+
+if __name__ == "__main__":
+    unittest.main()
