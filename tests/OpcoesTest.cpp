@@ -110,8 +110,10 @@ TEST(Opcoes, AjudaListaCadaOpcaoComSeuArgumentoEOQueFaz)
              "      --config FILE    read the settings from FILE\n",
              "      --scale N        enlarge the window N times (1 to 8)\n",
              "      --keys           list the keys in force and exit\n",
+             "      --mute           play without any sound (no sound device is opened)\n",
              "  player 1, the cowboy   arrows ride, keypad 7 or Right Ctrl topples the animal\n",
-             "  settings   $XDG_CONFIG_HOME/brelumo/brelumo.ini (~/.config/brelumo/brelumo.ini)\n",
+             "  settings   $XDG_CONFIG_HOME/brelumo/brelumo.ini (~/.config/brelumo/brelumo.ini);\n",
+             "             [sound] effects and music set the volumes, 0 to 100\n",
          }) {
         EXPECT_NE(ajuda.find(linha), std::string::npos) << linha << "\nin:\n" << ajuda;
     }
