@@ -147,7 +147,7 @@ class Manetes_(unittest.TestCase):
         with Manetes() as pads:
             cowboy = pads.ligar(0)
             with Jogo(self, ambiente=pads.ambiente()) as jogo:
-                jogo.comecar_partida()
+                self.comecar_com_a(jogo, cowboy)
                 antes = jogo.pista(jogo.tela())
                 jogo.esperar(lambda tela: jogo.pista(tela) != antes, 5, "pista-andando")
                 cowboy.desligar()
