@@ -82,7 +82,9 @@ std::atomic<int> quantasConectadas{0};
 std::atomic<bool> avisoDePerda{false};
 std::atomic<long long> ultimoTick{0};
 
-// Only the main thread touches these.
+// Only the main thread touches these. The devices are looked at only once the
+// game has started the library with a display (its joystick driver needs one).
+bool procurando = false;
 std::vector<std::string> instalados;
 std::chrono::steady_clock::time_point ultimaProcura;
 
@@ -392,6 +394,7 @@ std::string Manete::lerEntrada(int manete, const std::string& entrada, const std
 
 void Manete::iniciar()
 {
+    procurando = true;
     instalar(dispositivosPresentes());
     ultimaProcura = std::chrono::steady_clock::now();
     lerBiblioteca();
@@ -399,7 +402,7 @@ void Manete::iniciar()
 
 void Manete::cuidar()
 {
-    if (std::chrono::steady_clock::now() - ultimaProcura >= INTERVALO_ENTRE_PROCURAS) {
+    if (procurando && std::chrono::steady_clock::now() - ultimaProcura >= INTERVALO_ENTRE_PROCURAS) {
         ultimaProcura = std::chrono::steady_clock::now();
         procurarManetes();
     }
