@@ -119,30 +119,34 @@ static int abrirDeVerdade(const char* nomeDaFuncao, const char* caminho, int fla
     return original(caminho, flags, modo);
 }
 
+/* The mode open() takes only when it may create a file. */
+static mode_t modoPedido(int flags, va_list argumentos)
+{
+    return (flags & (O_CREAT | O_TMPFILE)) ? (mode_t)va_arg(argumentos, int) : 0;
+}
+
+static int abrir(const char* nomeDaFuncao, const char* caminho, int flags, mode_t modo)
+{
+    int numero = numeroDoPad(caminho);
+    return numero >= 0 ? conectar(numero) : abrirDeVerdade(nomeDaFuncao, caminho, flags, modo);
+}
+
 int open(const char* caminho, int flags, ...)
 {
-    mode_t modo = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list argumentos;
-        va_start(argumentos, flags);
-        modo = (mode_t)va_arg(argumentos, int);
-        va_end(argumentos);
-    }
-    int numero = numeroDoPad(caminho);
-    return numero >= 0 ? conectar(numero) : abrirDeVerdade("open", caminho, flags, modo);
+    va_list argumentos;
+    va_start(argumentos, flags);
+    mode_t modo = modoPedido(flags, argumentos);
+    va_end(argumentos);
+    return abrir("open", caminho, flags, modo);
 }
 
 int open64(const char* caminho, int flags, ...)
 {
-    mode_t modo = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list argumentos;
-        va_start(argumentos, flags);
-        modo = (mode_t)va_arg(argumentos, int);
-        va_end(argumentos);
-    }
-    int numero = numeroDoPad(caminho);
-    return numero >= 0 ? conectar(numero) : abrirDeVerdade("open64", caminho, flags, modo);
+    va_list argumentos;
+    va_start(argumentos, flags);
+    mode_t modo = modoPedido(flags, argumentos);
+    va_end(argumentos);
+    return abrir("open64", caminho, flags, modo);
 }
 
 int close(int fd)

@@ -10,6 +10,9 @@ from manetes import BOTAO_A, BOTAO_BACK, BOTAO_START, DPAD_X, EIXO_X, EIXO_Y, MA
 
 # A plugged pad is taken up within two seconds; one more for a slow screenshot.
 PRAZO_PARA_LIGAR = 3.0
+# The cowboy topples in the middle of stage 2's scoring zone (scroll 1770 to 1830).
+ROLAGEM_LIDA = 1650
+ROLAGEM_ALVO = 1785
 
 
 @unittest.skipUnless(manetes.biblioteca(), "BRELUMO_MANETE_FALSA must name the stand-in pad library")
@@ -48,6 +51,11 @@ class Manetes_(unittest.TestCase):
         jogo.esperar_tela_cheia("telaPrimeiroEstagio.bmp")
         pad.tocar(BOTAO_A, partida.TOQUE_LONGO)
         jogo.esperar(jogo.riders_na_largada, 10, "largada")
+
+    @staticmethod
+    def ver_a_pista_andar(jogo):
+        antes = jogo.pista(jogo.tela())
+        jogo.esperar(lambda tela: jogo.pista(tela) != antes, 5, "pista-andando")
 
     def alternar_pausa(self, jogo, pad, pausado_depois, prazo=30):
         """Start pressed for less than one logic tick until the pause text shows (or goes)."""
@@ -108,10 +116,11 @@ class Manetes_(unittest.TestCase):
                 cowboy.eixo(EIXO_Y, 0)
                 jogo.esperar(lambda tela: jogo.mostra_cena(tela, [(VAQUEIRO[:3], 20, 290), (ANIMAL[2][:2], 50, 300),
                                                                   (VAQUEIRA, 20, 340)]), 3, "vaqueiro-junto-do-boi")
-                rolagem = partida.Partida.esperar_rolagem(jogo, partida.ROLAGEM_PARA_DERRUBAR,
-                                                          prazo=partida.DURACAO_DO_ESTAGIO)
-                self.assertLessEqual(rolagem, partida.ULTIMA_ROLAGEM_VALIDA,
-                                     "the track was seen too late to topple in time")
+                # The track is read well before the scoring zone and the toppling timed from there,
+                # so one slow screenshot near the zone cannot make it late.
+                rolagem = partida.Partida.esperar_rolagem(jogo, ROLAGEM_LIDA, prazo=partida.DURACAO_DO_ESTAGIO)
+                self.assertLess(rolagem, ROLAGEM_ALVO, "the track was seen too late to topple in time")
+                time.sleep((ROLAGEM_ALVO - rolagem) / partida.PASSO_DA_PISTA * partida.TICK_DA_PISTA)
                 # Down and right on the stick with A: the combined code, as two arrows and keypad 7.
                 cowboy.eixo(EIXO_X, MAXIMO)
                 cowboy.eixo(EIXO_Y, MAXIMO)
@@ -119,7 +128,7 @@ class Manetes_(unittest.TestCase):
                 time.sleep(0.6)
                 cowboy.soltar(BOTAO_A)
                 cowboy.centrar()
-                jogo.guardar_tela("derrubada-na-rolagem-%s" % rolagem)
+                jogo.guardar_tela("derrubada-depois-da-rolagem-%s" % rolagem)
                 jogo.esperar_resultado(2, venceu=True, prazo=10)
                 # The win waits for a press: A held through the toppling did not confirm it.
                 time.sleep(0.6)
@@ -133,8 +142,7 @@ class Manetes_(unittest.TestCase):
             cowboy = pads.ligar(0)
             with Jogo(self, ambiente=pads.ambiente()) as jogo:
                 self.comecar_com_a(jogo, cowboy)
-                antes = jogo.pista(jogo.tela())
-                jogo.esperar(lambda tela: jogo.pista(tela) != antes, 5, "pista-andando")
+                self.ver_a_pista_andar(jogo)
                 self.alternar_pausa(jogo, cowboy, pausado_depois=True)
                 parada = jogo.pista(jogo.tela())
                 time.sleep(1.0)
@@ -148,8 +156,7 @@ class Manetes_(unittest.TestCase):
             cowboy = pads.ligar(0)
             with Jogo(self, ambiente=pads.ambiente()) as jogo:
                 self.comecar_com_a(jogo, cowboy)
-                antes = jogo.pista(jogo.tela())
-                jogo.esperar(lambda tela: jogo.pista(tela) != antes, 5, "pista-andando")
+                self.ver_a_pista_andar(jogo)
                 cowboy.desligar()
                 jogo.esperar(jogo.texto_pause, PRAZO_PARA_LIGAR, "pausa-com-a-manete-desligada")
                 parada = jogo.pista(jogo.ultima_tela)
@@ -165,8 +172,7 @@ class Manetes_(unittest.TestCase):
             with Jogo(self, ambiente=pads.ambiente()) as jogo:
                 jogo.esperar_menu(1, prazo=60)
                 # No pad at all: the keyboard alone, and no message.
-                jogo.apertar("Right", duracao=TOQUE_CURTO)
-                jogo.esperar_menu(2)
+                jogo.mover_marcador("Right", 1, 2)
                 cowboy = pads.ligar(0)
                 cowboy.apertar(BOTAO_A)
                 ligada = time.monotonic()
