@@ -35,10 +35,13 @@ constexpr int EIXO_X_DO_DIRECIONAL = 0;
 constexpr int EIXO_Y_DO_DIRECIONAL = 1;
 constexpr int EIXOS_DO_DIRECIONAL = 2;
 
-// A pad plugged in is taken up within this; the library opens its devices
-// only when it is installed, so a change means installing it again.
+// How often the device nodes are looked at: a pad plugged in is taken up
+// within this. The library opens its devices only when it is installed, so a
+// change means installing it again.
 constexpr std::chrono::milliseconds INTERVALO_ENTRE_PROCURAS{500};
-// The logic tick asks every 200 ms while a stage runs, paused or not.
+// A pad pulled out pauses only while the logic tick has asked this recently:
+// it asks every 200 ms while a stage runs, paused or not, and never in a menu,
+// so a pad pulled out there does not pause the next match at its start.
 constexpr std::chrono::milliseconds TICK_RECENTE{1000};
 constexpr const char* DISPOSITIVO = "/dev/input/js%d";
 // Ends the library's list of devices: it stops at the first it cannot open.
