@@ -183,6 +183,33 @@ class Manetes_(unittest.TestCase):
                 jogo.esperar_composicao(jogo.quadro_de_recordes([]), 10, "quadro")
                 self.assertEqual(jogo.erros(), "")
 
+    def test_keys_lista_as_manetes_achadas_e_seus_botoes(self):
+        with Manetes() as pads:
+            pads.ligar(0, "Cowboy Pad")
+            pads.ligar(1, "Cowgirl Pad")
+            configuracao = "[pad1]\nplayer = 2\nscore = 1 3\n[pad2]\ndeadzone = 101\n"
+            with Jogo(self, com_tela=False, argumentos=["--keys"], ambiente=pads.ambiente(),
+                      configuracao=configuracao) as jogo:
+                self.assertEqual(jogo.esperar_fim(), 0)
+                linhas = jogo.saida().splitlines()
+                self.assertIn("pad1 found: /dev/input/js0, Cowboy Pad, 11 buttons, 8 axes", linhas)
+                self.assertIn("pad2 found: /dev/input/js1, Cowgirl Pad, 11 buttons, 8 axes", linhas)
+                for linha in ("pad1.player = 2 (the cowgirl)", "pad1.score = 1 3", "pad1.confirm = 0 7",
+                              "pad2.player = 2 (the cowgirl)",
+                              "pad2.pause = 7", "pad2.skip = 6", "pad2.deadzone = 50"):
+                    self.assertIn(linha, linhas)
+                # The bad dead zone is reported like any bad entry, and its default kept.
+                self.assertIn("[pad2] deadzone", jogo.erros())
+                self.assertEqual(len(jogo.erros().splitlines()), 1, jogo.erros())
+
+    def test_keys_sem_manete_so_lista_os_botoes(self):
+        with Manetes() as pads:
+            with Jogo(self, com_tela=False, argumentos=["--keys"], ambiente=pads.ambiente()) as jogo:
+                self.assertEqual(jogo.esperar_fim(), 0)
+                self.assertNotIn("found", jogo.saida())
+                self.assertIn("pad1.topple = 0\n", jogo.saida())
+                self.assertEqual(jogo.erros(), "")
+
 
 if __name__ == "__main__":
     unittest.main()
