@@ -150,6 +150,9 @@ class Manetes_(unittest.TestCase):
                 self.assertEqual(jogo.pista(jogo.ultima_tela), parada, "the track moved while paused")
                 self.alternar_pausa(jogo, cowboy, pausado_depois=False)
                 jogo.esperar(lambda tela: jogo.pista(tela) != parada, 5, "pista-andando-de-novo")
+                # And again: a resumed stage pauses as the first time.
+                self.alternar_pausa(jogo, cowboy, pausado_depois=True)
+                self.alternar_pausa(jogo, cowboy, pausado_depois=False)
 
     def test_manete_desligada_no_estagio_pausa(self):
         with Manetes() as pads:
@@ -157,6 +160,9 @@ class Manetes_(unittest.TestCase):
             with Jogo(self, ambiente=pads.ambiente()) as jogo:
                 self.comecar_com_a(jogo, cowboy)
                 self.ver_a_pista_andar(jogo)
+                # Also once the stage has been paused and resumed.
+                jogo.alternar_pausa(pausado_depois=True)
+                jogo.alternar_pausa(pausado_depois=False)
                 cowboy.desligar()
                 jogo.esperar(jogo.texto_pause, PRAZO_PARA_LIGAR, "pausa-com-a-manete-desligada")
                 parada = jogo.pista(jogo.ultima_tela)

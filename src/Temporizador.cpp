@@ -94,17 +94,20 @@ void anunciarFimDoEstagio(Estado* estado, Evento evento)
     }
 }
 
-// While the stage runs (paused or not) a pad's Start pauses; on a result
-// screen it confirms.
+// A stage runs, paused or not, until its track ends or it is skipped; after
+// that the logic tick only waits on a result screen.
+bool estagioCorrendo(Estado* estado) { return estado->getNaoApertouEsc() && fundoX < FIM_DA_PISTA; }
+
+// While the stage runs a pad's Start pauses; on a result screen it confirms.
 int comandoDoTick(Estado* estado)
 {
-    return estado->getPintar() ? saida->entrada->comandoDaPista() : comando();
+    return estagioCorrendo(estado) ? saida->entrada->comandoDaPista() : comando();
 }
 
 // A pad pulled out mid-stage pauses as P does, so no one loses a stage to a cable.
 bool manetePerdidaNaPista(Estado* estado)
 {
-    return Manete::tirarAvisoDePerda() && estado->getPintar() && !estado->getPausado();
+    return Manete::tirarAvisoDePerda() && estagioCorrendo(estado) && !estado->getPausado();
 }
 
 void instalarTicks()
