@@ -144,7 +144,6 @@ TEST_F(QuadroDeTeclasTest, SoMudamAsPartesQueNomeiamUmaTeclaMudada)
     }
 }
 
-<<<<<<< HEAD
 TEST_F(QuadroDeTeclasTest, AsPalavrasNomeiamAsTeclasEmVigor)
 {
     struct Caso {
@@ -210,18 +209,30 @@ TEST_F(QuadroDeTeclasTest, AsPalavrasNomeiamAsTeclasEmVigor)
             const Linha& l = todas[i];
             EXPECT_EQ(lerTexto(quadro, l.x0, l.y0, l.x1, l.y1, l.cor()), esperada)
                 << l.nome << " with " << Teclas::listagem();
-=======
+        }
+    }
+}
+
 TEST_F(QuadroDeTeclasTest, ManeteConectadaNomeiaSeusBotoes)
 {
     struct Caso {
         int jogador;
         std::vector<std::string> mudadas;
+        std::vector<std::pair<std::string, std::string>> lidas;
     };
     // A pad riding the cowboy: its line under his box, Start and Back by pause and
     // skip, A and Start in the title; riding the cowgirl, her A also in the score rule.
+    const std::vector<std::pair<std::string, std::string>> controle = {
+        {"pause and skip", "P/START pause    ESC/BACK skip stage"}, {"title", "Press ENTER/A/START"}};
+    auto com = [&](std::pair<std::string, std::string> mais) {
+        auto lidas = controle;
+        lidas.push_back(mais);
+        return lidas;
+    };
     const std::vector<Caso> casos = {
-        {1, {"under player 1's box", "control lines", "title"}},
-        {2, {"under player 2's box", "score rule", "control lines", "title"}},
+        {1, {"under player 1's box", "control lines", "title"}, controle},
+        {2, {"under player 2's box", "score rule", "control lines", "title"},
+         com({"score rule", "The COWGIRL scores points: hold C/A"})},
     };
     for (const Caso& caso : casos) {
         blit(figura, quadro, 0, 0, 0, 0, 640, 480);
@@ -231,6 +242,13 @@ TEST_F(QuadroDeTeclasTest, ManeteConectadaNomeiaSeusBotoes)
         num_joysticks = 1;
         Manete::lerBiblioteca();
         QuadroDeTeclas::desenhar(quadro);
+        for (const Linha& l : linhas()) {
+            for (const auto& [nome, texto] : caso.lidas) {
+                if (nome == l.nome) {
+                    EXPECT_EQ(lerTexto(quadro, l.x0, l.y0, l.x1, l.y1, l.cor()), texto);
+                }
+            }
+        }
         num_joysticks = 0;
         Manete::lerBiblioteca();
         Manete::restaurarPadroes();
@@ -241,7 +259,6 @@ TEST_F(QuadroDeTeclasTest, ManeteConectadaNomeiaSeusBotoes)
             }
             EXPECT_EQ(mudou(parte.x0, parte.y0, parte.x1, parte.y1), esperada)
                 << parte.nome << " with a pad riding player " << caso.jogador;
->>>>>>> c84a4e7 (Instruction screen test: a connected pad names its buttons under its rider's box, by pause and skip and in the title)
         }
     }
 }
