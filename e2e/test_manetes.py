@@ -116,9 +116,10 @@ class Manetes_(unittest.TestCase):
                 cowboy.eixo(EIXO_Y, 0)
                 jogo.esperar(lambda tela: jogo.mostra_cena(tela, [(VAQUEIRO[:3], 20, 290), (ANIMAL[2][:2], 50, 300),
                                                                   (VAQUEIRA, 20, 340)]), 3, "vaqueiro-junto-do-boi")
-                # The track is read well before the scoring zone and the toppling timed from there,
-                # so one slow screenshot near the zone cannot make it late.
-                rolagem = partida.Partida.esperar_rolagem(jogo, ROLAGEM_LIDA, prazo=partida.DURACAO_DO_ESTAGIO)
+                # The track is read well before the scoring zone and the toppling timed from the
+                # screenshot's end (the track was there or further then), so one slow screenshot
+                # near the zone cannot make it late, nor this one make it early.
+                rolagem, _ = partida.Partida.esperar_rolagem(jogo, ROLAGEM_LIDA, prazo=partida.DURACAO_DO_ESTAGIO)
                 self.assertLess(rolagem, ROLAGEM_ALVO, "the track was seen too late to topple in time")
                 time.sleep((ROLAGEM_ALVO - rolagem) / partida.PASSO_DA_PISTA * partida.TICK_DA_PISTA)
                 # Down and right on the stick with A: the combined code, as two arrows and keypad 7.
