@@ -11,7 +11,9 @@ presses its keys and reads its screen). The script plays one session:
      126 logic ticks up to the lost-stage screen, then CPU on that screen -> Q.
 
 and then a second, short one in a window enlarged twice (--scale 2, on a
-larger X screen): CPU at the menu and in a running match.
+larger X screen): CPU at the menu and in a running match; and a third with two
+gamepads plugged in (the tests' stand-in for the kernel's joystick devices,
+libmanete_falsa.so beside the game or $BRELUMO_MANETE_FALSA): the same two.
 
 Both play with their sound on: the harness gives every run a HOME whose ALSA
 default device writes what the game mixes to a file, and each session checks
@@ -169,7 +171,7 @@ class Medidas:
 
     def __init__(self):
         self.cpu = {"menu": None, "quadro": None, "derrota": None, "partida": None, "menu_x2": None,
-                    "partida_x2": None}
+                    "partida_x2": None, "menu_manetes": None, "partida_manetes": None}
         self.memoria_inicial = None
         self.memoria_um_passe = None
         self.memoria_final = None
@@ -324,6 +326,35 @@ def sessao_ampliada(medidas):
         jogo.esperar_fim(20)
 
 
+def sessao_com_manetes(medidas):
+    """The menu and a match with two pads connected: reading them must cost no busy loop."""
+    import harness
+    import manetes
+    if not manetes.biblioteca():
+        return
+    with manetes.Manetes() as pads:
+        pads.ligar(0)
+        pads.ligar(1)
+        with harness.Jogo(Sessao(), ambiente=pads.ambiente()) as jogo:
+            medir_com_manetes(jogo, medidas)
+
+
+def medir_com_manetes(jogo, medidas):
+    import harness
+    jogo.esperar_menu(1, prazo=90)
+    medidas.cpu["menu_manetes"] = cpu_na_tela(jogo, lambda tela: jogo.menu_na_entrada(tela) == 1, "menu-manetes")
+    # The instruction screen names the pads' buttons: it is told by the menu going away.
+    jogo.apertar("Return", duracao=harness.TOQUE)
+    jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) is None, 10, "instrucoes-com-manetes")
+    jogo.apertar("Return", duracao=harness.TOQUE)
+    jogo.esperar_tela_cheia("telaPrimeiroEstagio.bmp")
+    jogo.apertar("Return", duracao=harness.TOQUE)
+    jogo.esperar(jogo.riders_na_largada, 10, "largada")
+    medidas.cpu["partida_manetes"] = medir_partida_correndo(jogo)
+    jogo.apertar("q", duracao=harness.TOQUE)
+    jogo.esperar_fim(20)
+
+
 def sessao(medidas):
     import harness
     derrota = TelaDeDerrota(harness)
@@ -381,6 +412,9 @@ def avaliar(medidas, limites):
     linha("CPU, running match", medidas.cpu["partida"], "%.1f %% of a core", limites["partida"], "%")
     linha("CPU, menu, window x2", medidas.cpu["menu_x2"], "%.1f %% of a core", limites["ocioso"], "%")
     linha("CPU, running match, window x2", medidas.cpu["partida_x2"], "%.1f %% of a core", limites["partida"], "%")
+    linha("CPU, menu, two pads", medidas.cpu["menu_manetes"], "%.1f %% of a core", limites["ocioso"], "%")
+    linha("CPU, running match, two pads", medidas.cpu["partida_manetes"], "%.1f %% of a core", limites["partida"],
+          "%")
     linha("VmRSS at the menu after start-up", medidas.memoria_inicial, "%d KiB", None, "")
     linha("of it, every sound's samples", memoria_dos_sons_kib(os.environ["BRELUMO_ASSETS"]), "%d KiB", None, "")
     linha("VmRSS after 1 pass", medidas.memoria_um_passe, "%d KiB", None, "")
@@ -436,6 +470,9 @@ def main():
         return 2
     os.environ["BRELUMO_BIN"] = jogo
     os.environ["BRELUMO_ASSETS"] = os.path.abspath(figuras)
+    manete_falsa = os.path.join(os.path.dirname(jogo), "libmanete_falsa.so")
+    if "BRELUMO_MANETE_FALSA" not in os.environ and os.path.exists(manete_falsa):
+        os.environ["BRELUMO_MANETE_FALSA"] = manete_falsa
 
     limites = LIMITES_GROSSEIROS if opcoes.limites_grosseiros else LIMITES_FINOS
     medidas = Medidas()
@@ -444,6 +481,7 @@ def main():
     try:
         capturas = sessao(medidas)
         sessao_ampliada(medidas)
+        sessao_com_manetes(medidas)
     except (FalhaDeMedida, AssertionError, RuntimeError, OSError, subprocess.SubprocessError) as erro:
         falha = erro
         capturas = None

@@ -16,6 +16,7 @@
 #include "Caminhos.h"
 #include "Entrada.h"
 #include "Janela.h"
+#include "Manete.h"
 #include "Som.h"
 #include "Teclas.h"
 
@@ -81,6 +82,10 @@ std::string entradasDaSecao(const std::string& secao)
     if (mesmoNome(secao, SECAO_DA_TELA)) {
         return ENTRADA_DA_ESCALA;
     }
+    int manete = 0;
+    if (Manete::secao(secao, manete)) {
+        return Manete::nomesDasEntradas();
+    }
     std::string lista;
     if (mesmoNome(secao, SECAO_DO_SOM)) {
         for (const EntradaDeVolume& v : volumes) {
@@ -105,7 +110,7 @@ std::string secoesConhecidas()
             lista += secao + ", ";
         }
     }
-    return lista + SECAO_DA_TELA + ", " + SECAO_DO_SOM;
+    return lista + SECAO_DA_TELA + ", " + SECAO_DO_SOM + ", " + Manete::nomesDasSecoes();
 }
 
 // Key names separated by blanks, each listed once. False, with the name, at
@@ -234,7 +239,9 @@ void lerEntrada(const std::string& arquivo, const char* secaoListada, const char
     Acao acao = Acao::Confirmar;
     const bool eEscala = mesmoNome(secao, SECAO_DA_TELA) && mesmoNome(entrada, ENTRADA_DA_ESCALA);
     EntradaDeVolume* volume = acharVolume(secao, entrada);
-    if (!eEscala && volume == nullptr && !Teclas::acharAcao(secao, entrada, acao)) {
+    int manete = 0;
+    const bool daManete = Manete::secao(secao, manete) && Manete::ehEntrada(entrada);
+    if (!eEscala && volume == nullptr && !daManete && !Teclas::acharAcao(secao, entrada, acao)) {
         avisar(arquivo, onde, "unknown entry, ignored (this section holds " + entradasDaSecao(secao) + ")");
         return;
     }
@@ -243,6 +250,11 @@ void lerEntrada(const std::string& arquivo, const char* secaoListada, const char
         lerEscalaDaEntrada(arquivo, onde, valor);
     } else if (volume != nullptr) {
         lerVolumeDaEntrada(arquivo, onde, *volume, valor);
+    } else if (daManete) {
+        const std::string problema = Manete::lerEntrada(manete, entrada, valor);
+        if (!problema.empty()) {
+            avisar(arquivo, onde, problema);
+        }
     } else {
         lerTeclasDaEntrada(arquivo, onde, acao, valor);
     }
@@ -339,6 +351,7 @@ std::string Configuracao::arquivoPadrao(const char* xdgConfigHome, const char* h
 void Configuracao::carregar(const std::string& arquivo)
 {
     Teclas::restaurarPadroes();
+    Manete::restaurarPadroes();
     escalaPedida = 0;
     for (EntradaDeVolume& v : volumes) {
         v.volume = Som::VOLUME_MAXIMO;

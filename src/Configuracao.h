@@ -3,8 +3,8 @@
 
 #include <string>
 
-// The player's settings file: keys for every action, the window's scale and
-// the sound's volumes.
+// The player's settings file: keys for every action, the pads, the window's
+// scale and the sound's volumes.
 class Configuracao {
 public:
     // The settings file read when none is named: $XDG_CONFIG_HOME/brelumo/brelumo.ini, or

@@ -1,5 +1,7 @@
 #include "Entrada.h"
 
+#include "Manete.h"
+
 namespace {
 
 struct AcaoDeControle {
@@ -40,7 +42,16 @@ int Entrada::tecla_apertada()
             return a.codigo;
         }
     }
-    return NENHUMA_TECLA;
+    // The cowgirl's pad moves the menu too, but like her keys it hides nothing.
+    return Manete::setaDoMenu();
+}
+
+int Entrada::comandoDaPista()
+{
+    // A confirm button held while riding (A topples, Start pauses) confirms
+    // nothing until it is let go, neither now nor on the result screen after.
+    Manete::reterConfirmacao();
+    return tecla_apertada();
 }
 
 int ultimaCombinacao(const Combinacao* tabela, int linhas)

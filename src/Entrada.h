@@ -67,6 +67,10 @@ public:
     // The actions in the order this reader tests them: a key of one hides
     // the same key of every later one.
     static std::vector<Acao> ordem();
+    // The same as tecla_apertada while a stage runs, where confirming means
+    // nothing: a pad's confirm buttons held now are left out until let go, so
+    // Start pauses.
+    int comandoDaPista();
 };
 
 #endif

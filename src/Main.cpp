@@ -12,6 +12,7 @@
 #include "Configuracao.h"
 #include "ControleArquivos.h"
 #include "Janela.h"
+#include "Manete.h"
 #include "Opcoes.h"
 #include "Recurso.h"
 #include "Sinais.h"
@@ -96,6 +97,7 @@ void listarTeclasSePedido(const Opcoes& opcoes)
     }
     Configuracao::carregar(arquivoDeConfiguracao(opcoes));
     Teclas::imprimir();
+    Manete::imprimir();
     encerrarDepoisDeImprimir(std::fflush(stdout) == 0 && std::ferror(stdout) == 0, "the keys");
 }
 
@@ -135,6 +137,7 @@ void init(const Opcoes& opcoes)
         Recurso::falhar("brelumo: cannot start: the timer service could not be started");
     }
     Configuracao::carregar(arquivoDeConfiguracao(opcoes));
+    Manete::iniciar();
     set_color_depth(PROFUNDIDADE_DE_COR);
     if (!Janela::abrir(escalaDaJanela(opcoes))) {
         Recurso::falhar("brelumo: cannot start: no 640x480 window with 32-bit colour could be opened on this display");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Janela.h"
+#include "Manete.h"
 #include "Teclas.h"
 
 namespace {
@@ -35,13 +36,19 @@ struct Painel {
     int x1;
     int y1;
     std::vector<Acao> acoes;
+    int jogador;
+    const char* oQueOBotaoFaz;
 };
 const Painel PAINEIS[] = {
     {20, 212, 310, 352,
-     {Acao::VaqueiroCima, Acao::VaqueiroBaixo, Acao::VaqueiroEsquerda, Acao::VaqueiroDireita, Acao::VaqueiroDerrubar}},
+     {Acao::VaqueiroCima, Acao::VaqueiroBaixo, Acao::VaqueiroEsquerda, Acao::VaqueiroDireita, Acao::VaqueiroDerrubar},
+     1, "TOPPLES"},
     {330, 212, 620, 352,
-     {Acao::VaqueiraCima, Acao::VaqueiraBaixo, Acao::VaqueiraEsquerda, Acao::VaqueiraDireita, Acao::VaqueiraPontuar}},
+     {Acao::VaqueiraCima, Acao::VaqueiraBaixo, Acao::VaqueiraEsquerda, Acao::VaqueiraDireita, Acao::VaqueiraPontuar},
+     2, "SCORES"},
 };
+// Under a box, between it and the pause line: the pads that ride its rider.
+constexpr int Y_DAS_MANETES = 360;
 constexpr int PRIMEIRA_LINHA_DO_PAINEL = 244;
 constexpr int PASSO_DO_PAINEL = 21;
 // The longest action word ("topple") at twice the font's size.
@@ -68,24 +75,36 @@ constexpr int Y_DO_TITULO = 432;
 constexpr int ESCALA_DO_TITULO = 3;
 constexpr int TOPO_DA_FAIXA_DO_TITULO = 426;
 
-// The action's keys joined by slashes, or only its first one.
-std::string teclasDe(Acao acao, bool soAPrimeira = false)
+// The connected pads' buttons for the action, joined by slashes.
+std::string botoesDe(Acao acao)
+{
+    std::string texto;
+    for (const std::string& botao : Manete::botoesEmVigor(acao)) {
+        texto += (texto.empty() ? "" : "/") + botao;
+    }
+    return texto;
+}
+
+// The action's keys joined by slashes, or only its first one; with the
+// connected pads' buttons after the keys when asked.
+std::string teclasDe(Acao acao, bool soAPrimeira = false, bool comManetes = false)
 {
     std::string texto;
     for (int tecla : Teclas::emVigor(acao)) {
         const char* nome = Teclas::nomeDaTecla(tecla);
         texto += (texto.empty() ? "" : "/") + std::string(nome != nullptr ? nome : "?");
         if (soAPrimeira) {
-            break;
+            return texto;
         }
     }
-    return texto;
+    const std::string botoes = comManetes ? botoesDe(acao) : "";
+    return botoes.empty() ? texto : texto + "/" + botoes;
 }
 
-bool algumaMudou(const std::vector<Acao>& acoes)
+bool algumaMudou(const std::vector<Acao>& acoes, bool comManetes = false)
 {
     for (Acao acao : acoes) {
-        if (!Teclas::ehPadrao(acao)) {
+        if (!Teclas::ehPadrao(acao) || (comManetes && !Manete::botoesEmVigor(acao).empty())) {
             return true;
         }
     }
@@ -166,7 +185,7 @@ std::string fraseDaLinha(const LinhaDoCeu& linha, bool soAPrimeira)
 {
     std::string frase = linha.partes[0];
     for (std::size_t i = 0; i < linha.acoes.size(); i++) {
-        frase += teclasDe(linha.acoes[i], soAPrimeira) + linha.partes[i + 1];
+        frase += teclasDe(linha.acoes[i], soAPrimeira, true) + linha.partes[i + 1];
     }
     return frase;
 }
@@ -191,7 +210,7 @@ void desenharLinhaDoCeu(BITMAP* quadro, const LinhaDoCeu& linha)
 
 void desenharTitulo(BITMAP* quadro)
 {
-    std::string frase = "Press " + teclasDe(Acao::Confirmar);
+    std::string frase = "Press " + teclasDe(Acao::Confirmar, false, true);
     int escala = ESCALA_DO_TITULO;
     while (escala > 1 && larguraDoTexto(frase, escala) > LARGURA - 4 * MARGEM) {
         escala--;
@@ -208,24 +227,43 @@ void desenharTitulo(BITMAP* quadro)
     Janela::escreverAmpliado(quadro, x, Y_DO_TITULO, escala, valor(OURO), frase.c_str());
 }
 
+// "PAD 1: STICK OR D-PAD, A TOPPLES" under the box of the rider the pad rides.
+void desenharManetes(BITMAP* quadro, const Painel& painel)
+{
+    std::string frase;
+    for (int m = 0; m < Manete::conectadas(); m++) {
+        if (Manete::mapa(m).jogador == painel.jogador) {
+            frase += (frase.empty() ? "PAD " : " + ") + std::to_string(m + 1);
+        }
+    }
+    if (frase.empty()) {
+        return;
+    }
+    frase += ": STICK OR D-PAD, " + botoesDe(painel.acoes.back()) + " " + painel.oQueOBotaoFaz;
+    const int largura = painel.x1 - painel.x0;
+    frase = cortado(frase, largura);
+    escrever(quadro, painel.x0 + (largura - larguraDoTexto(frase, 1)) / 2, Y_DAS_MANETES, 1, BRANCO, frase);
+}
+
 }  // namespace
 
 void QuadroDeTeclas::desenhar(BITMAP* quadro)
 {
-    if (quadro == nullptr || Teclas::todasPadrao()) {
+    if (quadro == nullptr || (Teclas::todasPadrao() && Manete::conectadas() == 0)) {
         return;
     }
     for (const Painel& painel : PAINEIS) {
         if (algumaMudou(painel.acoes)) {
             desenharPainel(quadro, painel);
         }
+        desenharManetes(quadro, painel);
     }
     for (const LinhaDoCeu& linha : LINHAS_DO_CEU) {
-        if (algumaMudou(linha.acoes)) {
+        if (algumaMudou(linha.acoes, true)) {
             desenharLinhaDoCeu(quadro, linha);
         }
     }
-    if (!Teclas::ehPadrao(Acao::Confirmar)) {
+    if (algumaMudou({Acao::Confirmar}, true)) {
         desenharTitulo(quadro);
     }
 }

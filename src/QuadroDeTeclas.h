@@ -5,11 +5,12 @@
 
 // The instruction picture names the default keys. When the settings file
 // changes some, this writes the keys in force over the picture's key boxes and
-// the lines that name a changed key, in the picture's own lettering.
+// the lines that name a changed key, in the picture's own lettering. With a
+// pad connected it also names the pad's buttons in force.
 class QuadroDeTeclas {
 public:
     // quadro is 640 x 480 and already holds the instruction picture. With
-    // every key at its default nothing is drawn.
+    // every key at its default and no pad connected nothing is drawn.
     static void desenhar(BITMAP* quadro);
 };
 

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "Manete.h"
+
 namespace {
 
 struct DescricaoDeAcao {
@@ -161,7 +163,8 @@ bool Teclas::segurando(Acao acao)
             return true;
         }
     }
-    return false;
+    // A pad is one more way to hold the same keys.
+    return Manete::segurando(acao);
 }
 
 const char* Teclas::nomeDaTecla(int codigo)

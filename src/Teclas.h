@@ -47,7 +47,7 @@ public:
     static bool ehPadrao(Acao acao);
     static bool todasPadrao();
 
-    // True while any key of the action is held.
+    // True while any key of the action is held, on the keyboard or a pad.
     static bool segurando(Acao acao);
 
     // The key's KEY_ constant name without the prefix ("7_PAD"), or null.

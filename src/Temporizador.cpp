@@ -15,6 +15,7 @@
 #include "Entrada.h"
 #include "Estado.h"
 #include "Janela.h"
+#include "Manete.h"
 #include "Recorde.h"
 #include "Saida.h"
 #include "Sinais.h"
@@ -91,6 +92,22 @@ void anunciarFimDoEstagio(Estado* estado, Evento evento)
         Som::tocarTrilha(Trilha::Nenhuma);
         Som::tocar(evento, MEIO_DA_TELA);
     }
+}
+
+// A stage runs, paused or not, until its track ends or it is skipped; after
+// that the logic tick only waits on a result screen.
+bool estagioCorrendo(Estado* estado) { return estado->getNaoApertouEsc() && fundoX < FIM_DA_PISTA; }
+
+// While the stage runs a pad's Start pauses; on a result screen it confirms.
+int comandoDoTick(Estado* estado)
+{
+    return estagioCorrendo(estado) ? saida->entrada->comandoDaPista() : comando();
+}
+
+// A pad pulled out mid-stage pauses as P does, so no one loses a stage to a cable.
+bool manetePerdidaNaPista(Estado* estado)
+{
+    return Manete::tirarAvisoDePerda() && estagioCorrendo(estado) && !estado->getPausado();
 }
 
 void instalarTicks()
@@ -176,7 +193,7 @@ void tickDePulo(Estado* estado)
 void gox()
 {
     Estado* estado = saida->estado;
-    if (comando() == PAUSE) {
+    if (comandoDoTick(estado) == PAUSE || manetePerdidaNaPista(estado)) {
         estado->switchPause();
         Som::tocar(estado->getPausado() ? Evento::Pausa : Evento::Retomada, MEIO_DA_TELA);
         Som::pausarTrilha(estado->getPausado());
@@ -230,6 +247,7 @@ void atenderBotaoDeFechar()
 void esperarUmPouco()
 {
     atenderBotaoDeFechar();
+    Manete::cuidar();
     Som::olharTeclaDeSilencio(Entrada().tecla_apertada() == SILENCIAR);
     rest(ESPERA_ENTRE_CONSULTAS_MS);
 }

@@ -62,8 +62,8 @@ constexpr int FIM_DA_PISTA = 1890;
 void comecarSaida();
 
 // Every wait of the main thread calls this between two looks at the keyboard:
-// it gives the processor away for a moment and ends the game if the window's
-// close button was pressed or a signal asked it to end.
+// it reads the pads, gives the processor away for a moment and ends the game
+// if the window's close button was pressed or a signal asked it to end.
 void esperarUmPouco();
 // Ends the game if the window's close button was pressed or a signal (SIGTERM,
 // SIGINT) asked it to end: either way the same path, with status 0.

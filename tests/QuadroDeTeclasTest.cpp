@@ -10,6 +10,7 @@
 
 #include "Ambiente.h"
 #include "Letreiro.h"
+#include "Manete.h"
 #include "Teclas.h"
 
 namespace {
@@ -60,6 +61,7 @@ struct Parte {
 const Parte PARTES[] = {
     {"player 1's box", 16, 208, 314, 356}, {"player 2's box", 326, 208, 624, 356}, {"rules", 0, 66, 639, 150},
     {"score rule", 0, 154, 639, 171},      {"control lines", 0, 372, 639, 411},   {"title", 0, 426, 639, 479},
+    {"under player 1's box", 16, 357, 314, 371}, {"under player 2's box", 326, 357, 624, 371},
 };
 
 // The colours the picture writes keys, actions and the title in.
@@ -207,6 +209,56 @@ TEST_F(QuadroDeTeclasTest, AsPalavrasNomeiamAsTeclasEmVigor)
             const Linha& l = todas[i];
             EXPECT_EQ(lerTexto(quadro, l.x0, l.y0, l.x1, l.y1, l.cor()), esperada)
                 << l.nome << " with " << Teclas::listagem();
+        }
+    }
+}
+
+TEST_F(QuadroDeTeclasTest, ManeteConectadaNomeiaSeusBotoes)
+{
+    struct Caso {
+        int jogador;
+        std::vector<std::string> mudadas;
+        std::vector<std::pair<std::string, std::string>> lidas;
+    };
+    // A pad riding the cowboy: its line under his box, Start and Back by pause and
+    // skip, A and Start in the title; riding the cowgirl, her A also in the score rule.
+    const std::vector<std::pair<std::string, std::string>> controle = {
+        {"pause and skip", "P/START pause    ESC/BACK skip stage"}, {"title", "Press ENTER/A/START"}};
+    auto com = [&](std::pair<std::string, std::string> mais) {
+        auto lidas = controle;
+        lidas.push_back(mais);
+        return lidas;
+    };
+    const std::vector<Caso> casos = {
+        {1, {"under player 1's box", "control lines", "title"}, controle},
+        {2, {"under player 2's box", "score rule", "control lines", "title"},
+         com({"score rule", "The COWGIRL scores points: hold C/A"})},
+    };
+    for (const Caso& caso : casos) {
+        blit(figura, quadro, 0, 0, 0, 0, 640, 480);
+        MapaDaManete mapa = Manete::padrao(0);
+        mapa.jogador = caso.jogador;
+        Manete::definir(0, mapa);
+        num_joysticks = 1;
+        Manete::lerBiblioteca();
+        QuadroDeTeclas::desenhar(quadro);
+        for (const Linha& l : linhas()) {
+            for (const auto& [nome, texto] : caso.lidas) {
+                if (nome == l.nome) {
+                    EXPECT_EQ(lerTexto(quadro, l.x0, l.y0, l.x1, l.y1, l.cor()), texto);
+                }
+            }
+        }
+        num_joysticks = 0;
+        Manete::lerBiblioteca();
+        Manete::restaurarPadroes();
+        for (const Parte& parte : PARTES) {
+            bool esperada = false;
+            for (const std::string& nome : caso.mudadas) {
+                esperada = esperada || nome == parte.nome;
+            }
+            EXPECT_EQ(mudou(parte.x0, parte.y0, parte.x1, parte.y1), esperada)
+                << parte.nome << " with a pad riding player " << caso.jogador;
         }
     }
 }
