@@ -376,7 +376,7 @@ class Jogo:
                     env.pop(nome, None)
                 else:
                     env[nome] = valor
-            if self.com_som and env.get("HOME"):
+            if self.com_som and os.path.isdir(env.get("HOME") or ""):
                 escrever_captura_de_som(env["HOME"], os.path.join(self.raiz, "som.wav"))
             self._saida = open(os.path.join(self.raiz, "stdout.txt"), "wb")
             self._erros = open(os.path.join(self.raiz, "stderr.txt"), "wb")

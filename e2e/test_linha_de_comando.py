@@ -22,6 +22,21 @@ control.confirm = ENTER
 control.pause = P
 control.skip = ESC
 control.quit = Q
+control.mute = M
+pad1.player = 1 (the cowboy)
+pad1.topple = 0
+pad1.score = 0
+pad1.confirm = 0 7
+pad1.pause = 7
+pad1.skip = 6
+pad1.deadzone = 50
+pad2.player = 2 (the cowgirl)
+pad2.topple = 0
+pad2.score = 0
+pad2.confirm = 0 7
+pad2.pause = 7
+pad2.skip = 6
+pad2.deadzone = 50
 """
 
 
@@ -124,10 +139,11 @@ class PastasDoJogo(unittest.TestCase):
             self.assertEqual(jogo.erros(), "")
 
     def test_recordes_na_pasta_de_trabalho_quando_a_pasta_de_dados_nao_se_cria(self):
-        # HOME is a file: no data folder can be made under it.
+        # HOME is a file: no data folder can be made under it, nor sound settings kept in it,
+        # so the game plays mute to leave the folder's line alone on standard error.
         casa = tempfile.NamedTemporaryFile(prefix="casa-que-e-arquivo-")
         self.addCleanup(casa.close)
-        with Jogo(self, argumentos=["--data-dir", pasta_das_figuras()], com_figuras=False,
+        with Jogo(self, argumentos=["--data-dir", pasta_das_figuras(), "--mute"], com_figuras=False,
                   recordes="1200\n845\n90\n", contagem="3", ambiente={"HOME": casa.name}) as jogo:
             jogo.escolher_no_menu(2, prazo=60)
             jogo.apertar("Return")

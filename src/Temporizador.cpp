@@ -208,7 +208,7 @@ void gox()
         return;
     }
     fundoX += PASSO_DA_PISTA;
-    if (estado->getPintar()) {
+    if (estagioCorrendo(estado)) {
         Som::tocar(Evento::Casco, saida->boi->getCentroX());
     }
     if (comando() != MUDAR_ESTAGIO && estado->getNaoApertouEsc()) {
