@@ -1,10 +1,15 @@
 #include "Janela.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
+#include "Ampliacao.h"
 #include "Recurso.h"
+
+// The library's X driver sends the window these rows of the window's memory
+// after writing them, as its own blit does; its public header leaves it out.
+extern "C" void _xwin_update_screen(int x, int y, int largura, int altura);
+// Returns once the X server has done what was sent, so that memory is free to change.
+extern "C" void _xwin_flush_buffers(void);
 
 namespace {
 
@@ -12,63 +17,33 @@ namespace {
 constexpr int PERCENTUAL_DO_DESKTOP = 90;
 
 int escalaAtual = 1;
-// What the window shows, at its own size. Enlarging straight onto the screen
-// would send the window one row at a time, and a glance in between would see
-// half a frame; here the whole enlarged frame is made first and sent at once.
-BITMAP* ampliada = nullptr;
 
-void prepararAmpliada()
+// The window's memory starts as the window does, black, in whole blocks that
+// only Ampliacao changes from then on.
+void prepararAmpliada() { clear_bitmap(screen); }
+
+// Anything else is a test's memory bitmap, which nobody needs to be told of.
+bool janelaDoX()
 {
-    Recurso::liberarFigura(ampliada);
-    if (escalaAtual > 1) {
-        ampliada = Recurso::criarQuadro(Janela::LARGURA * escalaAtual, Janela::ALTURA * escalaAtual);
-        clear_bitmap(ampliada);
-    }
+    return gfx_driver != nullptr && (gfx_driver->id == GFX_XWINDOWS || gfx_driver->id == GFX_XWINDOWS_FULLSCREEN) &&
+           !is_memory_bitmap(screen);
 }
 
-void enviar(int x, int y, int largura, int altura) { blit(ampliada, screen, x, y, x, y, largura, altura); }
-
-// Enlarges a whole 32-bit picture into the enlarged frame, each pixel a k x k
-// block; with comMascara the mask colour leaves its block as it was. Several
-// times faster than the library's general stretch, which matters at 60 ms a
-// frame. Every picture reaches the enlarged frame in whole blocks, so the
-// rows of a block are always equal and the first row of each can be copied
-// to the others.
-void ampliar(BITMAP* quadro, bool comMascara)
+// The changed rows go to the window in one piece, so no glance sees half of
+// them; the X server has them before the next frame touches that memory.
+void enviar(const Ampliacao::Faixa& faixa)
 {
+    if (faixa.vazia() || !janelaDoX()) {
+        return;
+    }
     const int k = escalaAtual;
-    const auto mascara = static_cast<std::uint32_t>(bitmap_mask_color(quadro));
-    const std::size_t bytesDaLinha = static_cast<std::size_t>(ampliada->w) * sizeof(std::uint32_t);
-    for (int y = 0; y < Janela::ALTURA; y++) {
-        const auto* origem = reinterpret_cast<const std::uint32_t*>(quadro->line[y]);
-        auto* destino = reinterpret_cast<std::uint32_t*>(ampliada->line[y * k]);
-        for (int x = 0; x < Janela::LARGURA; x++, destino += k) {
-            if (!comMascara || origem[x] != mascara) {
-                std::fill(destino, destino + k, origem[x]);
-            }
-        }
-        for (int r = 1; r < k; r++) {
-            std::memcpy(ampliada->line[y * k + r], ampliada->line[y * k], bytesDaLinha);
-        }
-    }
+    _xwin_update_screen(0, faixa.primeira * k, screen->w, (faixa.ultima - faixa.primeira + 1) * k);
+    _xwin_flush_buffers();
 }
 
-bool ampliavelDepressa(BITMAP* quadro)
+void mostrarEm(BITMAP* figura, int x, int y, bool comMascara)
 {
-    return is_memory_bitmap(quadro) && bitmap_color_depth(quadro) == 32 && bitmap_color_depth(ampliada) == 32 &&
-           quadro->w == Janela::LARGURA && quadro->h == Janela::ALTURA;
-}
-
-void mostrarAmpliada(BITMAP* quadro, bool comMascara)
-{
-    if (ampliavelDepressa(quadro)) {
-        ampliar(quadro, comMascara);
-    } else if (comMascara) {
-        masked_stretch_blit(quadro, ampliada, 0, 0, Janela::LARGURA, Janela::ALTURA, 0, 0, ampliada->w, ampliada->h);
-    } else {
-        stretch_blit(quadro, ampliada, 0, 0, Janela::LARGURA, Janela::ALTURA, 0, 0, ampliada->w, ampliada->h);
-    }
-    enviar(0, 0, ampliada->w, ampliada->h);
+    enviar(Ampliacao::levar(figura, x, y, comMascara, screen, escalaAtual));
 }
 
 }  // namespace
@@ -103,33 +78,21 @@ void Janela::usarEscala(int escala)
 
 int Janela::escala() { return escalaAtual; }
 
-void Janela::mostrar(BITMAP* quadro)
-{
-    if (escalaAtual == 1) {
-        blit(quadro, screen, 0, 0, 0, 0, LARGURA, ALTURA);
-        return;
-    }
-    mostrarAmpliada(quadro, false);
-}
+void Janela::mostrar(BITMAP* quadro) { mostrarEm(quadro, 0, 0, false); }
 
-void Janela::mostrarComoSprite(BITMAP* quadro)
-{
-    if (escalaAtual == 1) {
-        draw_sprite(screen, quadro, 0, 0);
-        return;
-    }
-    mostrarAmpliada(quadro, true);
-}
+void Janela::mostrarComoSprite(BITMAP* quadro) { mostrarEm(quadro, 0, 0, true); }
 
 void Janela::escrever(int x, int y, int cor, const char* texto)
 {
-    if (escalaAtual == 1) {
-        textprintf_ex(screen, font, x, y, cor, -1, "%s", texto);
+    int largura = text_length(font, texto);
+    if (largura <= 0) {
         return;
     }
-    int k = escalaAtual;
-    escreverAmpliado(ampliada, x * k, y * k, k, cor, texto);
-    enviar(x * k, y * k, text_length(font, texto) * k, text_height(font) * k);
+    BITMAP* faixa = Recurso::criarQuadro(largura, text_height(font));
+    clear_to_color(faixa, bitmap_mask_color(faixa));
+    textprintf_ex(faixa, font, 0, 0, cor, -1, "%s", texto);
+    mostrarEm(faixa, x, y, true);
+    Recurso::liberarFigura(faixa);
 }
 
 void Janela::escreverAmpliado(BITMAP* alvo, int x, int y, int escala, int cor, const char* texto)
