@@ -3,11 +3,12 @@
 
 #include <allegro.h>
 
-// Brings a picture into the window's own memory, each game pixel a block of
-// escala x escala, in one pass and writing only the pixels that differ from
-// what that memory already holds: a screen that does not move costs one look
-// at its pixels and nothing else. Only this writes the window's memory, so it
-// is always made of whole blocks and a block's first pixel stands for all of it.
+// Brings pictures into the window's own memory, each game pixel a block of
+// escala x escala, in one pass and only where they differ from what the window
+// shows: a screen that does not move costs one comparison at the game's size
+// and nothing else. What the window shows is kept at the game's size too (at
+// scale 1 that is the window itself), so the comparison reads no more at
+// scale 4 than at scale 1.
 class Ampliacao {
 public:
     // Game rows primeira..ultima, both included.
@@ -17,11 +18,23 @@ public:
         bool vazia() const { return ultima < primeira; }
     };
 
-    // Writes figura, its top-left corner at (x, y) in game pixels, into janela
-    // (escala times the game's size); with comMascara the mask colour leaves
-    // the window as it was. Both are 32-bit, as every picture of the game is.
-    // Returns the game rows that changed, empty when none did.
-    static Faixa levar(BITMAP* figura, int x, int y, bool comMascara, BITMAP* janela, int escala);
+    // janela is escala times the game's size, 32-bit, and made of whole blocks
+    // (as a cleared window is); from now on only this object writes it.
+    Ampliacao(BITMAP* janela, int escala);
+    ~Ampliacao();
+    Ampliacao(const Ampliacao&) = delete;
+    Ampliacao& operator=(const Ampliacao&) = delete;
+
+    // Writes figura (32-bit, as every picture of the game is), its top-left
+    // corner at (x, y) in game pixels, into the window; with comMascara the
+    // mask colour leaves the window as it was. Returns the game rows that
+    // changed, empty when none did.
+    Faixa levar(BITMAP* figura, int x, int y, bool comMascara);
+
+private:
+    BITMAP* janela;
+    int escala;
+    BITMAP* mostrado;
 };
 
 #endif

@@ -17,10 +17,16 @@ namespace {
 constexpr int PERCENTUAL_DO_DESKTOP = 90;
 
 int escalaAtual = 1;
+// Brings each picture into the window's memory; made again for a new window or scale.
+Ampliacao* ampliacao = nullptr;
+BITMAP* janelaDaAmpliacao = nullptr;
 
-// The window's memory starts as the window does, black, in whole blocks that
-// only Ampliacao changes from then on.
-void prepararAmpliada() { clear_bitmap(screen); }
+void prepararAmpliada()
+{
+    delete ampliacao;
+    ampliacao = new Ampliacao(screen, escalaAtual);
+    janelaDaAmpliacao = screen;
+}
 
 // Anything else is a test's memory bitmap, which nobody needs to be told of.
 bool janelaDoX()
@@ -43,7 +49,11 @@ void enviar(const Ampliacao::Faixa& faixa)
 
 void mostrarEm(BITMAP* figura, int x, int y, bool comMascara)
 {
-    enviar(Ampliacao::levar(figura, x, y, comMascara, screen, escalaAtual));
+    // A test may point screen at a bitmap of its own without a word.
+    if (ampliacao == nullptr || janelaDaAmpliacao != screen) {
+        prepararAmpliada();
+    }
+    enviar(ampliacao->levar(figura, x, y, comMascara));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ public:
     // opens. False when not even the 640 x 480 window opens.
     static bool abrir(int escala);
     // For a screen made elsewhere, such as a test's memory bitmap of
-    // LARGURA * escala by ALTURA * escala, which it clears to black.
+    // LARGURA * escala by ALTURA * escala in whole blocks (one colour will do).
     static void usarEscala(int escala);
     static int escala();
 

@@ -71,10 +71,11 @@ TEST(Ampliacao, SoAsLinhasQueMudaramSaoEscritasEDevolvidas)
         for (const Caso& c : CASOS) {
             SCOPED_TRACE(std::string(c.nome) + ", escala " + std::to_string(escala));
             BITMAP* janela = create_bitmap(LARGURA * escala, ALTURA * escala);
-            BITMAP* quadro = create_bitmap(LARGURA, ALTURA);
             clear_bitmap(janela);
+            BITMAP* quadro = create_bitmap(LARGURA, ALTURA);
             pintarPadrao(quadro);
-            Ampliacao::levar(quadro, 0, 0, false, janela, escala);
+            Ampliacao* ampliacao = new Ampliacao(janela, escala);
+            ampliacao->levar(quadro, 0, 0, false);
 
             BITMAP* esperado = create_bitmap(LARGURA, ALTURA);
             blit(quadro, esperado, 0, 0, 0, 0, LARGURA, ALTURA);
@@ -84,7 +85,7 @@ TEST(Ampliacao, SoAsLinhasQueMudaramSaoEscritasEDevolvidas)
             } else {
                 draw_sprite(esperado, quadro, 0, 0);
             }
-            Ampliacao::Faixa faixa = Ampliacao::levar(quadro, 0, 0, c.comMascara, janela, escala);
+            Ampliacao::Faixa faixa = ampliacao->levar(quadro, 0, 0, c.comMascara);
 
             EXPECT_EQ(faixa.vazia(), c.primeira > c.ultima);
             if (!faixa.vazia()) {
@@ -92,6 +93,7 @@ TEST(Ampliacao, SoAsLinhasQueMudaramSaoEscritasEDevolvidas)
                 EXPECT_EQ(faixa.ultima, c.ultima);
             }
             EXPECT_TRUE(janelaEAmpliacaoDe(janela, esperado, escala));
+            delete ampliacao;
             destroy_bitmap(esperado);
             destroy_bitmap(quadro);
             destroy_bitmap(janela);
@@ -112,19 +114,22 @@ TEST(Ampliacao, FaixaNoMeioDaTelaSoMudaSuasLinhasEFicaDentroDaJanela)
             SCOPED_TRACE("(" + std::to_string(p.x) + ", " + std::to_string(p.y) + "), escala " +
                          std::to_string(escala));
             BITMAP* janela = create_bitmap(LARGURA * escala, ALTURA * escala);
+            clear_bitmap(janela);
             BITMAP* fundo = create_bitmap(LARGURA, ALTURA);
             pintarPadrao(fundo);
-            Ampliacao::levar(fundo, 0, 0, false, janela, escala);
+            Ampliacao* ampliacao = new Ampliacao(janela, escala);
+            ampliacao->levar(fundo, 0, 0, false);
             BITMAP* faixa = create_bitmap(40, 8);
             clear_to_color(faixa, bitmap_mask_color(faixa));
             rectfill(faixa, 0, 0, 39, 7, makecol(255, 255, 255));
 
-            Ampliacao::Faixa mudou = Ampliacao::levar(faixa, p.x, p.y, true, janela, escala);
+            Ampliacao::Faixa mudou = ampliacao->levar(faixa, p.x, p.y, true);
 
             EXPECT_EQ(mudou.primeira, p.primeira);
             EXPECT_EQ(mudou.ultima, p.ultima);
             draw_sprite(fundo, faixa, p.x, p.y);
             EXPECT_TRUE(janelaEAmpliacaoDe(janela, fundo, escala));
+            delete ampliacao;
             destroy_bitmap(faixa);
             destroy_bitmap(fundo);
             destroy_bitmap(janela);
