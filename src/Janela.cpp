@@ -1,6 +1,7 @@
 #include "Janela.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "Ampliacao.h"
 #include "Recurso.h"
@@ -16,7 +17,13 @@ namespace {
 // A window may take this share of the desktop, so its frame and the panels still fit.
 constexpr int PERCENTUAL_DO_DESKTOP = 90;
 
+// The X server may drop what reaches a window while it cannot be shown, and
+// tells of it only by an expose event. A still screen is sent whole again this
+// often all the same: one request from the game, one copy in the X server.
+constexpr std::chrono::seconds REENVIO_DA_TELA_PARADA{2};
+
 int escalaAtual = 1;
+std::chrono::steady_clock::time_point ultimoEnvio;
 // Brings each picture into the window's memory; made again for a new window or scale.
 Ampliacao* ampliacao = nullptr;
 BITMAP* janelaDaAmpliacao = nullptr;
@@ -37,11 +44,19 @@ bool janelaDoX()
 
 // The changed rows go to the window in one piece, so no glance sees half of
 // them; the X server has them before the next frame touches that memory.
-void enviar(const Ampliacao::Faixa& faixa)
+void enviar(Ampliacao::Faixa faixa)
 {
-    if (faixa.vazia() || !janelaDoX()) {
+    if (!janelaDoX()) {
         return;
     }
+    const auto agora = std::chrono::steady_clock::now();
+    if (faixa.vazia()) {
+        if (agora - ultimoEnvio < REENVIO_DA_TELA_PARADA) {
+            return;
+        }
+        faixa = Ampliacao::Faixa{0, Janela::ALTURA - 1};
+    }
+    ultimoEnvio = agora;
     const int k = escalaAtual;
     _xwin_update_screen(0, faixa.primeira * k, screen->w, (faixa.ultima - faixa.primeira + 1) * k);
     _xwin_flush_buffers();
