@@ -38,15 +38,11 @@ bool ficaComoEsta(const Linha& linha, int x, bool comMascara, Pixel mascara)
     return cor == linha.mostrado[x] || (comMascara && cor == mascara);
 }
 
-// From the first pixel that changes to the last; empty when none does. A
-// picture without a mask is taken whole once its row differs at all: a match
-// frame differs nearly everywhere, and looking for the ends would cost more
-// than it spares.
+// From the first pixel that changes to the last; empty when none does. Most
+// frames of a match change only where the riders and the animal are, and a
+// large window is then written only there.
 Colunas colunasQueMudam(const Linha& linha, bool comMascara, Pixel mascara)
 {
-    if (!comMascara) {
-        return Colunas{0, linha.largura - 1};
-    }
     int primeira = 0;
     while (primeira < linha.largura && ficaComoEsta(linha, primeira, comMascara, mascara)) {
         primeira++;
