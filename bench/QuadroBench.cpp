@@ -1,6 +1,7 @@
 // One match frame as the paint tick makes it, next to the floor it cannot
-// beat: two full-window 32-bit copies with memcpy. And the copy of a frame to a
-// window enlarged twice, next to its own floor: one memcpy of that window.
+// beat: two full-window 32-bit copies with memcpy. And the copy of a match
+// frame to a window enlarged twice, next to its own floor: one memcpy of that
+// window; beside it, the same frame shown again, as a screen that does not move.
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "Janela.h"
 #include "Saida.h"
 #include "SemTela.h"
+#include "Temporizador.h"
 #include "Vaqueira.h"
 
 namespace {
@@ -25,10 +27,20 @@ constexpr size_t BYTES_DA_JANELA_AMPLIADA = BYTES_DA_JANELA * ESCALA * ESCALA;
 
 Saida* mundo = nullptr;
 
+// The track a step further on, as every logic tick of a match moves it: no
+// two frames in a row are alike, so none is spared its copy to the window.
+void avancarPista(int& x)
+{
+    x = (x + PASSO_DA_PISTA) % FIM_DA_PISTA;
+    mundo->setX(x);
+}
+
 void quadroDaPartida(benchmark::State& state)
 {
     mundo->vaqueira->pontuacao = 1234;
+    int x = 0;
     for (auto _ : state) {
+        avancarPista(x);
         mundo->paintback();
         mundo->desenhar_tudo(false);
         benchmark::ClobberMemory();
@@ -48,20 +60,40 @@ void duasCopiasDaJanela(benchmark::State& state)
 }
 BENCHMARK(duasCopiasDaJanela);
 
-void copiaAmpliada(benchmark::State& state)
+// Shows frames on a memory window enlarged ESCALA times: two match frames a
+// track step apart, one after the other, or the same frame over and over.
+void mostrarAmpliado(benchmark::State& state, bool parado)
 {
     BITMAP* telaDoJogo = screen;
     screen = create_bitmap(Janela::LARGURA * ESCALA, Janela::ALTURA * ESCALA);
     Janela::usarEscala(ESCALA);
+    BITMAP* quadros[2];
+    int x = 0;
+    for (BITMAP*& quadro : quadros) {
+        avancarPista(x);
+        mundo->paintback();
+        quadro = create_bitmap(Janela::LARGURA, Janela::ALTURA);
+        blit(mundo->buffer, quadro, 0, 0, 0, 0, Janela::LARGURA, Janela::ALTURA);
+    }
+    int vez = 0;
     for (auto _ : state) {
-        Janela::mostrar(mundo->buffer);
+        Janela::mostrar(quadros[vez]);
+        vez = parado ? 0 : 1 - vez;
         benchmark::ClobberMemory();
+    }
+    for (BITMAP* quadro : quadros) {
+        destroy_bitmap(quadro);
     }
     Janela::usarEscala(1);
     destroy_bitmap(screen);
     screen = telaDoJogo;
 }
+
+void copiaAmpliada(benchmark::State& state) { mostrarAmpliado(state, false); }
 BENCHMARK(copiaAmpliada);
+
+void quadroParadoAmpliado(benchmark::State& state) { mostrarAmpliado(state, true); }
+BENCHMARK(quadroParadoAmpliado);
 
 void umaCopiaDaJanelaAmpliada(benchmark::State& state)
 {
@@ -74,13 +106,14 @@ void umaCopiaDaJanelaAmpliada(benchmark::State& state)
 }
 BENCHMARK(umaCopiaDaJanelaAmpliada);
 
-// Keeps each benchmark's time per iteration so the ratio comes from this run.
+// Keeps each benchmark's time per iteration so the ratio comes from this run:
+// the processor time, which other programs sharing the machine leave alone.
 class Relator : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            tempos[run.benchmark_name()] = run.GetAdjustedRealTime();
+            tempos[run.benchmark_name()] = run.GetAdjustedCPUTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -105,10 +138,13 @@ int main(int argc, char** argv)
         std::printf("one match frame = %.2f x two 640x480 memcpy copies\n", quadro / piso);
     }
     double ampliada = relator.tempos["copiaAmpliada"];
+    double parado = relator.tempos["quadroParadoAmpliado"];
     double pisoAmpliado = relator.tempos["umaCopiaDaJanelaAmpliada"];
     if (pisoAmpliado > 0) {
-        std::printf("one frame to a window enlarged %dx = %.2f x one %dx%d memcpy copy\n", ESCALA,
-                    ampliada / pisoAmpliado, Janela::LARGURA * ESCALA, Janela::ALTURA * ESCALA);
+        std::printf("one match frame to a window enlarged %dx = %.2f x one %dx%d memcpy copy; "
+                    "the same frame again = %.2f x\n",
+                    ESCALA, ampliada / pisoAmpliado, Janela::LARGURA * ESCALA, Janela::ALTURA * ESCALA,
+                    parado / pisoAmpliado);
     }
     delete mundo;
     encerrarSemTela();

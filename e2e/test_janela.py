@@ -1,8 +1,44 @@
 """The window's size: the game's picture enlarged by a whole number, pixel for pixel."""
 
+import time
 import unittest
 
+import harness
 from harness import Jogo
+
+# Longer than one logic tick (200 ms): a screenshot begun this long after the
+# previous one was begun has a logic tick between them.
+MAIS_QUE_UM_TICK = 0.3
+
+
+def esconder_e_mostrar(jogo, ainda_mostra):
+    """Unmaps the game's window, waits until the screen no longer shows what
+    `ainda_mostra` looks for, and maps it again, as a player's desktop does when
+    the window is minimised and restored."""
+    jogo._x("xdotool", "windowunmap", jogo.janela)
+    jogo.esperar(lambda tela: not ainda_mostra(tela), 10, "janela-escondida")
+    jogo._x("xdotool", "windowmap", jogo.janela)
+
+
+def pausar_vendo_o_aviso_no_tick_da_pausa(teste, jogo):
+    """Presses P until a logic tick sees it. The tick that pauses stops the track,
+    and the pause text must be on the window by then: a screenshot after which
+    a whole logic tick passed with the track still shows it."""
+    limite = time.monotonic() + 30
+    while time.monotonic() < limite:
+        jogo.apertar("p", duracao=harness.TOQUE_DE_PAUSA)
+        antes = jogo.tela()
+        time.sleep(MAIS_QUE_UM_TICK)
+        depois = jogo.tela()
+        if jogo.pista(antes) != jogo.pista(depois):
+            # No tick saw the press (or one saw it after `antes`): press again.
+            if jogo.texto_pause(depois):
+                return depois
+            continue
+        jogo.guardar_tela("pausado", depois)
+        teste.assertTrue(jogo.texto_pause(depois), "the track stopped but the pause text is not shown")
+        return depois
+    teste.fail("no logic tick saw P in 30 s; screen %s" % jogo.guardar_tela("sem-pausa"))
 
 
 class JanelaAmpliada(unittest.TestCase):
@@ -41,6 +77,31 @@ class JanelaAmpliada(unittest.TestCase):
                   configuracao="[display]\nscale = 3\n") as jogo:
             self.assertEqual(jogo.tamanho_janela, (1280, 960))
             jogo.esperar_menu(1, prazo=60)
+
+
+
+class JanelaMostradaDeNovo(unittest.TestCase):
+    """A screen that does not move sends the window nothing; whatever uncovers
+    or maps the window again must find the current picture on it all the same."""
+
+    def test_menu_volta_inteiro_depois_de_esconder_a_janela(self):
+        with Jogo(self, argumentos=["--scale", "2"], escala=2, tamanho_da_tela=(1400, 1100)) as jogo:
+            jogo.esperar_menu(1, prazo=60)
+            jogo.mover_marcador("Right", 1, 2)
+            antes = jogo.tela()
+            esconder_e_mostrar(jogo, lambda tela: jogo.menu_na_entrada(tela) is not None)
+            depois = jogo.esperar(lambda tela: tela.rgb == antes.rgb and tela, 10, "menu-de-volta")
+            self.assertEqual(jogo.menu_na_entrada(depois), 2)
+
+    def test_partida_pausada_volta_com_o_aviso_depois_de_esconder_a_janela(self):
+        with Jogo(self) as jogo:
+            jogo.comecar_partida()
+            pausada = pausar_vendo_o_aviso_no_tick_da_pausa(self, jogo)
+            esconder_e_mostrar(jogo, jogo.texto_pause)
+            jogo.esperar(lambda tela: tela.rgb == pausada.rgb, 10, "pausa-de-volta")
+            jogo.alternar_pausa(pausado_depois=False)
+            jogo.apertar("q")
+            self.assertEqual(jogo.esperar_fim(), 0)
 
 
 if __name__ == "__main__":

@@ -10,12 +10,13 @@ presses its keys and reads its screen). The script plays one session:
   -> a match left alone: CPU while the track scrolls, the wall time of its
      126 logic ticks up to the lost-stage screen, then CPU on that screen -> Q.
 
-and then a second, short one in a window enlarged twice (--scale 2, on a
-larger X screen): CPU at the menu and in a running match; and a third with two
-gamepads plugged in (the tests' stand-in for the kernel's joystick devices,
-libmanete_falsa.so beside the game or $BRELUMO_MANETE_FALSA): the same two.
+and then short ones in a window enlarged twice (--scale 2, on a larger X
+screen) and four times (--scale 4, on a 3840 x 2160 X screen): CPU at the menu,
+on the board and in a running match; and one with two gamepads plugged in (the
+tests' stand-in for the kernel's joystick devices, libmanete_falsa.so beside
+the game or $BRELUMO_MANETE_FALSA): CPU at the menu and in a running match.
 
-Both play with their sound on: the harness gives every run a HOME whose ALSA
+All play with their sound on: the harness gives every run a HOME whose ALSA
 default device writes what the game mixes to a file, and each session checks
 that sound reached it. The memory the sounds take is their samples as loaded
 (16 bits each, as in the WAV files beside the pictures).
@@ -26,11 +27,13 @@ over a window of wall time, as a share of one core. Memory is VmRSS from
 checked before and after each window, so a figure always belongs to the screen
 it is printed for.
 
-Budgets: idle screens (menu, board, lost-stage screen) at most 5 % of a core,
-a running match at most 10 %, in either window size, resident memory growth over the 30 passes at most
-1 MiB. With --limites-grosseiros only breaches that a busy or slow machine
-cannot explain fail the run: an idle screen above 25 % of a core, or growth
-above 16 MiB.
+Budgets: screens that do not move (menu, board, lost-stage screen) at most
+1 point of a core above the idle floor (the library's own X event thread,
+1.6 %), at every scale; a running match at most 10 %, and at scale 4 at most
+1.5 times the same match at scale 1; resident memory growth over the 30
+passes at most 1 MiB. With --limites-grosseiros only breaches that a busy or
+slow machine cannot explain fail the run: an idle screen above 25 % of a
+core, or growth above 16 MiB (the match's figures are only reported).
 
 Exit status: 0 when every budget holds, 1 on a breach, 2 when something could
 not be measured (the game ended, a screen never came, no X tools).
@@ -66,13 +69,19 @@ TOQUE_NO_MENU = 0.04
 RECORDES = "1200\n845\n90\n"
 CONTAGEM = "3"
 PONTOS_NO_QUADRO = ["1200", "845", "90"]
-# An X screen on which a window twice the game's size fits.
-TELA_PARA_O_DOBRO = (1400, 1100)
+# The enlarged windows measured, each on an X screen it fits: twice the game's
+# size, and four times (the scale a 4K desktop gets).
+TELAS_AMPLIADAS = {2: (1400, 1100), 4: (3840, 2160)}
 
 KIB = 1024
 
-LIMITES_FINOS = {"ocioso": 5.0, "partida": 10.0, "crescimento_kib": 1 * KIB}
-LIMITES_GROSSEIROS = {"ocioso": 25.0, "partida": None, "crescimento_kib": 16 * KIB}
+# What the game costs with nothing to draw: the library's own X event thread.
+PISO_OCIOSO = 1.6
+
+LIMITES_FINOS = {"ocioso": PISO_OCIOSO + 1.0, "partida": 10.0, "partida_x4_sobre_x1": 1.5,
+                 "crescimento_kib": 1 * KIB}
+LIMITES_GROSSEIROS = {"ocioso": 25.0, "partida": None, "partida_x4_sobre_x1": None,
+                      "crescimento_kib": 16 * KIB}
 
 
 class FalhaDeMedida(Exception):
@@ -170,13 +179,22 @@ class Medidas:
     """Every figure of the run; None until measured."""
 
     def __init__(self):
-        self.cpu = {"menu": None, "quadro": None, "derrota": None, "partida": None, "menu_x2": None,
-                    "partida_x2": None, "menu_manetes": None, "partida_manetes": None}
+        self.cpu = {"menu": None, "quadro": None, "derrota": None, "partida": None}
+        for escala in TELAS_AMPLIADAS:
+            for tela in ("menu", "quadro", "partida"):
+                self.cpu["%s_x%d" % (tela, escala)] = None
+        self.cpu["menu_manetes"] = None
+        self.cpu["partida_manetes"] = None
         self.memoria_inicial = None
         self.memoria_um_passe = None
         self.memoria_final = None
         self.passes = 0
         self.estagio = None  # (seconds, plus or minus)
+
+    def partida_x4_sobre_x1(self):
+        if self.cpu["partida"] is None or self.cpu["partida_x4"] is None or self.cpu["partida"] <= 0:
+            return None
+        return self.cpu["partida_x4"] / self.cpu["partida"]
 
     def crescimento(self):
         if self.memoria_inicial is None or self.memoria_final is None:
@@ -211,14 +229,15 @@ def ir_para_entrada(jogo, alvo, prazo=30):
     jogo.guardar_tela("menu-entrada-%d" % alvo)
 
 
-def um_passe_pelo_quadro(jogo, quadro, medidas=None):
-    """Menu -> entry 2 -> board -> Q -> menu on a new world."""
+def um_passe_pelo_quadro(jogo, quadro, medidas=None, chave="quadro"):
+    """Menu -> entry 2 -> board -> Q -> menu on a new world; with `medidas`, the
+    board's CPU goes under `chave`."""
     import harness
     ir_para_entrada(jogo, 2)
     jogo.apertar("Return", duracao=harness.TOQUE)
     jogo.esperar_composicao(quadro, 20, "quadro")
     if medidas is not None:
-        medidas.cpu["quadro"] = cpu_na_tela(jogo, lambda tela: quadro.diferencas(tela)[0] == 0, "quadro")
+        medidas.cpu[chave] = cpu_na_tela(jogo, lambda tela: quadro.diferencas(tela)[0] == 0, chave)
     jogo.apertar("q", duracao=harness.TOQUE)
     jogo.esperar_menu(1, prazo=20)
 
@@ -313,14 +332,18 @@ def medir_partida_correndo(jogo):
     return cpu
 
 
-def sessao_ampliada(medidas):
-    """The menu and a match in a window twice the game's size."""
+def sessao_ampliada(medidas, escala):
+    """The menu, the board and a match in a window `escala` times the game's size."""
     import harness
-    with harness.Jogo(Sessao(), argumentos=["--scale", "2"], escala=2, tamanho_da_tela=TELA_PARA_O_DOBRO) as jogo:
+    sufixo = "_x%d" % escala
+    with harness.Jogo(Sessao(), recordes=RECORDES, contagem=CONTAGEM, argumentos=["--scale", str(escala)],
+                      escala=escala, tamanho_da_tela=TELAS_AMPLIADAS[escala]) as jogo:
         jogo.esperar_menu(1, prazo=90)
-        medidas.cpu["menu_x2"] = cpu_na_tela(jogo, lambda tela: jogo.menu_na_entrada(tela) == 1, "menu-x2")
+        medidas.cpu["menu" + sufixo] = cpu_na_tela(jogo, lambda tela: jogo.menu_na_entrada(tela) == 1,
+                                                    "menu" + sufixo)
+        um_passe_pelo_quadro(jogo, jogo.quadro_de_recordes(PONTOS_NO_QUADRO), medidas, "quadro" + sufixo)
         jogo.comecar_partida()
-        medidas.cpu["partida_x2"] = medir_partida_correndo(jogo)
+        medidas.cpu["partida" + sufixo] = medir_partida_correndo(jogo)
         com_som(jogo)
         jogo.apertar("q", duracao=harness.TOQUE)
         jogo.esperar_fim(20)
@@ -410,8 +433,16 @@ def avaliar(medidas, limites):
     linha("CPU, high-score board", medidas.cpu["quadro"], "%.1f %% of a core", limites["ocioso"], "%")
     linha("CPU, lost-stage screen", medidas.cpu["derrota"], "%.1f %% of a core", limites["ocioso"], "%")
     linha("CPU, running match", medidas.cpu["partida"], "%.1f %% of a core", limites["partida"], "%")
-    linha("CPU, menu, window x2", medidas.cpu["menu_x2"], "%.1f %% of a core", limites["ocioso"], "%")
-    linha("CPU, running match, window x2", medidas.cpu["partida_x2"], "%.1f %% of a core", limites["partida"], "%")
+    for escala in TELAS_AMPLIADAS:
+        sufixo = "_x%d" % escala
+        linha("CPU, menu, window x%d" % escala, medidas.cpu["menu" + sufixo], "%.1f %% of a core",
+              limites["ocioso"], "%")
+        linha("CPU, high-score board, window x%d" % escala, medidas.cpu["quadro" + sufixo], "%.1f %% of a core",
+              limites["ocioso"], "%")
+        linha("CPU, running match, window x%d" % escala, medidas.cpu["partida" + sufixo], "%.1f %% of a core",
+              limites["partida"], "%")
+    linha("Running match, window x4 over x1", medidas.partida_x4_sobre_x1(), "%.2f times",
+          limites["partida_x4_sobre_x1"], "times")
     linha("CPU, menu, two pads", medidas.cpu["menu_manetes"], "%.1f %% of a core", limites["ocioso"], "%")
     linha("CPU, running match, two pads", medidas.cpu["partida_manetes"], "%.1f %% of a core", limites["partida"],
           "%")
@@ -441,19 +472,21 @@ def imprimir(linhas, titulo):
 def argumentos():
     analisador = argparse.ArgumentParser(
         description="Runs the game under Xvfb and checks its CPU use, memory growth and stage timing.",
-        epilog="Budgets: menu, high-score board and lost-stage screen at most 5 %% of one core; a running match "
-               "at most 10 %%; resident memory growth over %d passes of the main loop (menu -> board -> menu) at "
-               "most 1 MiB. The stage's wall time is printed next to its nominal %.1f s. Exit status: 0 every "
-               "budget holds, 1 a budget is broken, 2 a figure could not be measured. Needs Xvfb, xdotool and xwd; "
-               "screenshots go to BRELUMO_E2E_SHOTS (default: e2e-shots beside the game)."
-               % (PASSES_DO_LACO, ESTAGIO_NOMINAL))
+        epilog="Budgets, in windows of the game's size and enlarged 2 and 4 times: menu, high-score board and "
+               "lost-stage screen at most %.1f %% of one core (1 point above the library's own %.1f %%); a running "
+               "match at most 10 %%, and enlarged 4 times at most 1.5 times the match at the game's size; resident "
+               "memory growth over %d passes of the main loop (menu -> board -> menu) at most 1 MiB. The stage's "
+               "wall time is printed next to its nominal %.1f s. Exit status: 0 every budget holds, 1 a budget is "
+               "broken, 2 a figure could not be measured. Needs Xvfb, xdotool and xwd; screenshots go to "
+               "BRELUMO_E2E_SHOTS (default: e2e-shots beside the game)."
+               % (LIMITES_FINOS["ocioso"], PISO_OCIOSO, PASSES_DO_LACO, ESTAGIO_NOMINAL))
     analisador.add_argument("jogo", nargs="?", help="the built game (default: $BRELUMO_BIN)")
     analisador.add_argument("--figuras", help="the folder of the game's pictures (default: $BRELUMO_ASSETS, "
                                               "else assets/ beside the game)")
     analisador.add_argument("--limites-grosseiros", action="store_true",
                             help="fail only on a breach that machine noise cannot cause: an idle screen above "
-                                 "25 %% of a core, or memory growth above 16 MiB (the match's CPU is only "
-                                 "reported); the table is printed with those limits")
+                                 "25 %% of a core, or memory growth above 16 MiB (the match's CPU and its x4 over "
+                                 "x1 are only reported); the table is printed with those limits")
     return analisador.parse_args()
 
 
@@ -480,7 +513,8 @@ def main():
     comeco = time.monotonic()
     try:
         capturas = sessao(medidas)
-        sessao_ampliada(medidas)
+        for escala in TELAS_AMPLIADAS:
+            sessao_ampliada(medidas, escala)
         sessao_com_manetes(medidas)
     except (FalhaDeMedida, AssertionError, RuntimeError, OSError, subprocess.SubprocessError) as erro:
         falha = erro

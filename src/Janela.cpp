@@ -1,75 +1,77 @@
 #include "Janela.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
+#include "Ampliacao.h"
 #include "Recurso.h"
+
+// The library's X driver sends the window these rows of the window's memory
+// after writing them, as its own blit does; its public header leaves it out.
+extern "C" void _xwin_update_screen(int x, int y, int largura, int altura);
+// Returns once the X server has done what was sent, so that memory is free to change.
+extern "C" void _xwin_flush_buffers(void);
 
 namespace {
 
 // A window may take this share of the desktop, so its frame and the panels still fit.
 constexpr int PERCENTUAL_DO_DESKTOP = 90;
 
+// The X server may drop what reaches a window while it cannot be shown, and
+// tells of it only by an expose event. A still screen is sent whole again this
+// often all the same: one request from the game, one copy in the X server.
+constexpr std::chrono::seconds REENVIO_DA_TELA_PARADA{2};
+
 int escalaAtual = 1;
-// What the window shows, at its own size. Enlarging straight onto the screen
-// would send the window one row at a time, and a glance in between would see
-// half a frame; here the whole enlarged frame is made first and sent at once.
-BITMAP* ampliada = nullptr;
+std::chrono::steady_clock::time_point ultimoEnvio;
+// Brings each picture into the window's memory; made again for a new window or scale.
+Ampliacao* ampliacao = nullptr;
+BITMAP* janelaDaAmpliacao = nullptr;
 
 void prepararAmpliada()
 {
-    Recurso::liberarFigura(ampliada);
-    if (escalaAtual > 1) {
-        ampliada = Recurso::criarQuadro(Janela::LARGURA * escalaAtual, Janela::ALTURA * escalaAtual);
-        clear_bitmap(ampliada);
-    }
+    delete ampliacao;
+    ampliacao = new Ampliacao(screen, escalaAtual);
+    janelaDaAmpliacao = screen;
 }
 
-void enviar(int x, int y, int largura, int altura) { blit(ampliada, screen, x, y, x, y, largura, altura); }
-
-// Enlarges a whole 32-bit picture into the enlarged frame, each pixel a k x k
-// block; with comMascara the mask colour leaves its block as it was. Several
-// times faster than the library's general stretch, which matters at 60 ms a
-// frame. Every picture reaches the enlarged frame in whole blocks, so the
-// rows of a block are always equal and the first row of each can be copied
-// to the others.
-void ampliar(BITMAP* quadro, bool comMascara)
+// Anything else is a test's memory bitmap, which nobody needs to be told of.
+bool janelaDoX()
 {
+    return gfx_driver != nullptr && (gfx_driver->id == GFX_XWINDOWS || gfx_driver->id == GFX_XWINDOWS_FULLSCREEN) &&
+           !is_memory_bitmap(screen);
+}
+
+// The changed rows go to the window in one piece, so no glance sees half of
+// them; the X server has them before the next frame touches that memory.
+void enviar(Ampliacao::Faixa faixa)
+{
+    if (!janelaDoX()) {
+        return;
+    }
+    const auto agora = std::chrono::steady_clock::now();
+    if (faixa.vazia()) {
+        if (agora - ultimoEnvio < REENVIO_DA_TELA_PARADA) {
+            return;
+        }
+        faixa = Ampliacao::Faixa{0, Janela::ALTURA - 1};
+    }
+    ultimoEnvio = agora;
     const int k = escalaAtual;
-    const auto mascara = static_cast<std::uint32_t>(bitmap_mask_color(quadro));
-    const std::size_t bytesDaLinha = static_cast<std::size_t>(ampliada->w) * sizeof(std::uint32_t);
-    for (int y = 0; y < Janela::ALTURA; y++) {
-        const auto* origem = reinterpret_cast<const std::uint32_t*>(quadro->line[y]);
-        auto* destino = reinterpret_cast<std::uint32_t*>(ampliada->line[y * k]);
-        for (int x = 0; x < Janela::LARGURA; x++, destino += k) {
-            if (!comMascara || origem[x] != mascara) {
-                std::fill(destino, destino + k, origem[x]);
-            }
-        }
-        for (int r = 1; r < k; r++) {
-            std::memcpy(ampliada->line[y * k + r], ampliada->line[y * k], bytesDaLinha);
-        }
-    }
+    _xwin_update_screen(0, faixa.primeira * k, screen->w, (faixa.ultima - faixa.primeira + 1) * k);
+    _xwin_flush_buffers();
 }
 
-bool ampliavelDepressa(BITMAP* quadro)
+void mostrarEm(BITMAP* figura, int x, int y, bool comMascara)
 {
-    return is_memory_bitmap(quadro) && bitmap_color_depth(quadro) == 32 && bitmap_color_depth(ampliada) == 32 &&
-           quadro->w == Janela::LARGURA && quadro->h == Janela::ALTURA;
-}
-
-void mostrarAmpliada(BITMAP* quadro, bool comMascara)
-{
-    if (ampliavelDepressa(quadro)) {
-        ampliar(quadro, comMascara);
-    } else if (comMascara) {
-        masked_stretch_blit(quadro, ampliada, 0, 0, Janela::LARGURA, Janela::ALTURA, 0, 0, ampliada->w, ampliada->h);
-    } else {
-        stretch_blit(quadro, ampliada, 0, 0, Janela::LARGURA, Janela::ALTURA, 0, 0, ampliada->w, ampliada->h);
+    // A test may point screen at a bitmap of its own without a word.
+    if (ampliacao == nullptr || janelaDaAmpliacao != screen) {
+        prepararAmpliada();
     }
-    enviar(0, 0, ampliada->w, ampliada->h);
+    enviar(ampliacao->levar(figura, x, y, comMascara));
 }
 
 }  // namespace
@@ -148,33 +150,21 @@ void Janela::usarEscala(int escala)
 
 int Janela::escala() { return escalaAtual; }
 
-void Janela::mostrar(BITMAP* quadro)
-{
-    if (escalaAtual == 1) {
-        blit(quadro, screen, 0, 0, 0, 0, LARGURA, ALTURA);
-        return;
-    }
-    mostrarAmpliada(quadro, false);
-}
+void Janela::mostrar(BITMAP* quadro) { mostrarEm(quadro, 0, 0, false); }
 
-void Janela::mostrarComoSprite(BITMAP* quadro)
-{
-    if (escalaAtual == 1) {
-        draw_sprite(screen, quadro, 0, 0);
-        return;
-    }
-    mostrarAmpliada(quadro, true);
-}
+void Janela::mostrarComoSprite(BITMAP* quadro) { mostrarEm(quadro, 0, 0, true); }
 
 void Janela::escrever(int x, int y, int cor, const char* texto)
 {
-    if (escalaAtual == 1) {
-        textprintf_ex(screen, font, x, y, cor, -1, "%s", texto);
+    int largura = text_length(font, texto);
+    if (largura <= 0) {
         return;
     }
-    int k = escalaAtual;
-    escreverAmpliado(ampliada, x * k, y * k, k, cor, texto);
-    enviar(x * k, y * k, text_length(font, texto) * k, text_height(font) * k);
+    BITMAP* faixa = Recurso::criarQuadro(largura, text_height(font));
+    clear_to_color(faixa, bitmap_mask_color(faixa));
+    textprintf_ex(faixa, font, 0, 0, cor, -1, "%s", texto);
+    mostrarEm(faixa, x, y, true);
+    Recurso::liberarFigura(faixa);
 }
 
 void Janela::escreverAmpliado(BITMAP* alvo, int x, int y, int escala, int cor, const char* texto)

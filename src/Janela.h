@@ -5,7 +5,10 @@
 
 // The game's window. Every picture is composed at 640 x 480; the window shows
 // it enlarged by a whole number, each pixel an exact block, so a big desktop
-// gets a big window without changing anything the game draws or times.
+// gets a big window without changing anything the game draws or times. The
+// window is sent only the rows that differ from what it already shows (the X
+// server shows it again by itself when it is uncovered or mapped), so a
+// screen that does not move costs next to nothing.
 class Janela {
 public:
     static constexpr int LARGURA = 640;
@@ -28,12 +31,12 @@ public:
     // desktop passes its own opener, which points screen at a memory bitmap.
     static bool abrir(int escala, bool (*abrirJanela)(int largura, int altura) = abrirNoDesktop);
     // For a screen made elsewhere, such as a test's memory bitmap of
-    // LARGURA * escala by ALTURA * escala; back to 1 releases what a larger
-    // scale keeps.
+    // LARGURA * escala by ALTURA * escala in whole blocks (one colour will do).
     static void usarEscala(int escala);
     static int escala();
 
-    // Shows a whole picture, every pixel copied.
+    // Shows a whole picture, every pixel copied; the window is sent the rows
+    // that changed, all at once, and nothing when none did.
     static void mostrar(BITMAP* quadro);
     // Shows a whole picture as a sprite: its mask colour leaves the window as it was.
     static void mostrarComoSprite(BITMAP* quadro);

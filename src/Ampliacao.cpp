@@ -1,0 +1,191 @@
+#include "Ampliacao.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "Recurso.h"
+
+namespace {
+
+using Pixel = std::uint32_t;
+
+const Pixel* linhaDe(BITMAP* figura, int y) { return reinterpret_cast<const Pixel*>(figura->line[y]); }
+
+Pixel* linhaParaEscrever(BITMAP* figura, int y) { return reinterpret_cast<Pixel*>(figura->line[y]); }
+
+// One row of a picture against the same row of what the window shows, both
+// at the game's size, and the window row where its blocks begin.
+struct Linha {
+    const Pixel* origem;
+    Pixel* mostrado;
+    Pixel* janela;
+    int largura;
+};
+
+// The game columns of one row that changed; empty when none did.
+struct Colunas {
+    int primeira;
+    int ultima;
+    bool vazia() const { return ultima < primeira; }
+};
+
+// Whether the pixel at x leaves the window as it is: equal to what is shown,
+// or the mask colour of a sprite.
+bool ficaComoEsta(const Linha& linha, int x, bool comMascara, Pixel mascara)
+{
+    const Pixel cor = linha.origem[x];
+    return cor == linha.mostrado[x] || (comMascara && cor == mascara);
+}
+
+// From the first pixel that changes to the last; empty when none does. Most
+// frames of a match change only where the riders and the animal are, and a
+// large window is then written only there.
+Colunas colunasQueMudam(const Linha& linha, bool comMascara, Pixel mascara)
+{
+    int primeira = 0;
+    while (primeira < linha.largura && ficaComoEsta(linha, primeira, comMascara, mascara)) {
+        primeira++;
+    }
+    int ultima = linha.largura - 1;
+    while (ultima > primeira && ficaComoEsta(linha, ultima, comMascara, mascara)) {
+        ultima--;
+    }
+    return Colunas{primeira, primeira < linha.largura ? ultima : -1};
+}
+
+// Each pixel k times along a row. The common scales get a loop the compiler
+// turns into wide stores, eight pixels at a time, which a match frame at 60 ms
+// a tick is worth (about twice as fast as pixel by pixel).
+template <int K>
+void ampliarTrecho(const Pixel* origem, int pixels, Pixel* destino)
+{
+    constexpr int DE_UMA_VEZ = 8;
+    int x = 0;
+    for (; x + DE_UMA_VEZ <= pixels; x += DE_UMA_VEZ) {
+        Pixel blocos[DE_UMA_VEZ * K];
+        for (int i = 0; i < DE_UMA_VEZ; i++) {
+            for (int r = 0; r < K; r++) {
+                blocos[i * K + r] = origem[x + i];
+            }
+        }
+        std::memcpy(destino + x * K, blocos, sizeof blocos);
+    }
+    for (; x < pixels; x++) {
+        std::fill(destino + x * K, destino + (x + 1) * K, origem[x]);
+    }
+}
+
+void ampliarTrecho(const Pixel* origem, int pixels, Pixel* destino, int k)
+{
+    switch (k) {
+    case 2:
+        ampliarTrecho<2>(origem, pixels, destino);
+        return;
+    case 3:
+        ampliarTrecho<3>(origem, pixels, destino);
+        return;
+    case 4:
+        ampliarTrecho<4>(origem, pixels, destino);
+        return;
+    default:
+        for (int x = 0; x < pixels; x++) {
+            std::fill(destino + x * k, destino + (x + 1) * k, origem[x]);
+        }
+    }
+}
+
+// Writes the changed columns into what is shown and, a block wide, into the
+// window's row; at scale 1 the two are one. A sprite's mask colour is skipped.
+void levarColunas(const Linha& linha, Colunas colunas, int k, bool comMascara, Pixel mascara)
+{
+    const int pixels = colunas.ultima - colunas.primeira + 1;
+    const Pixel* origem = linha.origem + colunas.primeira;
+    Pixel* mostrado = linha.mostrado + colunas.primeira;
+    Pixel* blocos = linha.janela + colunas.primeira * k;
+    if (!comMascara) {
+        std::memcpy(mostrado, origem, static_cast<std::size_t>(pixels) * sizeof(Pixel));
+        if (k > 1) {
+            ampliarTrecho(origem, pixels, blocos, k);
+        }
+        return;
+    }
+    for (int x = 0; x < pixels; x++) {
+        if (origem[x] != mascara) {
+            mostrado[x] = origem[x];
+            std::fill(blocos + x * k, blocos + (x + 1) * k, origem[x]);
+        }
+    }
+}
+
+// The other rows of the blocks repeat the first, over the columns that changed.
+void repetirLinha(BITMAP* janela, int linha, int k, int primeiroPixel, int pixels)
+{
+    const Pixel* primeira = linhaDe(janela, linha) + primeiroPixel;
+    for (int r = 1; r < k; r++) {
+        std::memcpy(linhaParaEscrever(janela, linha + r) + primeiroPixel, primeira,
+                    static_cast<std::size_t>(pixels) * sizeof(Pixel));
+    }
+}
+
+}  // namespace
+
+Ampliacao::Ampliacao(BITMAP* janelaDoJogo, int escalaDaJanela)
+    : janela(janelaDoJogo), escala(escalaDaJanela), mostrado(janelaDoJogo)
+{
+    if (escala == 1) {
+        return;
+    }
+    mostrado = Recurso::criarQuadro(janela->w / escala, janela->h / escala);
+    for (int y = 0; y < mostrado->h; y++) {
+        const Pixel* blocos = linhaDe(janela, y * escala);
+        Pixel* linha = linhaParaEscrever(mostrado, y);
+        for (int x = 0; x < mostrado->w; x++) {
+            linha[x] = blocos[x * escala];
+        }
+    }
+}
+
+Ampliacao::~Ampliacao()
+{
+    if (mostrado != janela) {
+        Recurso::liberarFigura(mostrado);
+    }
+}
+
+Ampliacao::Faixa Ampliacao::levar(BITMAP* figura, int x, int y, bool comMascara)
+{
+    const int k = escala;
+    // What of the picture falls inside the window, in game pixels.
+    const int esquerda = std::max(0, -x);
+    const int topo = std::max(0, -y);
+    const int largura = std::min(figura->w, mostrado->w - x) - esquerda;
+    const int altura = std::min(figura->h, mostrado->h - y) - topo;
+    Faixa mudou{0, -1};
+    if (largura <= 0 || altura <= 0) {
+        return mudou;
+    }
+    const auto mascara = static_cast<Pixel>(bitmap_mask_color(figura));
+    const std::size_t bytes = static_cast<std::size_t>(largura) * sizeof(Pixel);
+    for (int linha = topo; linha < topo + altura; linha++) {
+        const int naTela = y + linha;
+        Linha atual{linhaDe(figura, linha) + esquerda, linhaParaEscrever(mostrado, naTela) + x + esquerda,
+                    linhaParaEscrever(janela, naTela * k) + (x + esquerda) * k, largura};
+        // Most rows of most frames are as shown: one plain comparison passes them.
+        if (std::memcmp(atual.origem, atual.mostrado, bytes) == 0) {
+            continue;
+        }
+        Colunas colunas = colunasQueMudam(atual, comMascara, mascara);
+        if (colunas.vazia()) {
+            continue;
+        }
+        levarColunas(atual, colunas, k, comMascara, mascara);
+        repetirLinha(janela, naTela * k, k, (x + esquerda + colunas.primeira) * k,
+                     (colunas.ultima - colunas.primeira + 1) * k);
+        if (mudou.vazia()) {
+            mudou.primeira = naTela;
+        }
+        mudou.ultima = naTela;
+    }
+    return mudou;
+}
