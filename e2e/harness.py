@@ -745,11 +745,25 @@ class Jogo:
         antes = time.time()
         self.apertar("Return")
         self.esperar_tela_cheia("instrucoes2.bmp")
-        self.apertar("Return")
-        self.esperar_tela_cheia("telaPrimeiroEstagio.bmp")
-        self.apertar("Return")
-        self.esperar(self.riders_na_largada, 10, "largada")
+        estagio = self.tela_cheia("telaPrimeiroEstagio.bmp")
+        self.confirmar_ate(self.tela_cheia("instrucoes2.bmp"), lambda tela: estagio.diferencas(tela)[0] == 0,
+                           "telaPrimeiroEstagio.bmp")
+        self.confirmar_ate(self.tela_cheia("telaPrimeiroEstagio.bmp"), self.riders_na_largada, "largada")
         return antes
+
+    def confirmar_ate(self, tela_que_espera, condicao, descricao, prazo=10):
+        """Presses Enter on a screen that waits for a fresh press, until `condicao(tela)` is true.
+
+        Such a screen may be on the window a moment before the game starts to wait, and a press
+        begun in that moment is not fresh: while the screen still stands, Enter is pressed again."""
+        for _ in range(3):
+            self.apertar("Return")
+            try:
+                return self.esperar(condicao, prazo, descricao)
+            except TempoEsgotado:
+                if tela_que_espera.diferencas(self.tela())[0] != 0:
+                    raise
+        raise TempoEsgotado("Enter never left the screen before %s" % descricao)
 
     def mostra_cena(self, tela, camadas):
         """True when the characters show as drawn back to front by `camadas`, a list of

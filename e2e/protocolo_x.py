@@ -73,7 +73,8 @@ _Z_PIXMAP = 2
 def ler_pixels(display, janela, largura, altura):
     """The window's pixels from (0, 0), `largura` x `altura`, as RGB bytes, asked of the server
     directly (GetImage): no program to start, so many can be taken while a screen lasts. None
-    when the server does not keep them as 32-bit pixels of depth 24, which is what Xvfb does here."""
+    when the server refuses (the window is not mapped) or does not keep them as 32-bit pixels of
+    depth 24, which is what Xvfb does here."""
     conexao = _abrir(display)
     try:
         conexao.sendall(struct.pack("<BBHIhhHHI", _GET_IMAGE, _Z_PIXMAP, 5, janela, 0, 0, largura, altura,
@@ -81,7 +82,8 @@ def ler_pixels(display, janela, largura, altura):
         while True:
             resposta = _ler(conexao, 32)
             if resposta[0] == 0:
-                raise RuntimeError("the X server refused GetImage, error %d" % resposta[1])
+                # An unmapped window has no pixels to give (BadMatch): the screen is read instead.
+                return None
             if resposta[0] == 1:
                 break
         dados = _ler(conexao, struct.unpack_from("<I", resposta, 4)[0] * 4)
