@@ -1,6 +1,7 @@
 #include "Janela.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -30,9 +31,12 @@ std::chrono::steady_clock::time_point ultimoEnvio;
 // Brings each picture into the window's memory; made again for a new window or scale.
 Ampliacao* ampliacao = nullptr;
 BITMAP* janelaDaAmpliacao = nullptr;
+// The menu tick reads it on the timer thread.
+std::atomic<unsigned long> mostrados{0};
 
 void prepararAmpliada()
 {
+    mostrados++;
     delete ampliacao;
     ampliacao = new Ampliacao(screen, escalaAtual);
     janelaDaAmpliacao = screen;
@@ -71,6 +75,7 @@ void mostrarEm(BITMAP* figura, int x, int y, bool comMascara)
     if (ampliacao == nullptr || janelaDaAmpliacao != screen) {
         prepararAmpliada();
     }
+    mostrados++;
     enviar(ampliacao->levar(figura, x, y, comMascara));
 }
 
@@ -153,6 +158,10 @@ int Janela::escala() { return escalaAtual; }
 void Janela::mostrar(BITMAP* quadro) { mostrarEm(quadro, 0, 0, false); }
 
 void Janela::mostrarComoSprite(BITMAP* quadro) { mostrarEm(quadro, 0, 0, true); }
+
+unsigned long Janela::quadrosMostrados() { return mostrados; }
+
+void Janela::manter() { enviar(Ampliacao::Faixa{0, -1}); }
 
 void Janela::escrever(int x, int y, int cor, const char* texto)
 {

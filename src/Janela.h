@@ -42,6 +42,13 @@ public:
     static void mostrarComoSprite(BITMAP* quadro);
     // Writes text straight on the window over what it shows, at game coordinates.
     static void escrever(int x, int y, int cor, const char* texto);
+    // Counts what has reached the window (pictures, text, a new window or
+    // scale): a screen that sees the count unchanged since its own picture
+    // knows the window still shows it, and need not compose it again.
+    static unsigned long quadrosMostrados();
+    // Leaves the window as it is, but for the whole picture sent again now
+    // and then, as a still screen's showing would.
+    static void manter();
     // Writes text into a bitmap at escala times the font's size, each of its
     // pixels a block, with (x, y) in that bitmap's own pixels.
     static void escreverAmpliado(BITMAP* alvo, int x, int y, int escala, int cor, const char* texto);

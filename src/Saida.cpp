@@ -95,7 +95,7 @@ Saida::Saida()
     : x(0), boi(nullptr), vaqueiro(nullptr), vaqueira(nullptr), entrada(nullptr), fachadaColisao(nullptr),
       cenario(nullptr), estado(nullptr), recorde(nullptr), buffer(nullptr), menu(nullptr), cavalinho(nullptr),
       telasEstagio{}, vaquinha{}, touro{}, qualVaquinha(0), qualTouro(0), indice(1),
-      resultadoNaTela(-1)
+      resultadoNaTela(-1), menuNaTela(0), quadrosAteOMenu(0)
 {
     estado = new Estado;
     boi = new Boi(estado->getEstado());
@@ -234,9 +234,17 @@ void Saida::mudarMenu(int i)
 void Saida::paintMenu()
 {
     mudarMenu(entrada->tecla_apertada());
+    // Most ticks find the marker where it was: composing the same picture
+    // again would cost more than the whole window does while it stands still.
+    if (indice == menuNaTela && Janela::quadrosMostrados() == quadrosAteOMenu) {
+        Janela::manter();
+        return;
+    }
     draw_sprite(buffer, menu, 0, 0);
     draw_sprite(buffer, cavalinho, MARCADOR_X[indice], MARCADOR_Y);
     Janela::mostrarComoSprite(buffer);
+    menuNaTela = indice;
+    quadrosAteOMenu = Janela::quadrosMostrados();
 }
 
 void Saida::mostrarInstrucoes() { mostrarAteEnter(Figuras::INSTRUCOES, QuadroDeTeclas::desenhar); }

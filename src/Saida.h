@@ -83,6 +83,10 @@ private:
 
     // Which result picture the window shows now, or -1.
     int resultadoNaTela;
+    // The menu entry the window shows the marker on, and the window's count of
+    // pictures just after it: while both hold, the menu is on screen as it is.
+    int menuNaTela;
+    unsigned long quadrosAteOMenu;
 };
 
 #endif

@@ -11,6 +11,7 @@
 #include "Boi.h"
 #include "Cenario.h"
 #include "Entrada.h"
+#include "Janela.h"
 #include "Estado.h"
 #include "Vaqueira.h"
 #include "Vaqueiro.h"
@@ -117,6 +118,24 @@ TEST_F(SaidaTest, MenuAndaUmaEntradaPorToqueEDaAVolta)
         EXPECT_EQ(mundo->indice, c.depois) << "key " << c.tecla << " from entry " << c.antes;
         EXPECT_TRUE(figuraEm(screen, mundo->cavalinho, marcadorX[c.depois], 380));
     }
+}
+
+TEST_F(SaidaTest, MenuParadoVoltaATelaDepoisDeOutraFigura)
+{
+    // A still menu is not composed again on every tick, but anything else
+    // that reached the window in between (a result screen, a new scale) must
+    // not be left standing in its place.
+    mundo->paintMenu();
+    BITMAP* outra = create_bitmap(640, 480);
+    clear_to_color(outra, makecol(10, 20, 30));
+    Janela::mostrar(outra);
+    destroy_bitmap(outra);
+    mundo->paintMenu();
+    BITMAP* menu = create_bitmap(640, 480);
+    blit(mundo->menu, menu, 0, 0, 0, 0, 640, 480);
+    draw_sprite(menu, mundo->cavalinho, 93, 380);
+    EXPECT_TRUE(mesmosPixels(screen, menu));
+    destroy_bitmap(menu);
 }
 
 TEST_F(SaidaTest, SetaVerticalEscondeEsquerdaEDireitaNoMenu)
