@@ -159,6 +159,8 @@ void Janela::mostrar(BITMAP* quadro) { mostrarEm(quadro, 0, 0, false); }
 
 void Janela::mostrarComoSprite(BITMAP* quadro) { mostrarEm(quadro, 0, 0, true); }
 
+void Janela::mostrarParte(BITMAP* parte, int x, int y) { mostrarEm(parte, x, y, false); }
+
 unsigned long Janela::quadrosMostrados() { return mostrados; }
 
 void Janela::manter() { enviar(Ampliacao::Faixa{0, -1}); }

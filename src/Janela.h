@@ -40,6 +40,9 @@ public:
     static void mostrar(BITMAP* quadro);
     // Shows a whole picture as a sprite: its mask colour leaves the window as it was.
     static void mostrarComoSprite(BITMAP* quadro);
+    // Shows a picture smaller than the window, every pixel copied, with its
+    // top left corner at (x, y) of the game's picture; the rest stays as it was.
+    static void mostrarParte(BITMAP* parte, int x, int y);
     // Writes text straight on the window over what it shows, at game coordinates.
     static void escrever(int x, int y, int cor, const char* texto);
     // Counts what has reached the window (pictures, text, a new window or

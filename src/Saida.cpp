@@ -95,7 +95,7 @@ Saida::Saida()
     : x(0), boi(nullptr), vaqueiro(nullptr), vaqueira(nullptr), entrada(nullptr), fachadaColisao(nullptr),
       cenario(nullptr), estado(nullptr), recorde(nullptr), buffer(nullptr), menu(nullptr), cavalinho(nullptr),
       telasEstagio{}, vaquinha{}, touro{}, qualVaquinha(0), qualTouro(0), indice(1),
-      resultadoNaTela(-1), menuNaTela(0), quadrosAteOMenu(0)
+      resultadoNaTela(-1), quadrosAteOResultado(0), recorte(nullptr), menuNaTela(0), quadrosAteOMenu(0)
 {
     estado = new Estado;
     boi = new Boi(estado->getEstado());
@@ -131,6 +131,7 @@ Saida::~Saida()
     Recurso::liberarFigura(menu);
     Recurso::liberarFigura(cavalinho);
     Recurso::liberarFigura(buffer);
+    Recurso::liberarFigura(recorte);
 }
 
 void Saida::carregarFiguras()
@@ -292,19 +293,59 @@ void Saida::valeuBoi(int i)
 {
     int tela = telaDoResultado(i);
     int quadro = quadroDoResultado(i);
-    clear_bitmap(buffer);
-    if (tela >= 0) {
-        draw_sprite(buffer, telasEstagio[tela], 0, 0);
-    }
-    if (tela == TELA_GANHOU_1) {
-        draw_sprite(buffer, touro[quadro], TOURO_X, TOURO_Y);
-    }
-    if (tela == TELA_PERDEU_1) {
-        draw_sprite(buffer, vaquinha[quadro], VAQUINHA_X, VAQUINHA_Y);
+    int animalX = 0;
+    int animalY = 0;
+    BITMAP* animal = animalDoResultado(tela, quadro, animalX, animalY);
+    if (animal != nullptr && telaNaJanela(tela)) {
+        mostrarSoOAnimal(tela, animal, animalX, animalY);
+    } else {
+        clear_bitmap(buffer);
+        if (tela >= 0) {
+            draw_sprite(buffer, telasEstagio[tela], 0, 0);
+        }
+        if (animal != nullptr) {
+            draw_sprite(buffer, animal, animalX, animalY);
+        }
+        copiarParaATela(buffer);
     }
     avancarAnimacao(tela);
     resultadoNaTela = tela * QUADROS_POR_TELA + quadro;
-    copiarParaATela(buffer);
+    quadrosAteOResultado = Janela::quadrosMostrados();
+}
+
+BITMAP* Saida::animalDoResultado(int tela, int quadro, int& animalX, int& animalY)
+{
+    if (tela == TELA_GANHOU_1) {
+        animalX = TOURO_X;
+        animalY = TOURO_Y;
+        return touro[quadro];
+    }
+    if (tela == TELA_PERDEU_1) {
+        animalX = VAQUINHA_X;
+        animalY = VAQUINHA_Y;
+        return vaquinha[quadro];
+    }
+    return nullptr;
+}
+
+bool Saida::telaNaJanela(int tela) const
+{
+    return resultadoNaTela >= 0 && resultadoNaTela / QUADROS_POR_TELA == tela &&
+           Janela::quadrosMostrados() == quadrosAteOResultado;
+}
+
+// Only the animal moves: its corner of the screen is composed as the whole
+// would be (black, the screen's picture, the animal) and sent alone.
+void Saida::mostrarSoOAnimal(int tela, BITMAP* animal, int animalX, int animalY)
+{
+    if (recorte == nullptr || recorte->w != animal->w || recorte->h != animal->h) {
+        Recurso::liberarFigura(recorte);
+        recorte = Recurso::criarQuadro(animal->w, animal->h);
+    }
+    clear_bitmap(recorte);
+    draw_sprite(recorte, telasEstagio[tela], -animalX, -animalY);
+    draw_sprite(recorte, animal, 0, 0);
+    Janela::mostrarParte(recorte, animalX, animalY);
 }
 
 void Saida::valeuBoiSeMudou(int i)

@@ -80,9 +80,18 @@ private:
     int telaDoResultado(int i);
     int quadroDoResultado(int i);
     void avancarAnimacao(int tela);
+    // The animal a result screen shows, and where; nullptr on a screen without one.
+    BITMAP* animalDoResultado(int tela, int quadro, int& animalX, int& animalY);
+    // Whether the window still shows this result screen as it was last painted here.
+    bool telaNaJanela(int tela) const;
+    void mostrarSoOAnimal(int tela, BITMAP* animal, int animalX, int animalY);
 
-    // Which result picture the window shows now, or -1.
+    // Which result picture the window shows now, or -1, and the window's count
+    // of pictures just after it.
     int resultadoNaTela;
+    unsigned long quadrosAteOResultado;
+    // The animal's corner of a result screen, composed alone while only it moves.
+    BITMAP* recorte;
     // The menu entry the window shows the marker on, and the window's count of
     // pictures just after it: while both hold, the menu is on screen as it is.
     int menuNaTela;

@@ -267,17 +267,36 @@ TEST_F(SaidaTest, CadaEstagioMostraASuaPistaAPartirDaRolagem)
 
 TEST_F(SaidaTest, TelaDePerdaSoRepintaQuandoAFiguraMuda)
 {
+    // Only the little cow moves, so only its corner is ever painted again.
     const int marca = makecol(1, 2, 3);
     mundo->valeuBoiSeMudou(1);
     for (int chamada = 2; chamada <= 21; chamada++) {
-        clear_to_color(screen, marca);
+        rectfill(screen, 50, 160, 50 + 129, 160 + 119, marca);
         mundo->valeuBoiSeMudou(1);
         // Calls 2 to 20 show the same little cow as call 1; call 21 shows the next one.
-        bool repintou = getpixel(screen, 0, 0) != marca;
+        bool repintou = getpixel(screen, 50, 160) != marca;
         EXPECT_EQ(repintou, chamada == 21) << "call " << chamada;
     }
     BITMAP* tela = telaDeResultado(mundo->telasEstagio[2], mundo->vaquinha[1], 50, 160);
     EXPECT_TRUE(mesmosPixels(screen, tela));
     destroy_bitmap(tela);
     EXPECT_EQ(mundo->qualVaquinha, 21);
+}
+
+TEST_F(SaidaTest, TelaDeResultadoVoltaInteiraDepoisDeOutraFigura)
+{
+    // While the animal moves only its corner is sent; a picture that reached
+    // the window in between (the pause text, a new scale) must not stay in the rest.
+    mundo->boi->valeu = true;
+    for (int chamada = 0; chamada < 12; chamada++) {
+        mundo->valeuBoi(1);
+    }
+    BITMAP* outra = create_bitmap(640, 480);
+    clear_to_color(outra, makecol(10, 20, 30));
+    Janela::mostrar(outra);
+    destroy_bitmap(outra);
+    mundo->valeuBoi(1);
+    BITMAP* tela = telaDeResultado(mundo->telasEstagio[0], mundo->touro[3], 405, 260);
+    EXPECT_TRUE(mesmosPixels(screen, tela));
+    destroy_bitmap(tela);
 }
