@@ -751,19 +751,26 @@ class Jogo:
         self.confirmar_ate(self.tela_cheia("telaPrimeiroEstagio.bmp"), self.riders_na_largada, "largada")
         return antes
 
-    def confirmar_ate(self, tela_que_espera, condicao, descricao, prazo=10):
-        """Presses Enter on a screen that waits for a fresh press, until `condicao(tela)` is true.
+    def confirmar_ate(self, tela_que_espera, condicao, descricao, prazo=10, apertar=None):
+        """Presses Enter (or calls `apertar`) on a screen that waits for a fresh press, until
+        `condicao(tela)` is true. `tela_que_espera` is that screen's picture, or a test of a
+        screenshot that tells it still stands.
 
         Such a screen may be on the window a moment before the game starts to wait, and a press
-        begun in that moment is not fresh: while the screen still stands, Enter is pressed again."""
+        begun in that moment is not fresh: while the screen still stands, the press is made again."""
+        ainda_na_tela = tela_que_espera if callable(tela_que_espera) else \
+            (lambda tela: tela_que_espera.diferencas(tela)[0] == 0)
         for _ in range(3):
-            self.apertar("Return")
+            if apertar is None:
+                self.apertar("Return")
+            else:
+                apertar()
             try:
                 return self.esperar(condicao, prazo, descricao)
             except TempoEsgotado:
-                if tela_que_espera.diferencas(self.tela())[0] != 0:
+                if not ainda_na_tela(self.tela()):
                     raise
-        raise TempoEsgotado("Enter never left the screen before %s" % descricao)
+        raise TempoEsgotado("the press never left the screen before %s" % descricao)
 
     def mostra_cena(self, tela, camadas):
         """True when the characters show as drawn back to front by `camadas`, a list of

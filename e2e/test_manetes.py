@@ -45,12 +45,19 @@ class Manetes_(unittest.TestCase):
         """Menu entry 1, both screens before the match, all with the pad's A."""
         jogo.esperar_menu(1, prazo=60)
         pad.tocar(BOTAO_A, partida.TOQUE_LONGO)
-        jogo.esperar(lambda tela: jogo.tela_cheia("instrucoes2.bmp").diferencas(tela)[0] > 0 and
-                     jogo.menu_na_entrada(tela) is None, 10, "instrucoes")
-        pad.tocar(BOTAO_A, partida.TOQUE_LONGO)
-        jogo.esperar_tela_cheia("telaPrimeiroEstagio.bmp")
-        pad.tocar(BOTAO_A, partida.TOQUE_LONGO)
-        jogo.esperar(jogo.riders_na_largada, 10, "largada")
+        titulo = jogo.tela_cheia("telaPrimeiroEstagio.bmp")
+
+        # The instructions name the pad's buttons over the picture: told apart from the menu
+        # and the title screen.
+        def nas_instrucoes(tela):
+            return jogo.menu_na_entrada(tela) is None and titulo.diferencas(tela)[0] > 0 and \
+                not jogo.riders_na_largada(tela)
+
+        jogo.esperar(nas_instrucoes, 10, "instrucoes")
+        jogo.confirmar_ate(nas_instrucoes, lambda tela: titulo.diferencas(tela)[0] == 0, "titulo",
+                           apertar=lambda: pad.tocar(BOTAO_A, partida.TOQUE_LONGO))
+        jogo.confirmar_ate(titulo, jogo.riders_na_largada, "largada",
+                           apertar=lambda: pad.tocar(BOTAO_A, partida.TOQUE_LONGO))
 
     @staticmethod
     def ver_a_pista_andar(jogo):
