@@ -18,8 +18,20 @@ the game or $BRELUMO_MANETE_FALSA): CPU at the menu and in a running match.
 
 All play with their sound on: the harness gives every run a HOME whose ALSA
 default device writes what the game mixes to a file, and each session checks
-that sound reached it. The memory the sounds take is their samples as loaded
+that sound reached it. That device takes sound as fast as it is given, so a
+stand-in preloaded into the game (libplaca_de_som_falsa.so beside the game or
+$BRELUMO_PLACA_DE_SOM_FALSA) paces it as a sound card would: the game mixes in
+real time, no more. The memory the sounds take is their samples as loaded
 (16 bits each, as in the WAV files beside the pictures).
+
+Beside every session runs the library's bare window (janela_de_referencia
+beside the game or $BRELUMO_JANELA_DE_REFERENCIA): the same library started
+the same way, at the same scale, on an X screen of its own, with its sound
+device open through the same stand-in, drawing and playing nothing. What it
+costs is the floor: the library's own threads (its X event thread, which also
+mixes the sound). A still screen's CPU window measures the game and the bare
+window over the same seconds, so a busy or slow moment of the machine weighs
+on both.
 
 CPU is the whole process (every thread): utime + stime from /proc/<pid>/stat
 over a window of wall time, as a share of one core. Memory is VmRSS from
@@ -28,8 +40,8 @@ checked before and after each window, so a figure always belongs to the screen
 it is printed for.
 
 Budgets: screens that do not move (menu, board, lost-stage screen) at most
-1 point of a core above the idle floor (the library's own X event thread,
-1.6 %), at every scale; a running match at most 10 %, and at scale 4 at most
+1 point of a core above the bare window measured beside them, at every scale
+and with two pads; a running match at most 10 %, and at scale 4 at most
 1.5 times the same match at scale 1; resident memory growth over the 30
 passes at most 1 MiB. With --limites-grosseiros only breaches that a busy or
 slow machine cannot explain fail the run: an idle screen above 25 % of a
@@ -50,7 +62,8 @@ sys.path.insert(0, os.path.join(RAIZ, "e2e"))
 # The harness is only borrowed: leave no compiled files in the source tree.
 sys.dont_write_bytecode = True
 
-JANELA_DE_CPU = 5.0
+# Ten seconds are a thousand clock ticks of the kernel's: a figure to a tenth of a point.
+JANELA_DE_CPU = 10.0
 # Lets a screen settle (first frames, page faults of a newly loaded picture)
 # before its window starts.
 ACOMODACAO = 1.0
@@ -66,6 +79,8 @@ INICIO_DA_JANELA_DA_PARTIDA = 2.0
 MARGEM_ANTES_DO_FIM = 3.0
 # Shorter than the menu's 60 ms tick, longer than the library's 10 ms look at the keys.
 TOQUE_NO_MENU = 0.04
+# Several menu ticks: a marker still where it was after this has stopped.
+MARCADOR_PARADO = 0.25
 RECORDES = "1200\n845\n90\n"
 CONTAGEM = "3"
 PONTOS_NO_QUADRO = ["1200", "845", "90"]
@@ -75,13 +90,16 @@ TELAS_AMPLIADAS = {2: (1400, 1100), 4: (3840, 2160)}
 
 KIB = 1024
 
-# What the game costs with nothing to draw: the library's own X event thread.
-PISO_OCIOSO = 1.6
-
-LIMITES_FINOS = {"ocioso": PISO_OCIOSO + 1.0, "partida": 10.0, "partida_x4_sobre_x1": 1.5,
+# "acima_do_piso": points of a core a still screen may cost above the bare
+# window beside it; "ocioso": percent of a core it may cost in all.
+LIMITES_FINOS = {"acima_do_piso": 1.0, "ocioso": None, "partida": 10.0, "partida_x4_sobre_x1": 1.5,
                  "crescimento_kib": 1 * KIB}
-LIMITES_GROSSEIROS = {"ocioso": 25.0, "partida": None, "partida_x4_sobre_x1": None,
+LIMITES_GROSSEIROS = {"acima_do_piso": None, "ocioso": 25.0, "partida": None, "partida_x4_sobre_x1": None,
                       "crescimento_kib": 16 * KIB}
+
+# The tests' stand-ins the script needs, found beside the game unless named.
+PLACA_DE_SOM = ("BRELUMO_PLACA_DE_SOM_FALSA", "libplaca_de_som_falsa.so")
+JANELA_DE_REFERENCIA = ("BRELUMO_JANELA_DE_REFERENCIA", "janela_de_referencia")
 
 
 class FalhaDeMedida(Exception):
@@ -107,16 +125,19 @@ def memoria_residente_kib(pid):
     raise FalhaDeMedida("no VmRSS in /proc/%d/status" % pid)
 
 
-def medir_cpu(jogo, duracao=JANELA_DE_CPU):
-    """Percent of one core the game used over `duracao` seconds of wall time."""
-    pid = jogo.processo.pid
+def medir_cpu(jogo, referencia=None, duracao=JANELA_DE_CPU):
+    """Percent of one core the game used over `duracao` seconds of wall time; with
+    `referencia`, the pair (game, bare window) over the same seconds."""
+    processos = [jogo] if referencia is None else [jogo, referencia]
     por_segundo = os.sysconf("SC_CLK_TCK")
-    antes, comeco = ticks_de_cpu(pid), time.monotonic()
+    antes, comeco = [ticks_de_cpu(p.processo.pid) for p in processos], time.monotonic()
     time.sleep(duracao)
-    depois, final = ticks_de_cpu(pid), time.monotonic()
-    if not jogo.rodando():
-        raise FalhaDeMedida("the game ended during a CPU window (status %s)" % jogo.processo.returncode)
-    return 100.0 * (depois - antes) / por_segundo / (final - comeco)
+    depois, final = [ticks_de_cpu(p.processo.pid) for p in processos], time.monotonic()
+    for processo, nome in zip(processos, ("the game", "the bare window")):
+        if not processo.rodando():
+            raise FalhaDeMedida("%s ended during a CPU window (status %s)" % (nome, processo.processo.returncode))
+    cpu = [100.0 * (d - a) / por_segundo / (final - comeco) for a, d in zip(antes, depois)]
+    return cpu[0] if referencia is None else tuple(cpu)
 
 
 # ---- what is on screen -------------------------------------------------------
@@ -137,14 +158,43 @@ def exigir(jogo, condicao, descricao):
         raise FalhaDeMedida("the screen is not %s; screen %s" % (descricao, caminho))
 
 
-def cpu_na_tela(jogo, condicao, descricao):
-    """CPU over one window, with the screen checked on both sides of it."""
+def cpu_na_tela(jogo, referencia, condicao, descricao):
+    """CPU of the game and of the bare window over one window, with the game's
+    screen checked on both sides of it."""
     time.sleep(ACOMODACAO)
     exigir(jogo, condicao, descricao)
-    cpu = medir_cpu(jogo)
+    cpu = medir_cpu(jogo, referencia)
     exigir(jogo, condicao, descricao)
     jogo.guardar_tela(descricao + "-depois-da-janela")
     return cpu
+
+
+def ambiente_com(preloads, ambiente=None):
+    """`ambiente` with these libraries preloaded as well."""
+    ambiente = dict(ambiente or {})
+    ambiente["LD_PRELOAD"] = " ".join(filter(None, [ambiente.get("LD_PRELOAD")] + list(preloads)))
+    return ambiente
+
+
+class Referencia:
+    """Stands in for the unittest case the harness names the bare window's screenshots after."""
+
+    @staticmethod
+    def id():
+        return "recursos.janela-de-referencia"
+
+
+def janela_de_referencia(escala=1, tamanho_da_tela=(1024, 768)):
+    """The library's bare window, in an X server of its own, as the harness runs the game."""
+    import harness
+
+    class JanelaDeReferencia(harness.Jogo):
+        classe_da_janela = "Referencia"
+
+    return JanelaDeReferencia(Referencia(), argumentos=["--scale", str(escala)], escala=escala,
+                              tamanho_da_tela=tamanho_da_tela, com_figuras=False,
+                              binario=os.environ[JANELA_DE_REFERENCIA[0]],
+                              ambiente=ambiente_com([os.environ[PLACA_DE_SOM[0]]]))
 
 
 class TelaDeDerrota:
@@ -185,6 +235,8 @@ class Medidas:
                 self.cpu["%s_x%d" % (tela, escala)] = None
         self.cpu["menu_manetes"] = None
         self.cpu["partida_manetes"] = None
+        # What the bare window cost over each still screen's window.
+        self.piso = {}
         self.memoria_inicial = None
         self.memoria_um_passe = None
         self.memoria_final = None
@@ -212,40 +264,57 @@ def toque_curto(jogo, tecla):
 
 def ir_para_entrada(jogo, alvo, prazo=30):
     """Walks the menu marker to `alvo`; a press seen by two ticks, or by none, is
-    simply walked on from wherever the marker ended up."""
-    from harness import esperar_ate, TempoEsgotado
+    simply walked on from wherever the marker ended up. The marker must then stay
+    on `alvo` over a few menu ticks: a second tick that saw the press moves it on
+    after the screenshot that found it there."""
     limite = time.monotonic() + prazo
     atual = jogo.esperar(jogo.menu_na_entrada, prazo, "menu")
-    while atual != alvo:
-        if time.monotonic() > limite:
-            raise FalhaDeMedida("the menu marker did not reach entry %d within %.0f s; screen %s" % (
-                alvo, prazo, jogo.guardar_tela("marcador-perdido")))
-        toque_curto(jogo, "Right" if (alvo - atual) % 3 == 1 else "Left")
-        try:
-            atual = esperar_ate(lambda: jogo.menu_na_entrada(jogo.tela()) not in (None, atual) and
-                                jogo.menu_na_entrada(jogo.ultima_tela), 1.0, "the marker to move", 0.05)
-        except TempoEsgotado:
-            atual = jogo.esperar(jogo.menu_na_entrada, prazo, "menu")
+    while True:
+        while atual != alvo:
+            if time.monotonic() > limite:
+                raise FalhaDeMedida("the menu marker did not reach entry %d within %.0f s; screen %s" % (
+                    alvo, prazo, jogo.guardar_tela("marcador-perdido")))
+            atual = um_passo_para(jogo, alvo, atual, prazo)
+        time.sleep(MARCADOR_PARADO)
+        atual = jogo.esperar(jogo.menu_na_entrada, prazo, "menu")
+        if atual == alvo:
+            break
     jogo.guardar_tela("menu-entrada-%d" % alvo)
 
 
-def um_passe_pelo_quadro(jogo, quadro, medidas=None, chave="quadro"):
+def um_passo_para(jogo, alvo, atual, prazo):
+    """One short press towards `alvo`; the entry the marker is on afterwards."""
+    from harness import esperar_ate, TempoEsgotado
+    toque_curto(jogo, "Right" if (alvo - atual) % 3 == 1 else "Left")
+    try:
+        return esperar_ate(lambda: jogo.menu_na_entrada(jogo.tela()) not in (None, atual) and
+                           jogo.menu_na_entrada(jogo.ultima_tela), 1.0, "the marker to move", 0.05)
+    except TempoEsgotado:
+        return jogo.esperar(jogo.menu_na_entrada, prazo, "menu")
+
+
+def guardar_tela_parada(medidas, chave, cpu):
+    medidas.cpu[chave], medidas.piso[chave] = cpu
+
+
+def um_passe_pelo_quadro(jogo, quadro, medidas=None, chave="quadro", referencia=None):
     """Menu -> entry 2 -> board -> Q -> menu on a new world; with `medidas`, the
-    board's CPU goes under `chave`."""
+    board's CPU (and the bare window's) goes under `chave`."""
     import harness
     ir_para_entrada(jogo, 2)
     jogo.apertar("Return", duracao=harness.TOQUE)
     jogo.esperar_composicao(quadro, 20, "quadro")
     if medidas is not None:
-        medidas.cpu[chave] = cpu_na_tela(jogo, lambda tela: quadro.diferencas(tela)[0] == 0, chave)
+        guardar_tela_parada(medidas, chave,
+                            cpu_na_tela(jogo, referencia, lambda tela: quadro.diferencas(tela)[0] == 0, chave))
     jogo.apertar("q", duracao=harness.TOQUE)
     jogo.esperar_menu(1, prazo=20)
 
 
-def medir_passes(jogo, medidas):
+def medir_passes(jogo, medidas, referencia):
     quadro = jogo.quadro_de_recordes(PONTOS_NO_QUADRO)
     for passe in range(1, PASSES_DO_LACO + 1):
-        um_passe_pelo_quadro(jogo, quadro, medidas if passe == 1 else None)
+        um_passe_pelo_quadro(jogo, quadro, medidas if passe == 1 else None, referencia=referencia)
         medidas.passes = passe
         if passe == 1:
             medidas.memoria_um_passe = memoria_residente_kib(jogo.processo.pid)
@@ -261,7 +330,7 @@ def tirar_tela(jogo):
     return tela, antes, time.monotonic()
 
 
-def medir_partida(jogo, medidas, derrota):
+def medir_partida(jogo, medidas, derrota, referencia):
     """Starts a match, measures it running, times its stage up to the lost-stage screen."""
     import harness
     jogo.esperar_menu(1, prazo=20)
@@ -312,7 +381,8 @@ def medir_partida(jogo, medidas, derrota):
     cedo, tarde = ultimo_sem - largada, final - largada
     medidas.estagio = ((cedo + tarde) / 2, (tarde - cedo) / 2)
 
-    medidas.cpu["derrota"] = cpu_na_tela(jogo, lambda t: jogo.resultado(t, 1, venceu=False), "derrota")
+    guardar_tela_parada(medidas, "derrota",
+                        cpu_na_tela(jogo, referencia, lambda t: jogo.resultado(t, 1, venceu=False), "derrota"))
     jogo.apertar("q", duracao=harness.TOQUE)
     status = jogo.esperar_fim(20)
     if status != 0:
@@ -336,15 +406,19 @@ def sessao_ampliada(medidas, escala):
     """The menu, the board and a match in a window `escala` times the game's size."""
     import harness
     sufixo = "_x%d" % escala
-    with harness.Jogo(Sessao(), recordes=RECORDES, contagem=CONTAGEM, argumentos=["--scale", str(escala)],
-                      escala=escala, tamanho_da_tela=TELAS_AMPLIADAS[escala]) as jogo:
+    with janela_de_referencia(escala, TELAS_AMPLIADAS[escala]) as referencia, \
+            harness.Jogo(Sessao(), recordes=RECORDES, contagem=CONTAGEM, argumentos=["--scale", str(escala)],
+                         escala=escala, tamanho_da_tela=TELAS_AMPLIADAS[escala],
+                         ambiente=ambiente_com([os.environ[PLACA_DE_SOM[0]]])) as jogo:
         jogo.esperar_menu(1, prazo=90)
-        medidas.cpu["menu" + sufixo] = cpu_na_tela(jogo, lambda tela: jogo.menu_na_entrada(tela) == 1,
-                                                    "menu" + sufixo)
-        um_passe_pelo_quadro(jogo, jogo.quadro_de_recordes(PONTOS_NO_QUADRO), medidas, "quadro" + sufixo)
+        guardar_tela_parada(medidas, "menu" + sufixo,
+                            cpu_na_tela(jogo, referencia, lambda tela: jogo.menu_na_entrada(tela) == 1,
+                                        "menu" + sufixo))
+        um_passe_pelo_quadro(jogo, jogo.quadro_de_recordes(PONTOS_NO_QUADRO), medidas, "quadro" + sufixo,
+                             referencia)
         jogo.comecar_partida()
         medidas.cpu["partida" + sufixo] = medir_partida_correndo(jogo)
-        com_som(jogo)
+        com_som(jogo, referencia)
         jogo.apertar("q", duracao=harness.TOQUE)
         jogo.esperar_fim(20)
 
@@ -358,14 +432,16 @@ def sessao_com_manetes(medidas):
     with manetes.Manetes() as pads:
         pads.ligar(0)
         pads.ligar(1)
-        with harness.Jogo(Sessao(), ambiente=pads.ambiente()) as jogo:
-            medir_com_manetes(jogo, medidas)
+        with janela_de_referencia() as referencia, \
+                harness.Jogo(Sessao(), ambiente=ambiente_com([os.environ[PLACA_DE_SOM[0]]], pads.ambiente())) as jogo:
+            medir_com_manetes(jogo, medidas, referencia)
 
 
-def medir_com_manetes(jogo, medidas):
+def medir_com_manetes(jogo, medidas, referencia):
     import harness
     jogo.esperar_menu(1, prazo=90)
-    medidas.cpu["menu_manetes"] = cpu_na_tela(jogo, lambda tela: jogo.menu_na_entrada(tela) == 1, "menu-manetes")
+    guardar_tela_parada(medidas, "menu_manetes",
+                        cpu_na_tela(jogo, referencia, lambda tela: jogo.menu_na_entrada(tela) == 1, "menu-manetes"))
     # The instruction screen names the pads' buttons: it is told by the menu going away.
     jogo.apertar("Return", duracao=harness.TOQUE)
     jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) is None, 10, "instrucoes-com-manetes")
@@ -381,22 +457,28 @@ def medir_com_manetes(jogo, medidas):
 def sessao(medidas):
     import harness
     derrota = TelaDeDerrota(harness)
-    with harness.Jogo(Sessao(), recordes=RECORDES, contagem=CONTAGEM) as jogo:
+    with janela_de_referencia() as referencia, \
+            harness.Jogo(Sessao(), recordes=RECORDES, contagem=CONTAGEM,
+                         ambiente=ambiente_com([os.environ[PLACA_DE_SOM[0]]])) as jogo:
         jogo.esperar_menu(1, prazo=90)
         time.sleep(ACOMODACAO)
         exigir(jogo, lambda tela: jogo.menu_na_entrada(tela) == 1, "menu")
         medidas.memoria_inicial = memoria_residente_kib(jogo.processo.pid)
-        medidas.cpu["menu"] = cpu_na_tela(jogo, lambda tela: jogo.menu_na_entrada(tela) == 1, "menu")
-        medir_passes(jogo, medidas)
-        medir_partida(jogo, medidas, derrota)
-        com_som(jogo)
+        guardar_tela_parada(medidas, "menu",
+                            cpu_na_tela(jogo, referencia, lambda tela: jogo.menu_na_entrada(tela) == 1, "menu"))
+        medir_passes(jogo, medidas, referencia)
+        medir_partida(jogo, medidas, derrota, referencia)
+        com_som(jogo, referencia)
         return jogo.capturas
 
 
-def com_som(jogo):
-    """The figures count the sound's cost only if the game really played through the capture device."""
+def com_som(jogo, referencia):
+    """The figures count the sound's cost only if the game really played through the capture
+    device, and the floor only if the bare window had its sound device open as well."""
     if not jogo.som_capturado():
         raise FalhaDeMedida("the game sent no sound to the capture device")
+    if not referencia.som_capturado():
+        raise FalhaDeMedida("the bare window opened no sound device")
 
 
 def memoria_dos_sons_kib(pasta):
@@ -429,21 +511,36 @@ def avaliar(medidas, limites):
             veredito = "ok"
         linhas.append((nome, figura, orcamento, veredito))
 
-    linha("CPU, menu", medidas.cpu["menu"], "%.1f %% of a core", limites["ocioso"], "%")
-    linha("CPU, high-score board", medidas.cpu["quadro"], "%.1f %% of a core", limites["ocioso"], "%")
-    linha("CPU, lost-stage screen", medidas.cpu["derrota"], "%.1f %% of a core", limites["ocioso"], "%")
+    def parada(nome, chave):
+        """A still screen: held to the bare window beside it, or with coarse limits to a share of a core."""
+        nonlocal estourou
+        cpu, piso = medidas.cpu[chave], medidas.piso.get(chave)
+        if cpu is None or piso is None:
+            linhas.append((nome, "not measured", "-", "NOT MEASURED"))
+            return
+        figura = "%.1f %% of a core (bare window %.1f %%, %+.1f)" % (cpu, piso, cpu - piso)
+        if limites["acima_do_piso"] is not None:
+            valor, limite, orcamento = cpu - piso, limites["acima_do_piso"], \
+                "<= bare window + %g point" % limites["acima_do_piso"]
+        else:
+            valor, limite, orcamento = cpu, limites["ocioso"], "<= %g %%" % limites["ocioso"]
+        veredito = "OVER BUDGET" if valor > limite else "ok"
+        estourou = estourou or valor > limite
+        linhas.append((nome, figura, orcamento, veredito))
+
+    parada("CPU, menu", "menu")
+    parada("CPU, high-score board", "quadro")
+    parada("CPU, lost-stage screen", "derrota")
     linha("CPU, running match", medidas.cpu["partida"], "%.1f %% of a core", limites["partida"], "%")
     for escala in TELAS_AMPLIADAS:
         sufixo = "_x%d" % escala
-        linha("CPU, menu, window x%d" % escala, medidas.cpu["menu" + sufixo], "%.1f %% of a core",
-              limites["ocioso"], "%")
-        linha("CPU, high-score board, window x%d" % escala, medidas.cpu["quadro" + sufixo], "%.1f %% of a core",
-              limites["ocioso"], "%")
+        parada("CPU, menu, window x%d" % escala, "menu" + sufixo)
+        parada("CPU, high-score board, window x%d" % escala, "quadro" + sufixo)
         linha("CPU, running match, window x%d" % escala, medidas.cpu["partida" + sufixo], "%.1f %% of a core",
               limites["partida"], "%")
     linha("Running match, window x4 over x1", medidas.partida_x4_sobre_x1(), "%.2f times",
           limites["partida_x4_sobre_x1"], "times")
-    linha("CPU, menu, two pads", medidas.cpu["menu_manetes"], "%.1f %% of a core", limites["ocioso"], "%")
+    parada("CPU, menu, two pads", "menu_manetes")
     linha("CPU, running match, two pads", medidas.cpu["partida_manetes"], "%.1f %% of a core", limites["partida"],
           "%")
     linha("VmRSS at the menu after start-up", medidas.memoria_inicial, "%d KiB", None, "")
@@ -473,18 +570,19 @@ def argumentos():
     analisador = argparse.ArgumentParser(
         description="Runs the game under Xvfb and checks its CPU use, memory growth and stage timing.",
         epilog="Budgets, in windows of the game's size and enlarged 2 and 4 times: menu, high-score board and "
-               "lost-stage screen at most %.1f %% of one core (1 point above the library's own %.1f %%); a running "
-               "match at most 10 %%, and enlarged 4 times at most 1.5 times the match at the game's size; resident "
-               "memory growth over %d passes of the main loop (menu -> board -> menu) at most 1 MiB. The stage's "
-               "wall time is printed next to its nominal %.1f s. Exit status: 0 every budget holds, 1 a budget is "
-               "broken, 2 a figure could not be measured. Needs Xvfb, xdotool and xwd; screenshots go to "
-               "BRELUMO_E2E_SHOTS (default: e2e-shots beside the game)."
-               % (LIMITES_FINOS["ocioso"], PISO_OCIOSO, PASSES_DO_LACO, ESTAGIO_NOMINAL))
+               "lost-stage screen at most %g point of one core above the library's bare window, measured beside "
+               "them over the same seconds; a running match at most 10 %%, and enlarged 4 times at most 1.5 times "
+               "the match at the game's size; resident memory growth over %d passes of the main loop (menu -> "
+               "board -> menu) at most 1 MiB. The stage's wall time is printed next to its nominal %.1f s. Exit "
+               "status: 0 every budget holds, 1 a budget is broken, 2 a figure could not be measured. Needs Xvfb, "
+               "xdotool and xwd, and the tests' build beside the game (the bare window, the sound card's pace); "
+               "screenshots go to BRELUMO_E2E_SHOTS (default: e2e-shots beside the game)."
+               % (LIMITES_FINOS["acima_do_piso"], PASSES_DO_LACO, ESTAGIO_NOMINAL))
     analisador.add_argument("jogo", nargs="?", help="the built game (default: $BRELUMO_BIN)")
     analisador.add_argument("--figuras", help="the folder of the game's pictures (default: $BRELUMO_ASSETS, "
                                               "else assets/ beside the game)")
     analisador.add_argument("--limites-grosseiros", action="store_true",
-                            help="fail only on a breach that machine noise cannot cause: an idle screen above "
+                            help="fail only on a breach that machine noise cannot cause: a still screen above "
                                  "25 %% of a core, or memory growth above 16 MiB (the match's CPU and its x4 over "
                                  "x1 are only reported); the table is printed with those limits")
     return analisador.parse_args()
@@ -506,6 +604,13 @@ def main():
     manete_falsa = os.path.join(os.path.dirname(jogo), "libmanete_falsa.so")
     if "BRELUMO_MANETE_FALSA" not in os.environ and os.path.exists(manete_falsa):
         os.environ["BRELUMO_MANETE_FALSA"] = manete_falsa
+    for variavel, nome in (PLACA_DE_SOM, JANELA_DE_REFERENCIA):
+        caminho = os.path.abspath(os.environ.get(variavel) or os.path.join(os.path.dirname(jogo), nome))
+        if not os.path.exists(caminho):
+            print("recursos: no %s beside the game or in $%s: build with -DBRELUMO_TESTS=ON" % (nome, variavel),
+                  file=sys.stderr)
+            return 2
+        os.environ[variavel] = caminho
 
     limites = LIMITES_GROSSEIROS if opcoes.limites_grosseiros else LIMITES_FINOS
     medidas = Medidas()
