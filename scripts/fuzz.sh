@@ -10,15 +10,15 @@ saida=${BRELUMO_FUZZ_BUILD:-$raiz/build-fuzz}
 
 mkdir -p "$saida/corpus" "$saida/achados"
 alvo="$saida/recordes_fuzz"
-fontes=("$raiz/src/Order.cpp" "$raiz/src/ControleArquivos.cpp" "$raiz/src/ArquivoDaLista.cpp"
-        "$raiz/fuzz/RecordesFuzz.cpp")
-if [ ! -x "$alvo" ] || [ -n "$(find "${fontes[@]}" "$raiz/src/Order.h" "$raiz/src/ControleArquivos.h" \
-        "$raiz/src/ArquivoDaLista.h" \
+guarda="$raiz/src/storage"
+fontes=("$guarda/Order.cpp" "$guarda/ControleArquivos.cpp" "$guarda/ArquivoDaLista.cpp" "$raiz/fuzz/RecordesFuzz.cpp")
+if [ ! -x "$alvo" ] || [ -n "$(find "${fontes[@]}" "$guarda/Order.h" "$guarda/ControleArquivos.h" \
+        "$guarda/ArquivoDaLista.h" \
         -newer "$alvo" 2>/dev/null)" ]; then
     clang++ -std=c++17 -g -O1 -fno-omit-frame-pointer \
         -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
         -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror \
-        -I"$raiz/src" "${fontes[@]}" -o "$alvo"
+        -I"$guarda" "${fontes[@]}" -o "$alvo"
 fi
 
 # The target works in a scratch folder of its own, made inside this one and
