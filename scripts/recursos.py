@@ -71,9 +71,12 @@ PASSES_DO_LACO = 30
 TICKS_DO_ESTAGIO = 126
 PERIODO_DA_LOGICA = 0.2
 ESTAGIO_NOMINAL = TICKS_DO_ESTAGIO * PERIODO_DA_LOGICA
-# The match's CPU window starts this long after the Enter that starts it, well
-# before the end of the track.
+# The match's CPU window starts this long after the Enter that starts it and
+# lasts most of the stage, ending well before its track does: the match at
+# scale 4 is held to a ratio of two such figures, and a longer window halves
+# what a busy moment of the machine does to each.
 INICIO_DA_JANELA_DA_PARTIDA = 2.0
+JANELA_DA_PARTIDA = 18.0
 # Screenshots are cheap to skip while the stage cannot be over; near its end
 # they are taken as fast as the tools allow, which sets the timing's precision.
 MARGEM_ANTES_DO_FIM = 3.0
@@ -353,7 +356,7 @@ def medir_partida(jogo, medidas, derrota, referencia):
     if derrota.aparece(antes) or jogo.texto_pause(antes):
         raise FalhaDeMedida("the match was not running when its CPU window began; screen %s" %
                             jogo.guardar_tela("partida-parada", antes))
-    medidas.cpu["partida"] = medir_cpu(jogo)
+    medidas.cpu["partida"] = medir_cpu(jogo, duracao=JANELA_DA_PARTIDA)
     depois = jogo.tela()
     jogo.guardar_tela("partida-depois-da-janela", depois)
     if derrota.aparece(depois) or jogo.pista(antes) == jogo.pista(depois):
@@ -393,7 +396,7 @@ def medir_partida_correndo(jogo):
     """CPU over one window of a match that was just started, the track checked to scroll across it."""
     time.sleep(INICIO_DA_JANELA_DA_PARTIDA)
     antes = jogo.tela()
-    cpu = medir_cpu(jogo)
+    cpu = medir_cpu(jogo, duracao=JANELA_DA_PARTIDA)
     depois = jogo.tela()
     jogo.guardar_tela("partida-depois-da-janela", depois)
     if jogo.pista(antes) == jogo.pista(depois) or jogo.texto_pause(depois):
@@ -626,8 +629,10 @@ def main():
         capturas = None
 
     linhas, estourou = avaliar(medidas, limites)
-    imprimir(linhas, "Brelumo resources: %s (%s limits, %.0f s CPU windows, %d clock ticks/s, run took %.0f s)" % (
-        jogo, "coarse" if opcoes.limites_grosseiros else "strict", JANELA_DE_CPU, os.sysconf("SC_CLK_TCK"),
+    imprimir(linhas, "Brelumo resources: %s (%s limits, %.0f s CPU windows, %.0f s in a match, %d clock ticks/s, "
+                     "run took %.0f s)" % (
+        jogo, "coarse" if opcoes.limites_grosseiros else "strict", JANELA_DE_CPU, JANELA_DA_PARTIDA,
+        os.sysconf("SC_CLK_TCK"),
         time.monotonic() - comeco))
     if capturas:
         print("screenshots: %s" % capturas)
