@@ -100,6 +100,11 @@ LIMITES_FINOS = {"acima_do_piso": 1.0, "ocioso": None, "partida": 10.0, "partida
 LIMITES_GROSSEIROS = {"acima_do_piso": None, "ocioso": 25.0, "partida": None, "partida_x4_sobre_x1": None,
                       "crescimento_kib": 16 * KIB}
 
+# The capture device's stereo frames a second; the sound mixed may run ahead of
+# the clock by the device's buffer, no more.
+TAXA_DA_CAPTURA = 44100
+FOLGA_DO_RITMO = 1.1
+
 # The tests' stand-ins the script needs, found beside the game unless named.
 PLACA_DE_SOM = ("BRELUMO_PLACA_DE_SOM_FALSA", "libplaca_de_som_falsa.so")
 JANELA_DE_REFERENCIA = ("BRELUMO_JANELA_DE_REFERENCIA", "janela_de_referencia")
@@ -409,6 +414,7 @@ def sessao_ampliada(medidas, escala):
     """The menu, the board and a match in a window `escala` times the game's size."""
     import harness
     sufixo = "_x%d" % escala
+    inicio = time.monotonic()
     with janela_de_referencia(escala, TELAS_AMPLIADAS[escala]) as referencia, \
             harness.Jogo(Sessao(), recordes=RECORDES, contagem=CONTAGEM, argumentos=["--scale", str(escala)],
                          escala=escala, tamanho_da_tela=TELAS_AMPLIADAS[escala],
@@ -421,7 +427,7 @@ def sessao_ampliada(medidas, escala):
                              referencia)
         jogo.comecar_partida()
         medidas.cpu["partida" + sufixo] = medir_partida_correndo(jogo)
-        com_som(jogo, referencia)
+        com_som(jogo, referencia, inicio)
         jogo.apertar("q", duracao=harness.TOQUE)
         jogo.esperar_fim(20)
 
@@ -460,6 +466,7 @@ def medir_com_manetes(jogo, medidas, referencia):
 def sessao(medidas):
     import harness
     derrota = TelaDeDerrota(harness)
+    inicio = time.monotonic()
     with janela_de_referencia() as referencia, \
             harness.Jogo(Sessao(), recordes=RECORDES, contagem=CONTAGEM,
                          ambiente=ambiente_com([os.environ[PLACA_DE_SOM[0]]])) as jogo:
@@ -471,17 +478,23 @@ def sessao(medidas):
                             cpu_na_tela(jogo, referencia, lambda tela: jogo.menu_na_entrada(tela) == 1, "menu"))
         medir_passes(jogo, medidas, referencia)
         medir_partida(jogo, medidas, derrota, referencia)
-        com_som(jogo, referencia)
+        com_som(jogo, referencia, inicio)
         return jogo.capturas
 
 
-def com_som(jogo, referencia):
+def com_som(jogo, referencia, inicio):
     """The figures count the sound's cost only if the game really played through the capture
-    device, and the floor only if the bare window had its sound device open as well."""
-    if not jogo.som_capturado():
-        raise FalhaDeMedida("the game sent no sound to the capture device")
-    if not referencia.som_capturado():
-        raise FalhaDeMedida("the bare window opened no sound device")
+    device, at a sound card's pace (no more sound than the seconds since `inicio` hold), and
+    the floor only if the bare window had its sound device open as well."""
+    limite = FOLGA_DO_RITMO * (time.monotonic() - inicio)
+    for processo, nome in ((jogo, "the game"), (referencia, "the bare window")):
+        amostras = processo.som_capturado()
+        if not amostras:
+            raise FalhaDeMedida("%s sent no sound to the capture device" % nome)
+        segundos = len(amostras) / 2 / TAXA_DA_CAPTURA
+        if segundos > limite:
+            raise FalhaDeMedida("%s mixed %.0f s of sound in %.0f s: the sound card's pace did not hold" % (
+                nome, segundos, time.monotonic() - inicio))
 
 
 def memoria_dos_sons_kib(pasta):
