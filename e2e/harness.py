@@ -35,6 +35,8 @@ MARCADOR = {1: (93, 380), 2: (322, 380), 3: (551, 380)}
 # library's 10 ms event thread; a menu tick every 60 ms sees it at most once
 # when it is held for less than that.
 TOQUE_CURTO = 0.04
+# A menu arrow pressed again after no tick saw it: up to two ticks may see the longer ones.
+TOQUES_DE_SETA = (TOQUE_CURTO, 0.07, 0.1)
 TOQUE = 0.1
 # Shorter than the 200 ms between two looks of the logic tick, as long as that allows.
 TOQUE_DE_PAUSA = 0.15
@@ -471,6 +473,23 @@ class Jogo:
     def erros(self):
         return self._ler(os.path.join(getattr(self, "raiz", ""), "stderr.txt"))
 
+    def estado_do_jogo(self):
+        """What a failure message adds when the game stopped answering: whether it runs, what
+        each of its threads waits on, and where the pointer (and so the keyboard) is."""
+        linhas = []
+        if self.processo is None or self.processo.poll() is not None:
+            return "the game is not running (status %s)" % (self.processo and self.processo.returncode)
+        pasta = "/proc/%d/task" % self.processo.pid
+        for tarefa in sorted(os.listdir(pasta)):
+            campos = self._ler(os.path.join(pasta, tarefa, "stat")).rsplit(")", 1)[-1].split()
+            espera = self._ler(os.path.join(pasta, tarefa, "wchan")) or "-"
+            if campos:
+                linhas.append("thread %s: state %s, waits in %s, cpu %s ticks" % (
+                    tarefa, campos[0], espera, int(campos[11]) + int(campos[12])))
+        linhas.append("pointer: %s; the game's window is %s at %s" % (
+            self._x("xdotool", "getmouselocation", checar=False).strip(), self.janela, self.posicao_janela))
+        return "\n".join(linhas)
+
     @staticmethod
     def _ler(caminho):
         try:
@@ -512,8 +531,10 @@ class Jogo:
     def apertar(self, *teclas, duracao=TOQUE):
         """Presses the keys together, holds them `duracao` seconds and lets them go.
 
-        One xdotool run does all three, so starting a process cannot stretch the hold."""
-        self._x("xdotool", "keydown", "--delay", "0", *teclas, "sleep", "%.3f" % duracao,
+        One xdotool run does all three, so starting a process cannot stretch the hold. The
+        hold starts once the X server has taken the press (the pointer query waits for its
+        answer): a server that stalls would otherwise deliver press and release together."""
+        self._x("xdotool", "keydown", "--delay", "0", *teclas, "getmouselocation", "sleep", "%.3f" % duracao,
                 "keyup", "--delay", "0", *teclas)
 
     # ---- the screen ----------------------------------------------------------
@@ -669,8 +690,9 @@ class Jogo:
         passed `para` on its way one entry further, and is walked back to it."""
         limite = time.monotonic() + prazo
         alem = para % 3 + 1 if seta == "Right" else (para + 1) % 3 + 1
+        tentativas = 0
         while True:
-            visto = self._tocar_seta(seta, de)
+            visto = self._tocar_seta(seta, de, tentativas)
             if visto == para:
                 self.guardar_tela("menu-entrada-%d" % para)
                 return
@@ -680,13 +702,15 @@ class Jogo:
                 return
             if visto != de or time.monotonic() > limite:
                 caminho = self.guardar_tela("marcador-errado")
-                raise AssertionError("after %s from entry %d the menu shows entry %s, not %d; screen %s" % (
-                    seta, de, visto, para, caminho))
+                raise AssertionError("after %s from entry %d the menu shows entry %s, not %d; screen %s\n%s" % (
+                    seta, de, visto, para, caminho, self.estado_do_jogo()))
+            tentativas += 1
 
-    def _tocar_seta(self, seta, de):
+    def _tocar_seta(self, seta, de, tentativa=0):
         """Presses the arrow briefly; the entry the menu shows once the marker left `de`, or
-        what it shows a second later."""
-        self.apertar(seta, duracao=TOQUE_CURTO)
+        what it shows a second later. A press no tick saw is made a little longer next time,
+        still short of two ticks."""
+        self.apertar(seta, duracao=TOQUES_DE_SETA[tentativa % len(TOQUES_DE_SETA)])
         # The key may still read as down for one pass of the library's event thread.
         time.sleep(0.1)
 
