@@ -875,8 +875,8 @@ class Jogo:
             except TempoEsgotado:
                 if time.monotonic() > limite:
                     caminho = self.guardar_tela("pausa-nao-mudou")
-                    raise AssertionError("P did not %s the match; screen %s" % (
-                        "pause" if pausado_depois else "resume", caminho))
+                    raise AssertionError("P did not %s the match; screen %s\n%s" % (
+                        "pause" if pausado_depois else "resume", caminho, self.estado_do_jogo()))
 
     @staticmethod
     def ler_placar(tela):

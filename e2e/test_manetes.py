@@ -75,8 +75,9 @@ class Manetes_(unittest.TestCase):
                 return
             except TempoEsgotado:
                 if time.monotonic() > limite:
-                    self.fail("Start did not %s the match; screen %s" % (
-                        "pause" if pausado_depois else "resume", jogo.guardar_tela("pausa-nao-mudou")))
+                    self.fail("Start did not %s the match; screen %s\n%s" % (
+                        "pause" if pausado_depois else "resume", jogo.guardar_tela("pausa-nao-mudou"),
+                        jogo.estado_do_jogo()))
 
     def test_direcional_das_duas_manetes_move_o_menu_e_a_confirma(self):
         with Manetes() as pads:
