@@ -35,8 +35,8 @@ MARCADOR = {1: (93, 380), 2: (322, 380), 3: (551, 380)}
 # library's 10 ms event thread; a menu tick every 60 ms sees it at most once
 # when it is held for less than that.
 TOQUE_CURTO = 0.04
-# A menu arrow pressed again after no tick saw it: up to two ticks may see the longer ones.
-TOQUES_DE_SETA = (TOQUE_CURTO, 0.07, 0.1)
+# A menu arrow pressed again after no tick saw it: a little longer, still short of two ticks.
+TOQUES_DE_SETA = (TOQUE_CURTO, 0.05, 0.055)
 TOQUE = 0.1
 # Shorter than the 200 ms between two looks of the logic tick, as long as that allows.
 TOQUE_DE_PAUSA = 0.15

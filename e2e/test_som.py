@@ -22,6 +22,8 @@ SEMELHANCA = 0.85
 # How much sound the device must take in while a negative check watches: about a second.
 UM_SEGUNDO_DE_CAPTURA = 2 * TAXA_DA_CAPTURA
 SEM_MUSICA = "[sound]\nmusic = 0\n"
+# The first 40 ms of a step, in frames: the next menu tick comes 60 ms after it.
+INICIO_DE_UM_PASSO = TAXA_DA_CAPTURA * 40 // 1000
 
 
 def canal(captura, qual):
@@ -111,7 +113,12 @@ class Som(unittest.TestCase):
             captura = self.esperar_captura(jogo, lambda c: nivel(c[visto:]) > 0 and c, 10, "the marker's step")
             passo = captura[visto:]
             self.assertIn("marcador.wav", sons_ouvidos(passo, ["marcador.wav"]))
-            self.assertGreater(nivel(canal(passo, 1)), 2 * nivel(canal(passo, 0)), "the step is not heard on the right")
+            # A press two ticks saw walks the marker on to entry 2 and back, a step each: the
+            # first step alone, over before the next tick's, tells where the marker went.
+            inicio = next(i for i, amostra in enumerate(passo) if amostra) // 2 * 2
+            primeiro = passo[inicio:inicio + 2 * INICIO_DE_UM_PASSO]
+            self.assertGreater(nivel(canal(primeiro, 1)), 2 * nivel(canal(primeiro, 0)),
+                               "the step is not heard on the right")
 
     def test_m_cala_todo_som_e_m_de_novo_o_traz_de_volta(self):
         with Jogo(self, configuracao=SEM_MUSICA) as jogo:
