@@ -35,7 +35,8 @@ MARCADOR = {1: (93, 380), 2: (322, 380), 3: (551, 380)}
 # library's 10 ms event thread; a menu tick every 60 ms sees it at most once
 # when it is held for less than that.
 TOQUE_CURTO = 0.04
-# A menu arrow pressed again after no tick saw it: a little longer, still short of two ticks.
+# A menu arrow pressed again after no tick saw it: a little longer, still shorter than the
+# 60 ms between two ticks.
 TOQUES_DE_SETA = (TOQUE_CURTO, 0.05, 0.055)
 TOQUE = 0.1
 # Shorter than the 200 ms between two looks of the logic tick, as long as that allows.
@@ -480,7 +481,11 @@ class Jogo:
         if self.processo is None or self.processo.poll() is not None:
             return "the game is not running (status %s)" % (self.processo and self.processo.returncode)
         pasta = "/proc/%d/task" % self.processo.pid
-        for tarefa in sorted(os.listdir(pasta)):
+        try:
+            tarefas = sorted(os.listdir(pasta))
+        except OSError:
+            tarefas = []
+        for tarefa in tarefas:
             campos = self._ler(os.path.join(pasta, tarefa, "stat")).rsplit(")", 1)[-1].split()
             espera = self._ler(os.path.join(pasta, tarefa, "wchan")) or "-"
             if campos:
@@ -709,7 +714,7 @@ class Jogo:
     def _tocar_seta(self, seta, de, tentativa=0):
         """Presses the arrow briefly; the entry the menu shows once the marker left `de`, or
         what it shows a second later. A press no tick saw is made a little longer next time,
-        still short of two ticks."""
+        still shorter than the time between two ticks."""
         self.apertar(seta, duracao=TOQUES_DE_SETA[tentativa % len(TOQUES_DE_SETA)])
         # The key may still read as down for one pass of the library's event thread.
         time.sleep(0.1)
