@@ -81,6 +81,26 @@ class OpcoesQueEncerram(unittest.TestCase):
         # Player 1's up is read before confirm: that key would leave the menu for good.
         self.assertIn("[control] confirm: UP is also [player1] up", uma_linha(self, feito.stderr))
 
+    def test_keys_com_um_cano_por_configuracao_nao_espera(self):
+        # Opened to be read, a pipe no one writes to held the game before anything else, for good.
+        with tempfile.TemporaryDirectory(prefix="brelumo-cano-") as pasta:
+            cano = os.path.join(pasta, "fifo.ini")
+            os.mkfifo(cano)
+            feito = rodar("--keys", "--config", cano)
+        self.assertEqual((feito.returncode, feito.stdout), (0, TECLAS_PADRAO))
+        self.assertIn(cano + ": the whole file: is not a plain file", uma_linha(self, feito.stderr))
+
+    def test_keys_com_latin1_nao_passa_teclas_ao_outro_jogador(self):
+        # The library's reader took a Latin-1 letter for the start of a longer character and swallowed
+        # the next line with it: [player2] went, and its up landed on player 1.
+        with tempfile.NamedTemporaryFile("wb", suffix=".ini") as arquivo:
+            arquivo.write("# à esquerda\n[player1]\ntopple = SPACE # é\n[player2]\nup = T\n".encode("latin-1"))
+            arquivo.flush()
+            feito = rodar("--keys", "--config", arquivo.name)
+        self.assertEqual(feito.returncode, 0)
+        self.assertEqual(feito.stdout, TECLAS_PADRAO.replace("player2.up = W", "player2.up = T"))
+        self.assertIn(": line 3: holds the byte 0xE9", uma_linha(self, feito.stderr))
+
     def test_saida_que_nao_se_escreve_falha_com_uma_linha(self):
         for opcao in ("--help", "--version", "--keys"):
             with self.subTest(opcao=opcao), open("/dev/full", "w") as cheio:
