@@ -201,7 +201,7 @@ TEST_F(ConfiguracaoTest, LinhaQueNaoETextoEAvisadaPeloNumeroEOrestoELido)
     conferir({
         // The library's own reader took a Latin-1 letter for the start of a
         // longer character and swallowed the line after it, [player2] too.
-        {"Latin-1 in a comment is the player's own", "# coment\xE1rio\n[player2]\nup = T\n",
+        {"Latin-1 in a comment is the player's own", "[player1]\n# \xE0 direita\n# \xE0\n[player2]\nup = T\n",
          {{Acao::VaqueiraCima, {KEY_T}}}, 0, {}},
         {"Latin-1 in a value", "[player1]\nup = I # \xE9\n[player2]\nup = T\n", {{Acao::VaqueiraCima, {KEY_T}}}, 0,
          {"line 2"}},
