@@ -265,49 +265,57 @@ void lerTexto(const std::string& arquivo, const TextoDeConfiguracao& texto)
     }
 }
 
-// The start of the file, when it is a plain file; "" and the reason in
-// problema otherwise. A pipe or a device is never read (a pipe with no writer
-// would keep the game from starting for good), and the file is opened without
-// waiting so that one put in its place since it was looked at cannot either.
-bool lerArquivo(const std::string& arquivo, std::string& texto, std::string& problema)
+const char* const NAO_E_COMUM = "is not a plain file (a folder, a pipe or a device); every default is kept";
+
+std::string naoSeLe() { return std::string("cannot be read (") + std::strerror(errno) + "); every default is kept"; }
+
+// The file opened for reading when it is a plain file; -1, with the reason in
+// problema, otherwise. A pipe or a device is never opened (a pipe with no
+// writer would keep the game from starting for good), and the opening does
+// not wait, so that one put in its place since it was looked at cannot either.
+int abrirArquivoComum(const std::string& arquivo, std::string& problema)
 {
     struct stat estado {};
     if (stat(arquivo.c_str(), &estado) == 0 && !S_ISREG(estado.st_mode)) {
-        problema = "is not a plain file (a folder, a pipe or a device); every default is kept";
-        return false;
+        problema = NAO_E_COMUM;
+        return -1;
     }
     const int descritor = open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descritor < 0 || fstat(descritor, &estado) != 0 || !S_ISREG(estado.st_mode)) {
-        problema = descritor < 0 ? std::string("cannot be read (") + std::strerror(errno) + "); every default is kept"
-                                 : "is not a plain file (a folder, a pipe or a device); every default is kept";
-        if (descritor >= 0) {
-            close(descritor);
-        }
+    if (descritor < 0) {
+        problema = naoSeLe();
+        return -1;
+    }
+    if (fstat(descritor, &estado) != 0 || !S_ISREG(estado.st_mode)) {
+        problema = NAO_E_COMUM;
+        close(descritor);
+        return -1;
+    }
+    return descritor;
+}
+
+// The whole file, when it is a plain file no larger than the limit; false,
+// with the reason in problema, otherwise.
+bool lerArquivo(const std::string& arquivo, std::string& texto, std::string& problema)
+{
+    const int descritor = abrirArquivoComum(arquivo, problema);
+    if (descritor < 0) {
         return false;
     }
     // One byte past the limit tells a file too big, however fast it grows.
     char pedaco[4096];
-    bool certo = true;
-    while (texto.size() <= TAMANHO_MAXIMO_DO_ARQUIVO) {
-        const ssize_t lido = read(descritor, pedaco, sizeof pedaco);
-        if (lido < 0 && errno == EINTR) {
-            continue;
-        }
-        if (lido <= 0) {
-            certo = lido == 0;
-            break;
-        }
-        texto.append(pedaco, static_cast<std::size_t>(lido));
+    ssize_t lido = 0;
+    while (texto.size() <= TAMANHO_MAXIMO_DO_ARQUIVO &&
+           ((lido = read(descritor, pedaco, sizeof pedaco)) > 0 || (lido < 0 && errno == EINTR))) {
+        texto.append(pedaco, static_cast<std::size_t>(std::max<ssize_t>(lido, 0)));
     }
-    if (!certo) {
-        problema = std::string("cannot be read (") + std::strerror(errno) + "); every default is kept";
+    if (lido < 0) {
+        problema = naoSeLe();
     } else if (texto.size() > TAMANHO_MAXIMO_DO_ARQUIVO) {
         problema = "is larger than " + std::to_string(TAMANHO_MAXIMO_DO_ARQUIVO / 1024) +
                    " KiB, far more than any settings need; every default is kept";
-        certo = false;
     }
     close(descritor);
-    return certo;
+    return problema.empty();
 }
 
 bool temTeclaEmComum(Acao a, Acao b, int& tecla)
