@@ -321,12 +321,12 @@ void ArquivoDaLista::apagarNovosRestantes() const { apagarRestos(pasta_, nome_, 
 pid_t ArquivoDaLista::processoDoNome(const std::string& nome, const std::string& inicio, const char* fim)
 {
     // inicio, ".", the process, "-", a count, "-", a time in hexadecimal, fim.
-    const std::string final(fim);
-    if (nome.size() <= inicio.size() + final.size() || nome.compare(0, inicio.size(), inicio) != 0 ||
-        nome.compare(nome.size() - final.size(), final.size(), final) != 0 || nome[inicio.size()] != '.') {
+    const std::string sufixo(fim);
+    if (nome.size() <= inicio.size() + sufixo.size() || nome.compare(0, inicio.size(), inicio) != 0 ||
+        nome.compare(nome.size() - sufixo.size(), sufixo.size(), sufixo) != 0 || nome[inicio.size()] != '.') {
         return 0;
     }
-    const std::string marca = nome.substr(inicio.size() + 1, nome.size() - inicio.size() - 1 - final.size());
+    const std::string marca = nome.substr(inicio.size() + 1, nome.size() - inicio.size() - 1 - sufixo.size());
     std::size_t posicao = 0;
     // A pid has at most ten digits; anything longer is no mark of the game's.
     constexpr std::size_t ALGARISMOS_DO_PROCESSO = 10;

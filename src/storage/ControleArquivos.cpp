@@ -477,6 +477,7 @@ void ControleArquivos::lerPontuacoes(int pontos)
         apagarRestos(pasta.valor(), lista, contagem);
     }
 
+    // The count is read only to be sure it is a file this game may replace.
     ArquivoDaLista::Leitura leituraContagem = ArquivoDaLista::Leitura::AUSENTE;
     ArquivoDaLista::Leitura leituraLista = ArquivoDaLista::Leitura::AUSENTE;
     std::string textoContagem;
