@@ -40,15 +40,15 @@ pad2.deadzone = 50
 """
 
 
-def rodar(*argumentos, saida=subprocess.PIPE, ambiente=None):
-    """Runs the game without a display, from a scratch folder and a scratch HOME."""
+def rodar(*argumentos, saida=subprocess.PIPE, ambiente=None, pasta_de_trabalho=None):
+    """Runs the game without a display, from a scratch folder (or `pasta_de_trabalho`) and a scratch HOME."""
     with tempfile.TemporaryDirectory(prefix="brelumo-linha-") as pasta:
         env = {k: v for k, v in os.environ.items()
                if k not in ("DISPLAY", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "BRELUMO_DATA_DIR")}
         env["HOME"] = pasta
         env.update(ambiente or {})
-        return subprocess.run([binario_do_jogo()] + list(argumentos), cwd=pasta, env=env, stdout=saida,
-                              stderr=subprocess.PIPE, text=True, timeout=30)
+        return subprocess.run([binario_do_jogo()] + list(argumentos), cwd=pasta_de_trabalho or pasta, env=env,
+                              stdout=saida, stderr=subprocess.PIPE, text=True, timeout=30)
 
 
 def uma_linha(teste, texto):
@@ -80,6 +80,26 @@ class OpcoesQueEncerram(unittest.TestCase):
         self.assertEqual(feito.stdout, TECLAS_PADRAO.replace("topple = 7_PAD RCONTROL", "topple = SPACE"))
         # Player 1's up is read before confirm: that key would leave the menu for good.
         self.assertIn("[control] confirm: UP is also [player1] up", uma_linha(self, feito.stderr))
+
+    def test_keys_com_um_cano_por_configuracao_nao_espera(self):
+        # Opened to be read, a pipe no one writes to held the game before anything else, for good.
+        with tempfile.TemporaryDirectory(prefix="brelumo-cano-") as pasta:
+            cano = os.path.join(pasta, "fifo.ini")
+            os.mkfifo(cano)
+            feito = rodar("--keys", "--config", cano)
+        self.assertEqual((feito.returncode, feito.stdout), (0, TECLAS_PADRAO))
+        self.assertIn(cano + ": the whole file: is not a plain file", uma_linha(self, feito.stderr))
+
+    def test_keys_com_latin1_nao_passa_teclas_ao_outro_jogador(self):
+        # The library's reader took a Latin-1 letter for the start of a longer character and swallowed
+        # the next line with it: [player2] went, and its up landed on player 1.
+        with tempfile.NamedTemporaryFile("wb", suffix=".ini") as arquivo:
+            arquivo.write("# à esquerda\n[player1]\ntopple = SPACE # é\n[player2]\nup = T\n".encode("latin-1"))
+            arquivo.flush()
+            feito = rodar("--keys", "--config", arquivo.name)
+        self.assertEqual(feito.returncode, 0)
+        self.assertEqual(feito.stdout, TECLAS_PADRAO.replace("player2.up = W", "player2.up = T"))
+        self.assertIn(": line 3: holds the byte 0xE9", uma_linha(self, feito.stderr))
 
     def test_saida_que_nao_se_escreve_falha_com_uma_linha(self):
         for opcao in ("--help", "--version", "--keys"):
@@ -123,6 +143,19 @@ class PastasDoJogo(unittest.TestCase):
                 linha = uma_linha(self, feito.stderr)
                 self.assertIn("the folder %s given with --data-dir" % pasta, linha)
                 self.assertIn("(no \"%s\")" % falta, linha)
+
+    def test_pasta_de_trabalho_sem_uma_figura_diz_qual(self):
+        # The game played from its own folder, one picture deleted: no place holds them all, and the
+        # player must learn which picture to put back, not only where the game looked.
+        pasta = self.pasta_sem("touro7.bmp")
+        # Looked at first, the variable's folder holds none: the fullest folder is named, not the first.
+        feito = rodar(pasta_de_trabalho=pasta, ambiente={"BRELUMO_DATA_DIR": os.path.join(pasta, "nenhuma")})
+        self.assertEqual(feito.returncode, 1)
+        linha = uma_linha(self, feito.stderr)
+        self.assertIn("the game's pictures are in none of these folders", linha)
+        self.assertIn("the working directory (%s), which holds the most of them, lacks \"touro7.bmp\""
+                      % os.path.realpath(pasta),
+                      linha)
 
     def test_data_dir_e_brelumo_data_dir_levam_as_figuras_a_um_jogo_que_comeca_longe_delas(self):
         for argumentos, ambiente in ((["--data-dir", pasta_das_figuras()], {}),

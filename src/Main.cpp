@@ -71,7 +71,7 @@ void escolherPastas(const Opcoes& opcoes)
 {
     std::vector<Caminhos::Lugar> lugares = Caminhos::lugaresDasFiguras(
         opcoes.pastaDeDados, std::getenv("BRELUMO_DATA_DIR"), Caminhos::pastaDoExecutavel());
-    Caminhos::Escolha escolha = Caminhos::acharFiguras(lugares, Caminhos::figuraQueFalta);
+    Caminhos::Escolha escolha = Caminhos::acharFiguras(lugares, Caminhos::figurasQueFaltam);
     if (!escolha.achou) {
         Recurso::falhar(escolha.erro.c_str());
     }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Ambiente.h"
 #include "Figuras.h"
@@ -61,12 +62,47 @@ TEST(Caminhos, FigurasVemDoPrimeiroLugarQueAsTem)
         SCOPED_TRACE(c.nome);
         auto lugares = Caminhos::lugaresDasFiguras(c.opcao, c.variavel, c.executavel);
         auto escolha = Caminhos::acharFiguras(lugares, [&](const std::string& pasta) {
-            return c.comFiguras.count(pasta) > 0 ? std::string() : std::string("touro7.bmp");
+            return c.comFiguras.count(pasta) > 0 ? std::vector<std::string>() : std::vector<std::string>{"touro7.bmp"};
         });
         EXPECT_EQ(escolha.achou, c.achou);
         EXPECT_EQ(escolha.lugar.pasta, c.pasta);
         EXPECT_NE(escolha.erro.find(c.erro), std::string::npos) << escolha.erro;
     }
+}
+
+TEST(Caminhos, SemPastaCompletaNomeiaOQueFaltaNaQueTemMais)
+{
+    // One picture deleted from the working directory, which held them all,
+    // and a stray folder named by the variable: the player must be told which
+    // picture to put back, and where.
+    const std::vector<std::string> todas = Figuras::todas();
+    const std::string pastaDeTrabalho =
+        "(the working directory (" + std::filesystem::current_path().string() + "), which holds the most of them";
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> naVariavel;
+        std::vector<std::string> naPastaDeTrabalho;
+        std::string erro;
+    };
+    const Caso casos[] = {
+        {"the working directory lacks one", {todas.begin() + 2, todas.end()}, {"touro7.bmp"},
+         pastaDeTrabalho + ", lacks \"touro7.bmp\")"},
+        {"the first of the fullest folders", {"logo.bmp", "touro.bmp"}, {"menu.bmp", "um.bmp"},
+         "/v (BRELUMO_DATA_DIR), which holds the most of them, lacks \"logo.bmp\""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto escolha = Caminhos::acharFiguras(Caminhos::lugaresDasFiguras("", "/v", "/p/bin"), [&](const std::string& pasta) {
+            return pasta == "/v" ? c.naVariavel : pasta.empty() ? c.naPastaDeTrabalho : todas;
+        });
+        EXPECT_FALSE(escolha.achou);
+        EXPECT_NE(escolha.erro.find(c.erro), std::string::npos) << escolha.erro;
+        EXPECT_EQ(escolha.erro.find('\n'), std::string::npos) << escolha.erro;
+    }
+    // No folder holds any of them: there is no damaged folder to speak of.
+    auto nenhuma = Caminhos::acharFiguras(Caminhos::lugaresDasFiguras("", "/v", "/p/bin"),
+                                          [&](const std::string&) { return todas; });
+    EXPECT_EQ(nenhuma.erro.find("lacks"), std::string::npos) << nenhuma.erro;
 }
 
 TEST(Caminhos, RecordesFicamComAsFigurasDaPastaDeTrabalhoOuNaPastaDeDadosDoJogador)

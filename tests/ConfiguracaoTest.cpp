@@ -3,7 +3,12 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 
 #include <map>
 #include <sstream>
@@ -21,7 +26,7 @@ namespace {
 // error naming the file and the entry.
 struct Caso {
     const char* descricao;
-    const char* conteudo;
+    std::string conteudo;
     std::map<Acao, std::vector<int>> teclas;
     int escala;
     std::vector<std::string> avisos;
@@ -115,7 +120,7 @@ TEST_F(ConfiguracaoTest, EntradaOuSecaoDesconhecidaEIgnorada)
         {"unknown entry", "[player1]\njump = SPACE\nup = I\n", {{Acao::VaqueiroCima, {KEY_I}}}, 0, {"[player1] jump"}},
         {"an entry of another section", "[player1]\nscore = V\n[display]\nup = W\n", {}, 0,
          {"[player1] score", "[display] up"}},
-        {"unknown section", "[audio]\nvolume = 3\n[control]\nskip = S\n", {{Acao::PularEstagio, {KEY_S}}}, 0,
+        {"unknown section", "[audio]\nvolume = 3\n[control]\nskip = K\n", {{Acao::PularEstagio, {KEY_K}}}, 0,
          {"[audio]"}},
         {"outside any section", "topple = SPACE\n[display]\nscale = 2\n", {}, 2, {"topple"}},
     });
@@ -170,6 +175,93 @@ TEST_F(ConfiguracaoTest, TeclaQueOutraAcaoEscondeMantemOPadrao)
     });
 }
 
+TEST_F(ConfiguracaoTest, TeclaDeCavaleiroNoControleMantemOPadrao)
+{
+    // A rider's key that the control reader does not read would do both at
+    // each press: quit = C would end the game as the cowgirl scores.
+    conferir({
+        {"quit on the cowgirl's score", "[control]\nquit = C\n", {}, 0, {"[control] quit"}},
+        {"the cowgirl's score on quit", "[player2]\nscore = Q\n", {}, 0, {"[player2] score"}},
+        {"player 1's topple on pause", "[player1]\ntopple = P RCONTROL\n", {}, 0, {"[player1] topple"}},
+        {"mute on the cowgirl's up", "[control]\nmute = W\n", {}, 0, {"[control] mute"}},
+        {"both changed: the control action gives way", "[player2]\nscore = SPACE\n[control]\nquit = SPACE\n",
+         {{Acao::VaqueiraPontuar, {KEY_SPACE}}}, 0, {"[control] quit"}},
+        {"a rider's key freed by the file is free", "[player2]\nscore = V\n[control]\nquit = C\n",
+         {{Acao::VaqueiraPontuar, {KEY_V}}, {Acao::Sair, {KEY_C}}}, 0, {}},
+    });
+    diretorio.escrever("brelumo.ini", "[control]\nquit = C\n");
+    const std::string erros = carregar(diretorio.caminho() + "/brelumo.ini");
+    EXPECT_NE(erros.find("C is also [player2] score, and one press would do both; keeping Q"), std::string::npos)
+        << erros;
+}
+
+TEST_F(ConfiguracaoTest, LinhaQueNaoETextoEAvisadaPeloNumeroEOrestoELido)
+{
+    using namespace std::string_literals;
+    conferir({
+        // The library's own reader took a Latin-1 letter for the start of a
+        // longer character and swallowed the line after it, [player2] too.
+        {"Latin-1 in a comment is the player's own", "[player1]\n# \xE0 direita\n# \xE0\n[player2]\nup = T\n",
+         {{Acao::VaqueiraCima, {KEY_T}}}, 0, {}},
+        {"Latin-1 in a value", "[player1]\nup = I # \xE9\n[player2]\nup = T\n", {{Acao::VaqueiraCima, {KEY_T}}}, 0,
+         {"line 2"}},
+        {"Latin-1 in a section line", "[player1]\nup = I\n[jogad\xF4r]\nup = K\n[player2]\nup = T\n",
+         {{Acao::VaqueiroCima, {KEY_I}}, {Acao::VaqueiraCima, {KEY_T}}}, 0, {"line 3"}},
+        {"a NUL byte", "[player1]\nup = I\0 K\ndown = K\n"s, {{Acao::VaqueiroBaixo, {KEY_K}}}, 0, {"line 2"}},
+        {"a NUL byte in a section line", "[player1]\nup = I\n[player2\0]\nup = K\n"s, {{Acao::VaqueiroCima, {KEY_I}}},
+         0, {"line 3"}},
+        {"a control byte", "[player1]\n\nup = I\x01\ndown = K\n", {{Acao::VaqueiroBaixo, {KEY_K}}}, 0, {"line 3"}},
+        {"a UTF-8 half", "[player1]\n# note\nup = \xC3\n", {}, 0, {"line 3"}},
+        {"UTF-8 is text, and no key name", "# coment\xC3\xA1rio\n[player1]\nup = \xC3\xA9\n", {}, 0,
+         {"[player1] up"}},
+        {"a section line cut short", "[player1]\nup = I\n[player2\nup = T\n", {{Acao::VaqueiroCima, {KEY_I}}}, 0,
+         {"line 3"}},
+        {"no name before the equals sign", "[player1]\n= I\ndown = K\n", {{Acao::VaqueiroBaixo, {KEY_K}}}, 0,
+         {"line 2"}},
+        {"several bad lines, each once", "[player1]\nup = \xE9\ndown = \xE9\n", {}, 0, {"line 2", "line 3"}},
+        {"the mark some editors put first, and CR LF", "\xEF\xBB\xBF[player1]\r\nup = I\r\n",
+         {{Acao::VaqueiroCima, {KEY_I}}}, 0, {}},
+    });
+    diretorio.escrever("brelumo.ini", "[player1]\nup = I # \xE9\n");
+    const std::string erros = carregar(diretorio.caminho() + "/brelumo.ini");
+    EXPECT_NE(erros.find("line 2: holds the byte 0xE9 at column 10, which is not UTF-8 text"), std::string::npos)
+        << erros;
+}
+
+TEST_F(ConfiguracaoTest, ArquivoQueNaoEComumNaoEsperaNemELido)
+{
+    // A pipe opened to be read waits for a writer, for good: the game never
+    // opened its window. It is told by its kind before anything waits on it.
+    const std::string fifo = diretorio.caminho() + "/fifo.ini";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& arquivo : {fifo, std::string("/dev/zero"), diretorio.caminho()}) {
+        SCOPED_TRACE(arquivo);
+        int cano[2];
+        ASSERT_EQ(pipe(cano), 0);
+        std::fflush(stderr);
+        const pid_t filho = fork();
+        if (filho == 0) {
+            dup2(cano[1], STDERR_FILENO);
+            alarm(10);
+            Configuracao::carregar(arquivo);
+            _exit(Teclas::todasPadrao() ? 0 : 3);
+        }
+        close(cano[1]);
+        std::string erros;
+        char pedaco[256];
+        for (ssize_t lido = 0; (lido = read(cano[0], pedaco, sizeof pedaco)) > 0;) {
+            erros.append(pedaco, static_cast<std::size_t>(lido));
+        }
+        close(cano[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(filho, &status, 0), filho);
+        ASSERT_TRUE(WIFEXITED(status)) << "the reading never ended";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(erros.rfind("brelumo: " + arquivo + ": the whole file: is not a plain file", 0), 0u) << erros;
+        EXPECT_EQ(erros.find('\n'), erros.size() - 1) << erros;
+    }
+}
+
 TEST_F(ConfiguracaoTest, ArquivoGrandeDemaisERecusadoComUmaLinha)
 {
     // Twenty thousand entries: no settings file is this long, and reading
@@ -178,7 +270,7 @@ TEST_F(ConfiguracaoTest, ArquivoGrandeDemaisERecusadoComUmaLinha)
     for (int i = 0; i < 20000; i++) {
         conteudo += "quit = Q\n";
     }
-    conferir({{"20 000 entries", conteudo.c_str(), {}, 0, {"the whole file"}}});
+    conferir({{"20 000 entries", conteudo, {}, 0, {"the whole file"}}});
 }
 
 TEST_F(ConfiguracaoTest, TeclaDeSilencioNoControle)

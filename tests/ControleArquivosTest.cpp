@@ -66,9 +66,10 @@ const Caso CASOS[] = {
      "10\n9\n8\n7\n6\n5\n4\n3\n2\n1\n", "10"},
     {"nine-character word dropped", "1200\n123456789\n90\n", "3", 845, "1200\n845\n90\n", "3"},
     {"words read as atoi", "12ab\nabc\n", "2", 7, "12\n7\n0\n", "3"},
-    {"blank-padded count and CRLF", "40\r\n30\r\n20\r\n", " 2\n", 35, "40\n35\n30\n", "3"},
+    {"blank-padded count and CRLF", "40\r\n30\r\n20\r\n", " 3\n", 35, "40\n35\n30\n20\n", "4"},
     {"no line end at the end", "40\n30", "2", 35, "40\n35\n30\n", "3"},
-    {"only the counted words", "40\n30\n20\n", "2", 35, "40\n35\n30\n", "3"},
+    // The list may be shared through links, each with a count of its own beside it.
+    {"words past the count kept", "40\n30\n20\n", "2", 35, "40\n35\n30\n20\n", "4"},
 };
 
 void escreverSeHouver(const DiretorioTemporario& dir, const char* nome, const char* conteudo)
@@ -575,6 +576,29 @@ TEST(ControleArquivos, ListaGuardadaPorLinkContinuaLink)
     }
 }
 
+TEST(ControleArquivos, ListaDeOutraPastaPorLinkGuardaTodasAsPontuacoes)
+{
+    // Two players share one list: B links to A's. B's own count was left by
+    // B's last recording, when the list was shorter; A's games made it longer.
+    DiretorioTemporario dir(false);
+    fs::create_directory(fs::path(dir.caminho()) / "A");
+    fs::create_directory(fs::path(dir.caminho()) / "B");
+    dir.escrever("A/recordes.txt", "9000\n8000\n7000\n6000\n5000\n4000\n3000\n2000\n1000\n");
+    dir.escrever("A/temp2.txt", "9");
+    fs::create_symlink("../A/recordes.txt", fs::path(dir.caminho()) / "B" / ControleArquivos::ARQUIVO_RECORDES);
+    dir.escrever("B/temp2.txt", "2");
+
+    {
+        PastaEmUso emB(dir.caminho() + "/B");
+        ControleArquivos controle;
+        controle.lerPontuacoes(500);
+    }
+
+    EXPECT_EQ(dir.ler("A/recordes.txt"), "9000\n8000\n7000\n6000\n5000\n4000\n3000\n2000\n1000\n500\n");
+    EXPECT_EQ(dir.ler("B/temp2.txt"), "10");
+    EXPECT_TRUE(fs::is_symlink(fs::path(dir.caminho()) / "B" / ControleArquivos::ARQUIVO_RECORDES));
+}
+
 TEST(ControleArquivos, GravaELeNaPastaEscolhida)
 {
     // An installed game keeps its scores in a folder of its own, wherever it
@@ -949,6 +973,126 @@ TEST(ControleArquivos, ListaGravadaSobreviveAQuedaDeEnergia)
         });
         EXPECT_TRUE(sincronizada) << "the folder " << onde << " is not synced after the rename";
     }
+}
+
+namespace {
+
+// Runs a recording in a child process that this one traces, and kills it as
+// it enters its first call of one of chamadas: a game killed in the middle of
+// saving.
+void matarAoGravar(const std::set<long>& chamadas)
+{
+    std::fflush(stderr);
+    pid_t filho = fork();
+    if (filho == 0) {
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        raise(SIGSTOP);
+        ControleArquivos controle;
+        controle.lerPontuacoes(7);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_TRUE(filho > 0 && waitpid(filho, &status, 0) == filho && WIFSTOPPED(status));
+    ptrace(PTRACE_SETOPTIONS, filho, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    int sinal = 0;
+    bool morto = false;
+    while (!morto && ptrace(PTRACE_SYSCALL, filho, nullptr, sinal) == 0 && waitpid(filho, &status, 0) == filho &&
+           WIFSTOPPED(status)) {
+        sinal = WSTOPSIG(status) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(status);
+        struct __ptrace_syscall_info info {};
+        if (sinal == 0 && ptrace(PTRACE_GET_SYSCALL_INFO, filho, sizeof info, &info) > 0 &&
+            info.op == PTRACE_SYSCALL_INFO_ENTRY && chamadas.count(static_cast<long>(info.entry.nr)) > 0) {
+            kill(filho, SIGKILL);
+            morto = true;
+        }
+    }
+    waitpid(filho, &status, 0);
+    ASSERT_TRUE(morto) << "the recording never made that call";
+}
+
+// A child that runs until the guard goes: a game still playing.
+class JogoVivo {
+public:
+    JogoVivo() : id_(fork())
+    {
+        if (id_ == 0) {
+            pause();
+            _exit(0);
+        }
+    }
+    ~JogoVivo()
+    {
+        kill(id_, SIGKILL);
+        waitpid(id_, nullptr, 0);
+    }
+    JogoVivo(const JogoVivo&) = delete;
+    JogoVivo& operator=(const JogoVivo&) = delete;
+
+    std::string marca() const { return "." + std::to_string(id_) + "-0-1a2b"; }
+
+private:
+    pid_t id_;
+};
+
+std::set<std::string> sobrasEm(const std::string& caminho)
+{
+    std::set<std::string> sobras;
+    for (const std::string& nome : arquivosEm(caminho)) {
+        if (nome != ControleArquivos::ARQUIVO_RECORDES && nome != ControleArquivos::ARQUIVO_CONTAGEM) {
+            sobras.insert(nome);
+        }
+    }
+    return sobras;
+}
+
+}  // namespace
+
+TEST(ControleArquivos, SobrasDeJogosMortosAoGravarSaoApagadasNaGravacaoSeguinte)
+{
+    // Killed after writing its new files and before renaming them, or while
+    // its scratch file was there, a game leaves them behind; a hundred such
+    // games would leave hundreds. The next recording sweeps them, and only
+    // them: never a file of a game still running, nor a file the game did not
+    // make, whatever its name looks like.
+    DiretorioTemporario dir(false);
+    dir.escrever(ControleArquivos::ARQUIVO_RECORDES, "1200\n90\n");
+    dir.escrever(ControleArquivos::ARQUIVO_CONTAGEM, "2");
+    // The scratch file goes before the lock is taken: the second game dies
+    // before it could sweep the first one's files.
+    matarAoGravar({SYS_renameat, SYS_renameat2});
+    matarAoGravar({SYS_unlinkat});
+    const std::set<std::string> deixadas = sobrasEm(dir.caminho());
+    ASSERT_EQ(deixadas.size(), 3u) << "a scratch file and two new files: " << ::testing::PrintToString(deixadas);
+
+    // The mark of the game killed first, on its scratch file.
+    const std::string rascunho = *deixadas.begin();
+    const std::string morto = rascunho.substr(rascunho.find('.', 1), rascunho.rfind('.') - rascunho.find('.', 1));
+    JogoVivo vivo;
+    const std::string lista = ControleArquivos::ARQUIVO_RECORDES;
+    const std::set<std::string> alheios = {
+        ".brelumo-rascunho" + vivo.marca() + ".tmp",
+        lista + vivo.marca() + ".novo",
+        TEMP_DO_JOGADOR,
+        lista + ".novo",
+        lista + ".12x-0-1a.novo",
+        "outro.txt" + morto + ".novo",
+        lista + morto + ".novo.bak",
+    };
+    for (const std::string& nome : alheios) {
+        dir.escrever(nome, "keep me");
+    }
+    // A link is no file of the game's, whatever it is called.
+    const std::string link = lista + morto + ".novo";
+    fs::create_symlink(TEMP_DO_JOGADOR, fs::path(dir.caminho()) / link);
+    std::set<std::string> esperadas = alheios;
+    esperadas.insert(link);
+
+    ControleArquivos controle;
+    controle.lerPontuacoes(845);
+
+    EXPECT_EQ(sobrasEm(dir.caminho()), esperadas);
+    EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_RECORDES), "1200\n845\n90\n");
+    EXPECT_EQ(dir.ler(TEMP_DO_JOGADOR), "keep me");
 }
 
 TEST(ControleArquivos, LinkDoDonoDeUmaPastaSoDeleESeguido)

@@ -267,6 +267,15 @@ TEST(RecordesConcorrentes, DesisteDeEsperarSemTocarNoQueAOutraEscreve)
     dir.escrever(ControleArquivos::ARQUIVO_CONTAGEM, "2");
     const std::string meiaLista = std::string(ControleArquivos::ARQUIVO_RECORDES) + ".novo";
     dir.escrever(meiaLista, "12");
+    // Files a game now gone left are swept only under the lock: this time they stay.
+    pid_t morto = fork();
+    if (morto == 0) {
+        _exit(0);
+    }
+    ASSERT_EQ(waitpid(morto, nullptr, 0), morto);
+    const std::string sobra =
+        std::string(ControleArquivos::ARQUIVO_RECORDES) + "." + std::to_string(morto) + "-0-1a.novo";
+    dir.escrever(sobra, "34");
 
     int largada[2];
     ASSERT_EQ(pipe(largada), 0);
@@ -287,5 +296,5 @@ TEST(RecordesConcorrentes, DesisteDeEsperarSemTocarNoQueAOutraEscreve)
     EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_CONTAGEM), "3");
     EXPECT_EQ(dir.ler(meiaLista), "12");
     EXPECT_EQ(arquivosEm(dir.caminho()), (std::set<std::string>{ControleArquivos::ARQUIVO_RECORDES,
-                                                                ControleArquivos::ARQUIVO_CONTAGEM, meiaLista}));
+                                                                ControleArquivos::ARQUIVO_CONTAGEM, meiaLista, sobra}));
 }

@@ -53,36 +53,56 @@ std::vector<Caminhos::Lugar> Caminhos::lugaresDasFiguras(const std::string& opca
     return lugares;
 }
 
-Caminhos::Escolha Caminhos::acharFiguras(const std::vector<Lugar>& lugares,
-                                         const std::function<std::string(const std::string&)>& figuraQueFalta)
+Caminhos::Escolha Caminhos::acharFiguras(
+    const std::vector<Lugar>& lugares, const std::function<std::vector<std::string>(const std::string&)>& figurasQueFaltam)
 {
     std::string procurados;
+    // The folder that lacks the fewest is most likely the game's own, damaged:
+    // what it lacks is what the player has to put back.
+    const Lugar* maisCompleto = nullptr;
+    std::vector<std::string> faltamNele;
     for (const Lugar& lugar : lugares) {
-        const std::string falta = figuraQueFalta(lugar.pasta);
-        if (falta.empty()) {
+        const std::vector<std::string> faltam = figurasQueFaltam(lugar.pasta);
+        if (faltam.empty()) {
             return {true, lugar, ""};
         }
         if (lugar.origem == OPCAO) {
             return {false, lugar,
                     "brelumo: cannot start: the folder " + descrever(lugar) + " given with --data-dir does not hold " +
-                        "the game's pictures (no \"" + falta + "\"); name the folder they were installed in"};
+                        "the game's pictures (no \"" + faltam.front() + "\"); name the folder they were installed in"};
         }
         procurados += (procurados.empty() ? "" : ", ") + descrever(lugar);
+        if (maisCompleto == nullptr || faltam.size() < faltamNele.size()) {
+            maisCompleto = &lugar;
+            faltamNele = faltam;
+        }
+    }
+    std::string falta;
+    if (maisCompleto != nullptr && faltamNele.size() < Figuras::todas().size()) {
+        falta = " (" + descrever(*maisCompleto) + ", which holds the most of them, lacks \"" + faltamNele.front() +
+                "\")";
     }
     return {false, {PASTA_DE_TRABALHO, ""},
-            "brelumo: cannot start: the game's pictures are in none of these folders: " + procurados +
+            "brelumo: cannot start: the game's pictures are in none of these folders: " + procurados + falta +
                 "; install the game, or point --data-dir or BRELUMO_DATA_DIR at its pictures"};
+}
+
+std::vector<std::string> Caminhos::figurasQueFaltam(const std::string& pasta)
+{
+    std::vector<std::string> faltam;
+    for (const std::string& nome : Figuras::todas()) {
+        std::string caminho = pasta.empty() ? nome : pasta + "/" + nome;
+        if (access(caminho.c_str(), R_OK) != 0) {
+            faltam.push_back(nome);
+        }
+    }
+    return faltam;
 }
 
 std::string Caminhos::figuraQueFalta(const std::string& pasta)
 {
-    for (const std::string& nome : Figuras::todas()) {
-        std::string caminho = pasta.empty() ? nome : pasta + "/" + nome;
-        if (access(caminho.c_str(), R_OK) != 0) {
-            return nome;
-        }
-    }
-    return "";
+    const std::vector<std::string> faltam = figurasQueFaltam(pasta);
+    return faltam.empty() ? "" : faltam.front();
 }
 
 std::string Caminhos::pastaDosRecordes(Origem origemDasFiguras, const char* xdgDataHome, const char* home)

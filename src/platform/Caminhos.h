@@ -30,11 +30,16 @@ public:
     // pastaDoExecutavel is empty when unknown.
     static std::vector<Lugar> lugaresDasFiguras(const std::string& opcao, const char* variavel,
                                                 const std::string& pastaDoExecutavel);
-    // The first place whose folder lacks no picture, by figuraQueFalta. A
+    // The first place whose folder lacks no picture, by figurasQueFaltam. A
     // folder named on the command line is the player's explicit choice: when
-    // it lacks one that is the error, not a reason to look elsewhere.
+    // it lacks one that is the error, not a reason to look elsewhere. When no
+    // place holds them all, the error names every place and the first picture
+    // missing from the one that holds the most.
     static Escolha acharFiguras(const std::vector<Lugar>& lugares,
-                                const std::function<std::string(const std::string&)>& figuraQueFalta);
+                                const std::function<std::vector<std::string>(const std::string&)>& figurasQueFaltam);
+    // Every picture the game loads that the folder (empty: the working
+    // directory) does not hold, in the order they are listed.
+    static std::vector<std::string> figurasQueFaltam(const std::string& pasta);
     // The first picture the game loads that the folder (empty: the working
     // directory) does not hold, or empty when it holds them all. A folder with
     // some of them only, such as a stray menu.bmp, is not the game's.

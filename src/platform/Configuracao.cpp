@@ -1,15 +1,16 @@
 #include "Configuracao.h"
 
-#include <allegro.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <set>
+#include <cstring>
 #include <sstream>
 #include <vector>
 
@@ -19,13 +20,14 @@
 #include "Manete.h"
 #include "Som.h"
 #include "Teclas.h"
+#include "TextoDeConfiguracao.h"
 
 namespace {
 
 const char* const SECAO_DA_TELA = "display";
 const char* const ENTRADA_DA_ESCALA = "scale";
-// Far more than any hand-written settings file; the library looks each entry
-// up from the top of the file, so a huge one would take seconds to read.
+// Far more than any hand-written settings file; a larger one is no settings
+// file the player wrote.
 constexpr std::size_t TAMANHO_MAXIMO_DO_ARQUIVO = 16 * 1024;
 
 int escalaPedida = 0;
@@ -43,23 +45,6 @@ EntradaDeVolume volumes[] = {{"effects", Som::VOLUME_MAXIMO}, {"music", Som::VOL
 void avisar(const std::string& arquivo, const std::string& onde, const std::string& problema)
 {
     std::fprintf(stderr, "brelumo: %s: %s: %s\n", arquivo.c_str(), onde.c_str(), problema.c_str());
-}
-
-// The library lists sections with their brackets: "[player1]".
-std::string semColchetes(const std::string& secao)
-{
-    if (secao.size() >= 2 && secao.front() == '[' && secao.back() == ']') {
-        return secao.substr(1, secao.size() - 2);
-    }
-    return secao;
-}
-
-std::string minusculas(std::string nome)
-{
-    for (char& c : nome) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return nome;
 }
 
 bool mesmoNome(const std::string& a, const std::string& b)
@@ -212,29 +197,22 @@ void lerTeclasDaEntrada(const std::string& arquivo, const std::string& onde, Aca
     }
 }
 
-// The library finds the first of entries of one name; the player expects the
-// last, as most settings readers give. Each one found is taken out to reach
-// the next, so an entry is read here once and only here. (Putting the last
-// back is no use: the library adds it at the end of the next section.)
-std::string ultimoValor(const std::string& arquivo, const std::string& onde, const char* secao, const char* entrada)
+// The last value given counts, as most settings readers have it; giving more
+// than one is likely a slip, and said.
+std::string ultimoValor(const std::string& arquivo, const std::string& onde,
+                        const TextoDeConfiguracao::Entrada& entrada)
 {
-    std::string valor;
-    int vezes = 0;
-    for (const char* v = get_config_string(secao, entrada, nullptr); v != nullptr;
-         v = get_config_string(secao, entrada, nullptr)) {
-        valor = v;
-        vezes++;
-        set_config_string(secao, entrada, nullptr);
-    }
+    const std::string& valor = entrada.valores.back();
+    const std::size_t vezes = entrada.valores.size();
     if (vezes > 1) {
         avisar(arquivo, onde, "given " + std::to_string(vezes) + " times; the last one, \"" + valor + "\", is used");
     }
     return valor;
 }
 
-void lerEntrada(const std::string& arquivo, const char* secaoListada, const char* entrada)
+void lerEntrada(const std::string& arquivo, const std::string& secao, const TextoDeConfiguracao::Entrada& lida)
 {
-    const std::string secao = semColchetes(secaoListada);
+    const std::string& entrada = lida.nome;
     const std::string onde = "[" + secao + "] " + entrada;
     Acao acao = Acao::Confirmar;
     const bool eEscala = mesmoNome(secao, SECAO_DA_TELA) && mesmoNome(entrada, ENTRADA_DA_ESCALA);
@@ -245,7 +223,7 @@ void lerEntrada(const std::string& arquivo, const char* secaoListada, const char
         avisar(arquivo, onde, "unknown entry, ignored (this section holds " + entradasDaSecao(secao) + ")");
         return;
     }
-    const std::string valor = ultimoValor(arquivo, onde, secaoListada, entrada);
+    const std::string valor = ultimoValor(arquivo, onde, lida);
     if (eEscala) {
         lerEscalaDaEntrada(arquivo, onde, valor);
     } else if (volume != nullptr) {
@@ -260,37 +238,84 @@ void lerEntrada(const std::string& arquivo, const char* secaoListada, const char
     }
 }
 
-void lerSecao(const std::string& arquivo, const char* secaoListada)
+void lerSecao(const std::string& arquivo, const TextoDeConfiguracao::Secao& secao)
 {
-    const std::string secao = semColchetes(secaoListada);
-    if (entradasDaSecao(secao).empty()) {
-        avisar(arquivo, "[" + secao + "]", "unknown section, ignored (the sections are " + secoesConhecidas() + ")");
+    if (entradasDaSecao(secao.nome).empty()) {
+        avisar(arquivo, "[" + secao.nome + "]",
+               "unknown section, ignored (the sections are " + secoesConhecidas() + ")");
         return;
     }
-    // The names are the library's own, gone once their entry is taken out:
-    // copied first. It lists an entry once per spelling; "Up" and "up" are one.
-    const char** entradas = nullptr;
-    int quantas = list_config_entries(secaoListada, &entradas);
-    const std::vector<std::string> nomes(entradas, entradas + quantas);
-    free_config_entries(&entradas);
-    std::set<std::string> lidas;
-    for (const std::string& nome : nomes) {
-        if (lidas.insert(minusculas(nome)).second) {
-            lerEntrada(arquivo, secaoListada, nome.c_str());
-        }
+    for (const TextoDeConfiguracao::Entrada& entrada : secao.entradas) {
+        lerEntrada(arquivo, secao.nome, entrada);
     }
 }
 
-// Lines above the first section belong to none.
-void lerForaDeSecao(const std::string& arquivo)
+void lerTexto(const std::string& arquivo, const TextoDeConfiguracao& texto)
 {
-    const char** entradas = nullptr;
-    int quantas = list_config_entries(nullptr, &entradas);
-    for (int i = 0; i < quantas; i++) {
-        avisar(arquivo, entradas[i], "entry outside any section, ignored (the sections are " + secoesConhecidas() +
-                                         ")");
+    for (const TextoDeConfiguracao::LinhaInvalida& linha : texto.invalidas()) {
+        avisar(arquivo, "line " + std::to_string(linha.numero), linha.problema);
     }
-    free_config_entries(&entradas);
+    // Lines above the first section belong to none.
+    for (const TextoDeConfiguracao::Entrada& entrada : texto.foraDeSecao()) {
+        avisar(arquivo, entrada.nome,
+               "entry outside any section, ignored (the sections are " + secoesConhecidas() + ")");
+    }
+    for (const TextoDeConfiguracao::Secao& secao : texto.secoes()) {
+        lerSecao(arquivo, secao);
+    }
+}
+
+const char* const NAO_E_COMUM = "is not a plain file (a folder, a pipe or a device); every default is kept";
+
+std::string naoSeLe() { return std::string("cannot be read (") + std::strerror(errno) + "); every default is kept"; }
+
+// The file opened for reading when it is a plain file; -1, with the reason in
+// problema, otherwise. A pipe or a device is never opened (a pipe with no
+// writer would keep the game from starting for good), and the opening does
+// not wait, so that one put in its place since it was looked at cannot either.
+int abrirArquivoComum(const std::string& arquivo, std::string& problema)
+{
+    struct stat estado {};
+    if (stat(arquivo.c_str(), &estado) == 0 && !S_ISREG(estado.st_mode)) {
+        problema = NAO_E_COMUM;
+        return -1;
+    }
+    const int descritor = open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descritor < 0) {
+        problema = naoSeLe();
+        return -1;
+    }
+    if (fstat(descritor, &estado) != 0 || !S_ISREG(estado.st_mode)) {
+        problema = NAO_E_COMUM;
+        close(descritor);
+        return -1;
+    }
+    return descritor;
+}
+
+// The whole file, when it is a plain file no larger than the limit; false,
+// with the reason in problema, otherwise.
+bool lerArquivo(const std::string& arquivo, std::string& texto, std::string& problema)
+{
+    const int descritor = abrirArquivoComum(arquivo, problema);
+    if (descritor < 0) {
+        return false;
+    }
+    // One byte past the limit tells a file too big, however fast it grows.
+    char pedaco[4096];
+    ssize_t lido = 0;
+    while (texto.size() <= TAMANHO_MAXIMO_DO_ARQUIVO &&
+           ((lido = read(descritor, pedaco, sizeof pedaco)) > 0 || (lido < 0 && errno == EINTR))) {
+        texto.append(pedaco, static_cast<std::size_t>(std::max<ssize_t>(lido, 0)));
+    }
+    if (lido < 0) {
+        problema = naoSeLe();
+    } else if (texto.size() > TAMANHO_MAXIMO_DO_ARQUIVO) {
+        problema = "is larger than " + std::to_string(TAMANHO_MAXIMO_DO_ARQUIVO / 1024) +
+                   " KiB, far more than any settings need; every default is kept";
+    }
+    close(descritor);
+    return problema.empty();
 }
 
 bool temTeclaEmComum(Acao a, Acao b, int& tecla)
@@ -308,30 +333,69 @@ bool temTeclaEmComum(Acao a, Acao b, int& tecla)
 
 std::string nomeDaAcao(Acao acao) { return std::string("[") + Teclas::secao(acao) + "] " + Teclas::entrada(acao); }
 
+// Two actions that may not share a key: the later gives way when both were
+// changed.
+struct ParSemTeclaComum {
+    Acao anterior;
+    Acao posterior;
+    // The anterior is read first and hides the posterior's key from it;
+    // otherwise one press does both.
+    bool esconde;
+};
+
+bool ehDoControle(Acao acao) { return std::string(Teclas::secao(acao)) == "control"; }
+
 // The control reader takes the first of its actions held: a key also given
 // to an earlier one never reaches the later one (confirm = UP would leave the
-// menu for good). The entry the file changed gives way and keeps its default,
-// the later one first; defaults never clash, so this ends.
-void desfazerTeclasEscondidas(const std::string& arquivo)
+// menu for good). A rider's key that the control reader does not read would
+// do a control action too at each press (quit = C would end the game as the
+// cowgirl scores). The riders' keys among themselves are the players' affair.
+std::vector<ParSemTeclaComum> paresSemTeclaComum()
 {
     const std::vector<Acao> ordem = Entrada::ordem();
+    std::vector<ParSemTeclaComum> pares;
+    for (std::size_t i = 0; i < ordem.size(); i++) {
+        for (std::size_t j = i + 1; j < ordem.size(); j++) {
+            pares.push_back({ordem[i], ordem[j], true});
+        }
+    }
+    for (Acao cavaleiro : Teclas::acoes()) {
+        if (ehDoControle(cavaleiro) || std::find(ordem.begin(), ordem.end(), cavaleiro) != ordem.end()) {
+            continue;
+        }
+        for (Acao controle : ordem) {
+            if (ehDoControle(controle)) {
+                pares.push_back({cavaleiro, controle, false});
+            }
+        }
+    }
+    return pares;
+}
+
+// The entry the file changed gives way and keeps its default, the later one
+// first; defaults never clash, so this ends.
+void desfazerTeclasEmComum(const std::string& arquivo)
+{
+    const std::vector<ParSemTeclaComum> pares = paresSemTeclaComum();
     for (bool desfez = true; desfez;) {
         desfez = false;
-        for (std::size_t i = 0; i < ordem.size() && !desfez; i++) {
-            for (std::size_t j = i + 1; j < ordem.size() && !desfez; j++) {
-                int tecla = 0;
-                if (!temTeclaEmComum(ordem[i], ordem[j], tecla)) {
-                    continue;
-                }
-                const Acao cede = !Teclas::ehPadrao(ordem[j]) ? ordem[j] : ordem[i];
-                const Acao outra = cede == ordem[j] ? ordem[i] : ordem[j];
-                avisar(arquivo, nomeDaAcao(cede),
-                       std::string(Teclas::nomeDaTecla(tecla)) + " is also " + nomeDaAcao(outra) + ", which " +
-                           (cede == ordem[j] ? "is read first and would hide it" : "it would hide") + "; keeping " +
-                           Teclas::nomes(Teclas::padrao(cede)));
-                Teclas::definir(cede, Teclas::padrao(cede));
-                desfez = true;
+        for (std::size_t i = 0; i < pares.size() && !desfez; i++) {
+            const ParSemTeclaComum& par = pares[i];
+            int tecla = 0;
+            if (!temTeclaEmComum(par.anterior, par.posterior, tecla)) {
+                continue;
             }
+            const bool cedePosterior = !Teclas::ehPadrao(par.posterior);
+            const Acao cede = cedePosterior ? par.posterior : par.anterior;
+            const Acao outra = cedePosterior ? par.anterior : par.posterior;
+            const std::string porque = !par.esconde    ? "and one press would do both"
+                                       : cedePosterior ? "which is read first and would hide it"
+                                                       : "which it would hide";
+            avisar(arquivo, nomeDaAcao(cede),
+                   std::string(Teclas::nomeDaTecla(tecla)) + " is also " + nomeDaAcao(outra) + ", " + porque +
+                       "; keeping " + Teclas::nomes(Teclas::padrao(cede)));
+            Teclas::definir(cede, Teclas::padrao(cede));
+            desfez = true;
         }
     }
 }
@@ -356,44 +420,18 @@ void Configuracao::carregar(const std::string& arquivo)
     for (EntradaDeVolume& v : volumes) {
         v.volume = Som::VOLUME_MAXIMO;
     }
-    std::error_code erro;
-    if (!std::filesystem::exists(arquivo, erro)) {
+    struct stat estado {};
+    if (stat(arquivo.c_str(), &estado) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
         return;
     }
-    std::ifstream leitura(arquivo, std::ios::binary);
-    if (!std::filesystem::is_regular_file(arquivo, erro) || !leitura) {
-        avisar(arquivo, "the whole file", "cannot be read; every default is kept");
+    std::string texto;
+    std::string problema;
+    if (!lerArquivo(arquivo, texto, problema)) {
+        avisar(arquivo, "the whole file", problema);
         return;
     }
-    // One byte past the limit tells a file too big, however fast it grows.
-    std::string texto(TAMANHO_MAXIMO_DO_ARQUIVO + 1, '\0');
-    leitura.read(&texto[0], static_cast<std::streamsize>(texto.size()));
-    texto.resize(static_cast<std::size_t>(leitura.gcount()));
-    if (texto.size() > TAMANHO_MAXIMO_DO_ARQUIVO) {
-        avisar(arquivo, "the whole file",
-               "is larger than " + std::to_string(TAMANHO_MAXIMO_DO_ARQUIVO / 1024) +
-                   " KiB, far more than any settings need; every default is kept");
-        return;
-    }
-    // The library keeps one configuration of its own (allegro.cfg); ours is
-    // read in a state of its own and the library's is put back after. Read
-    // from memory, it is never written back to the player's file.
-    push_config_state();
-    set_config_data(texto.data(), static_cast<int>(texto.size()));
-    lerForaDeSecao(arquivo);
-    // A section written twice is one section to the library: read it once.
-    const char** secoes = nullptr;
-    int quantas = list_config_sections(&secoes);
-    const std::vector<std::string> nomes(secoes, secoes + quantas);
-    free_config_entries(&secoes);
-    std::set<std::string> lidas;
-    for (const std::string& secao : nomes) {
-        if (lidas.insert(minusculas(semColchetes(secao))).second) {
-            lerSecao(arquivo, secao.c_str());
-        }
-    }
-    pop_config_state();
-    desfazerTeclasEscondidas(arquivo);
+    lerTexto(arquivo, TextoDeConfiguracao(texto));
+    desfazerTeclasEmComum(arquivo);
 }
 
 int Configuracao::escala() { return escalaPedida; }

@@ -11,9 +11,9 @@ public:
     // ~/.config/brelumo/brelumo.ini when that variable is unset, empty or relative. Either argument
     // may be null; empty when the player has no home at all.
     static std::string arquivoPadrao(const char* xdgConfigHome, const char* home);
-    // Reads the file with the library's configuration routines (the library must be started):
-    // its keys are put in force and its scale kept. A missing file means every default; a bad
-    // entry keeps its default and says so in one line on standard error.
+    // Reads the file: its keys are put in force and its scale kept. A missing file means every
+    // default, and so does one that is not a plain file (a pipe is never waited on); a bad entry
+    // or line keeps its default and says so in one line on standard error.
     static void carregar(const std::string& arquivo);
     // The scale the file asks for, 1 to 8, or 0 when it names none.
     static int escala();

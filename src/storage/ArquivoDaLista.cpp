@@ -1,5 +1,6 @@
 #include "ArquivoDaLista.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +9,9 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 
 namespace {
@@ -52,6 +55,26 @@ std::string nomeUnico(const std::string& inicio, const char* fim)
     std::snprintf(marca, sizeof marca, ".%ld-%u-%llx", static_cast<long>(getpid()), chamadas++,
                   static_cast<unsigned long long>(instante));
     return inicio + marca + fim;
+}
+
+// Steps over the digits at posicao, at most maximo of them; false when there
+// are none.
+bool pularAlgarismos(const std::string& nome, std::size_t& posicao, bool hexadecimais, std::size_t maximo)
+{
+    std::size_t inicio = posicao;
+    while (posicao < nome.size() && posicao - inicio < maximo &&
+           ((nome[posicao] >= '0' && nome[posicao] <= '9') ||
+            (hexadecimais && nome[posicao] >= 'a' && nome[posicao] <= 'f'))) {
+        posicao++;
+    }
+    return posicao > inicio;
+}
+
+// A process that is no longer running; one of another user's is alive, since
+// the system would not let it be signalled.
+bool processoAcabou(pid_t processo)
+{
+    return processo != getpid() && kill(processo, 0) != 0 && errno == ESRCH;
 }
 
 bool lerLink(int pasta, const std::string& nome, std::string& alvo)
@@ -291,4 +314,58 @@ bool ArquivoDaLista::escreverTudo(int descritor, const std::string& texto)
         feito += static_cast<std::size_t>(escrito);
     }
     return true;
+}
+
+void ArquivoDaLista::apagarNovosRestantes() const { apagarRestos(pasta_, nome_, SUFIXO_NOVO); }
+
+pid_t ArquivoDaLista::processoDoNome(const std::string& nome, const std::string& inicio, const char* fim)
+{
+    // inicio, ".", the process, "-", a count, "-", a time in hexadecimal, fim.
+    const std::string sufixo(fim);
+    if (nome.size() <= inicio.size() + sufixo.size() || nome.compare(0, inicio.size(), inicio) != 0 ||
+        nome.compare(nome.size() - sufixo.size(), sufixo.size(), sufixo) != 0 || nome[inicio.size()] != '.') {
+        return 0;
+    }
+    const std::string marca = nome.substr(inicio.size() + 1, nome.size() - inicio.size() - 1 - sufixo.size());
+    std::size_t posicao = 0;
+    // A pid has at most ten digits; anything longer is no mark of the game's.
+    constexpr std::size_t ALGARISMOS_DO_PROCESSO = 10;
+    constexpr std::size_t ALGARISMOS_DA_MARCA = 20;
+    if (!pularAlgarismos(marca, posicao, false, ALGARISMOS_DO_PROCESSO)) {
+        return 0;
+    }
+    const std::size_t fimDoProcesso = posicao;
+    bool certa = posicao < marca.size() && marca[posicao++] == '-' &&
+                 pularAlgarismos(marca, posicao, false, ALGARISMOS_DA_MARCA) && posicao < marca.size() &&
+                 marca[posicao++] == '-' && pularAlgarismos(marca, posicao, true, ALGARISMOS_DA_MARCA) &&
+                 posicao == marca.size();
+    long processo = std::strtol(marca.substr(0, fimDoProcesso).c_str(), nullptr, 10);
+    return certa && processo > 0 && processo <= INT_MAX ? static_cast<pid_t>(processo) : 0;
+}
+
+void ArquivoDaLista::apagarRestos(int pasta, const std::string& inicio, const char* fim)
+{
+    int erro = errno;
+    // The listing takes a descriptor of its own; a folder opened only to be
+    // entered cannot be listed, and keeps what it holds.
+    int copia = fcntl(pasta, F_DUPFD_CLOEXEC, 0);
+    DIR* lista = copia >= 0 ? fdopendir(copia) : nullptr;
+    if (lista == nullptr) {
+        fechar(copia);
+        errno = erro;
+        return;
+    }
+    rewinddir(lista);
+    while (const dirent* entrada = readdir(lista)) {
+        const std::string nome = entrada->d_name;
+        pid_t processo = processoDoNome(nome, inicio, fim);
+        struct stat estado {};
+        if (processo > 0 && processoAcabou(processo) &&
+            fstatat(pasta, nome.c_str(), &estado, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(estado.st_mode) &&
+            estado.st_uid == geteuid()) {
+            unlinkat(pasta, nome.c_str(), 0);
+        }
+    }
+    closedir(lista);
+    errno = erro;
 }

@@ -39,6 +39,8 @@ public:
     bool gravarNovo(const std::string& texto, std::string& novo) const;
     bool trocarPeloNovo(const std::string& novo) const;
     void apagarNovo(const std::string& novo) const;
+    // Removes the new files of this one that games now gone left beside it.
+    void apagarNovosRestantes() const;
     void sincronizarPasta() const;
     bool mesmaPastaQue(const ArquivoDaLista& outro) const;
 
@@ -54,6 +56,13 @@ public:
     // given back in nome; never a file that is there already.
     static int criarUnico(int pasta, const std::string& inicio, const char* fim, mode_t permissao, std::string& nome);
     static bool escreverTudo(int descritor, const std::string& texto);
+    // Removes the files of the folder named as criarUnico names them, with
+    // inicio and fim, that a game no longer running made: plain files of this
+    // user whose mark names a process that is gone. Nothing else is touched.
+    static void apagarRestos(int pasta, const std::string& inicio, const char* fim);
+    // The process whose mark the name carries, when it is one criarUnico
+    // makes of inicio and fim; 0 otherwise.
+    static pid_t processoDoNome(const std::string& nome, const std::string& inicio, const char* fim);
 
 private:
     void trocarPasta(int pasta);

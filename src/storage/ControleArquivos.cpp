@@ -248,12 +248,12 @@ bool travar(const ArquivoDaLista& arquivo, std::chrono::steady_clock::time_point
 
 // Locks each folder the list is replaced in once, always in the same order,
 // so that two games locking the same two folders never wait for each other.
-void travarPastas(const ArquivoDaLista& lista, const ArquivoDaLista& contagem)
+// True when both are held.
+bool travarPastas(const ArquivoDaLista& lista, const ArquivoDaLista& contagem)
 {
     auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(ControleArquivos::ESPERA_MAXIMA_MS);
     if (lista.mesmaPastaQue(contagem)) {
-        travar(lista, limite, true);
-        return;
+        return travar(lista, limite, true);
     }
     struct stat estadoLista {};
     struct stat estadoContagem {};
@@ -264,7 +264,18 @@ void travarPastas(const ArquivoDaLista& lista, const ArquivoDaLista& contagem)
     const ArquivoDaLista& primeira = listaPrimeiro ? lista : contagem;
     const ArquivoDaLista& segunda = listaPrimeiro ? contagem : lista;
     bool esperou = travar(primeira, limite, true);
-    travar(segunda, esperou ? limite : std::chrono::steady_clock::time_point{}, esperou);
+    return travar(segunda, esperou ? limite : std::chrono::steady_clock::time_point{}, esperou) && esperou;
+}
+
+// A game killed while recording leaves its scratch file and its new files
+// behind, and each such game would add more. Only with the lock held are they
+// swept: no game of this machine is then between writing a new file and
+// renaming it there, and a file whose game still runs is kept anyway.
+void apagarRestos(int pasta, const ArquivoDaLista& lista, const ArquivoDaLista& contagem)
+{
+    ArquivoDaLista::apagarRestos(pasta, PREFIXO_RASCUNHO, SUFIXO_RASCUNHO);
+    lista.apagarNovosRestantes();
+    contagem.apagarNovosRestantes();
 }
 
 // Reads one file of the list for a recording; false, with one line, when it
@@ -462,8 +473,11 @@ void ControleArquivos::lerPontuacoes(int pontos)
         !acharParaGravar(pasta.valor(), ARQUIVO_CONTAGEM, contagem)) {
         return;
     }
-    travarPastas(lista, contagem);
+    if (travarPastas(lista, contagem)) {
+        apagarRestos(pasta.valor(), lista, contagem);
+    }
 
+    // The count is read only to be sure it is a file this game may replace.
     ArquivoDaLista::Leitura leituraContagem = ArquivoDaLista::Leitura::AUSENTE;
     ArquivoDaLista::Leitura leituraLista = ArquivoDaLista::Leitura::AUSENTE;
     std::string textoContagem;
@@ -472,14 +486,12 @@ void ControleArquivos::lerPontuacoes(int pontos)
         !lerParaGravar(ARQUIVO_RECORDES, lista, leituraLista, textoLista)) {
         return;
     }
-    int quantas = 0;
-    // Without a count the stored scores are still worth keeping, and the score
-    // file never holds more than the best ten.
-    if (leituraContagem != ArquivoDaLista::Leitura::LIDA || !lerNumero(textoContagem, quantas)) {
-        quantas = RECORDES_GUARDADOS;
-    }
+    // Every score the list holds is kept, whatever the count beside it says:
+    // a list linked from several folders has a count in each, and only the
+    // one beside the last recording is right. The score file never holds more
+    // than the best ten.
     std::vector<std::string> guardadas;
-    palavrasDoTexto(textoLista, std::clamp(quantas, 0, RECORDES_GUARDADOS), guardadas);
+    palavrasDoTexto(textoLista, RECORDES_GUARDADOS, guardadas);
     for (const std::string& palavra : guardadas) {
         // Too long to be a score this game wrote; any piece of it would be an invented score.
         if (palavra.size() <= TAMANHO_PONTUACAO) {
