@@ -215,3 +215,18 @@ TEST_F(PressoesTest, SetaDoJogador1SeguradaEscondeAsPressoesDeControle)
     segurar({});
     EXPECT_EQ(controle.setaApertada(), PRA_DIREITA);
 }
+
+TEST_F(PressoesTest, MudoSoContaSemOutraTeclaDeControleSegurada)
+{
+    Entrada controle;
+    const std::vector<Acao> mudo = {Acao::Silenciar};
+    segurar({KEY_P});
+    segurar({KEY_P, KEY_M});
+    segurar({KEY_P});
+    EXPECT_EQ(controle.comandoApertado(mudo), NENHUMA_TECLA);
+    segurar({});
+    EXPECT_EQ(controle.comandoApertado(mudo), NENHUMA_TECLA);
+    segurar({KEY_M});
+    segurar({});
+    EXPECT_EQ(controle.comandoApertado(mudo), SILENCIAR);
+}

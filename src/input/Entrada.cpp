@@ -41,6 +41,16 @@ bool contem(const std::vector<Acao>& acoes, Acao acao)
     return std::find(acoes.begin(), acoes.end(), acao) != acoes.end();
 }
 
+bool outraDeControleSegurada()
+{
+    for (Acao acao : {Acao::Confirmar, Acao::Pausar, Acao::PularEstagio, Acao::Sair}) {
+        if (Teclas::segurando(acao)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void descartarTodas(const std::vector<Acao>& acoes)
 {
     for (Acao acao : acoes) {
@@ -92,7 +102,15 @@ int Entrada::comandoApertado(const std::vector<Acao>& lidas)
             }
             continue;
         }
-        if (contem(lidas, a.acao) && Pressoes::tirar(a.acao)) {
+        if (!contem(lidas, a.acao)) {
+            continue;
+        }
+        if (a.acao == Acao::Silenciar && outraDeControleSegurada()) {
+            // Mute comes last of all: any other control key held hides it.
+            Pressoes::descartar(a.acao);
+            continue;
+        }
+        if (Pressoes::tirar(a.acao)) {
             return a.codigo;
         }
     }
