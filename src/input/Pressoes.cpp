@@ -29,7 +29,7 @@ long long relogioDoSistema()
         .count();
 }
 
-struct Estado {
+struct Registro {
     std::array<int, ACOES> esperando{};
     // An arrow repeats only while held since a press made on this screen.
     std::array<bool, ACOES> repete{};
@@ -39,7 +39,7 @@ struct Estado {
 };
 
 std::mutex trava;
-Estado estado;
+Registro estado;
 long long (*relogio)() = relogioDoSistema;
 
 std::size_t indice(Acao acao) { return static_cast<std::size_t>(acao); }
@@ -99,7 +99,8 @@ void Pressoes::apertar(Acao acao)
 {
     std::lock_guard<std::mutex> guarda(trava);
     registrar(acao, relogio());
-    // No key of it is known to be held, so nothing repeats after this press.
+    // A press from afar holds nothing here: it repeats only while one of its
+    // own keys or pads happens to be held.
     estado.repete[indice(acao)] = segurada(acao);
 }
 
@@ -182,7 +183,7 @@ void Pressoes::manete(int manete, unsigned acoes)
 void Pressoes::reiniciar()
 {
     std::lock_guard<std::mutex> guarda(trava);
-    estado = Estado();
+    estado = Registro();
 }
 
 void Pressoes::usarRelogio(long long (*novo)())
