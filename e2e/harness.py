@@ -31,16 +31,14 @@ from protocolo_x import ler_pixels, pedir_fechamento
 LARGURA, ALTURA = 640, 480
 # Top-left corners of the menu marker for entries 1, 2 and 3.
 MARCADOR = {1: (93, 380), 2: (322, 380), 3: (551, 380)}
-# A key is seen by the game only if it stays down across one pass of the
-# library's 10 ms event thread; a menu tick every 60 ms sees it at most once
-# when it is held for less than that.
-TOQUE_CURTO = 0.04
-# A menu arrow pressed again after no tick saw it: a little longer, still shorter than the
-# 60 ms between two ticks.
-TOQUES_DE_SETA = (TOQUE_CURTO, 0.05, 0.055)
+# A player's tap. The game counts every press once, however short or long, on the
+# screen it was made on; tests press as a player does.
 TOQUE = 0.1
-# Shorter than the 200 ms between two looks of the logic tick, as long as that allows.
-TOQUE_DE_PAUSA = 0.15
+# Older names of a tap, from when tests had to fit presses between the game's ticks.
+TOQUE_CURTO = TOQUE_DE_PAUSA = TOQUE
+# Longer than one menu tick (60 ms) and shorter than an arrow's repeat (0.4 s held):
+# a marker that one press moved too far has moved on by then.
+MAIS_QUE_UM_TICK_DO_MENU = 0.2
 # How long screenshots of an enlarged window may keep catching it between two strips of
 # an update (the intro updates it without a pause).
 PRAZO_DOS_BLOCOS_INTEIROS = 10.0
@@ -689,59 +687,14 @@ class Jogo:
             self.mover_marcador(seta, atual, proxima)
             atual = proxima
 
-    def mover_marcador(self, seta, de, para, prazo=10):
-        """One press of an arrow in the menu: short enough that one menu tick sees it, or none
-        (then it is pressed again). A busy machine can let two ticks see it: the marker then
-        passed `para` on its way one entry further, and is walked back to it."""
-        limite = time.monotonic() + prazo
-        alem = para % 3 + 1 if seta == "Right" else (para + 1) % 3 + 1
-        tentativas = 0
-        while True:
-            visto = self._tocar_seta(seta, de, tentativas)
-            if visto == para:
-                self.guardar_tela("menu-entrada-%d" % para)
-                return
-            if visto == alem:
-                self.guardar_tela("menu-entrada-%d-dois-ticks" % alem)
-                self._andar_ate(para, limite)
-                return
-            if visto != de or time.monotonic() > limite:
-                caminho = self.guardar_tela("marcador-errado")
-                raise AssertionError("after %s from entry %d the menu shows entry %s, not %d; screen %s\n%s" % (
-                    seta, de, visto, para, caminho, self.estado_do_jogo()))
-            tentativas += 1
-
-    def _tocar_seta(self, seta, de, tentativa=0):
-        """Presses the arrow briefly; the entry the menu shows once the marker left `de`, or
-        what it shows a second later. A press no tick saw is made a little longer next time,
-        still shorter than the time between two ticks."""
-        self.apertar(seta, duracao=TOQUES_DE_SETA[tentativa % len(TOQUES_DE_SETA)])
-        # The key may still read as down for one pass of the library's event thread.
-        time.sleep(0.1)
-
-        def moveu():
-            vista = self.menu_na_entrada(self.tela())
-            return vista if vista not in (None, de) else None
-
-        try:
-            return esperar_ate(moveu, 1.0, "the marker to move")
-        except TempoEsgotado:
-            return self.menu_na_entrada(self.ultima_tela)
-
-    def _andar_ate(self, entrada, limite):
-        """Walks the marker to `entrada` from wherever it stands, taking each press as it comes."""
-        atual = self.esperar(self.menu_na_entrada, max(1.0, limite - time.monotonic()), "menu")
-        while atual != entrada:
-            if time.monotonic() > limite:
-                caminho = self.guardar_tela("marcador-perdido")
-                raise AssertionError("the marker did not come back to entry %d; screen %s" % (entrada, caminho))
-            seta = "Right" if (entrada - atual) % 3 == 1 else "Left"
-            visto = self._tocar_seta(seta, atual)
-            if visto is None:
-                caminho = self.guardar_tela("menu-sumiu")
-                raise AssertionError("the menu went away under the arrows; screen %s" % caminho)
-            atual = visto
-        self.guardar_tela("menu-entrada-%d" % entrada)
+    def mover_marcador(self, seta, de, para, prazo=10, duracao=TOQUE):
+        """One tap of an arrow in the menu, as a player makes it: the marker goes from `de` to
+        `para`, one entry, and stays there."""
+        self.esperar(lambda tela: self.menu_na_entrada(tela) == de, prazo, "menu-entrada-%d" % de)
+        self.apertar(seta, duracao=duracao)
+        self.esperar(lambda tela: self.menu_na_entrada(tela) == para, prazo, "menu-entrada-%d" % para)
+        time.sleep(MAIS_QUE_UM_TICK_DO_MENU)
+        self.conferir(lambda tela: self.menu_na_entrada(tela) == para, "menu-ainda-na-entrada-%d" % para)
 
     def esperar_tela_cheia(self, nome, prazo=10):
         return self.esperar_composicao(self.tela_cheia(nome), prazo, nome)
@@ -781,25 +734,17 @@ class Jogo:
         return antes
 
     def confirmar_ate(self, tela_que_espera, condicao, descricao, prazo=10, apertar=None):
-        """Presses Enter (or calls `apertar`) on a screen that waits for a fresh press, until
-        `condicao(tela)` is true. `tela_que_espera` is that screen's picture, or a test of a
-        screenshot that tells it still stands.
-
-        Such a screen may be on the window a moment before the game starts to wait, and a press
-        begun in that moment is not fresh: while the screen still stands, the press is made again."""
+        """Once `tela_que_espera` stands on the window, presses Enter (or calls `apertar`) once
+        and waits until `condicao(tela)` is true. `tela_que_espera` is that screen's picture, or
+        a test of a screenshot that tells it stands."""
         ainda_na_tela = tela_que_espera if callable(tela_que_espera) else \
             (lambda tela: tela_que_espera.diferencas(tela)[0] == 0)
-        for _ in range(3):
-            if apertar is None:
-                self.apertar("Return")
-            else:
-                apertar()
-            try:
-                return self.esperar(condicao, prazo, descricao)
-            except TempoEsgotado:
-                if not ainda_na_tela(self.tela()):
-                    raise
-        raise TempoEsgotado("the press never left the screen before %s" % descricao)
+        self.esperar(ainda_na_tela, prazo, "antes-de-" + descricao)
+        if apertar is None:
+            self.apertar("Return")
+        else:
+            apertar()
+        return self.esperar(condicao, prazo, descricao)
 
     def mostra_cena(self, tela, camadas):
         """True when the characters show as drawn back to front by `camadas`, a list of
@@ -862,26 +807,22 @@ class Jogo:
         """True when "PAUSE " stands at (320, 240) in its colour."""
         return ler_texto(tela, PAUSA, COR_DA_PAUSA) == "PAUSE"
 
-    def alternar_pausa(self, pausado_depois, prazo=30):
-        """Presses P for less than one logic tick until the pause text shows (or goes).
-
-        A logic tick looks at the keys every 200 ms or more, so a press of TOQUE_DE_PAUSA is
-        seen by one tick or by none; a press no tick saw is simply made again."""
-        limite = time.monotonic() + prazo
-        while True:
-            # On a busy machine a screenshot can take longer than a logic tick:
-            # look again before pressing, so a late change is not undone.
-            if self.texto_pause(self.tela()) != pausado_depois:
-                self.apertar("p", duracao=TOQUE_DE_PAUSA)
-            try:
-                esperar_ate(lambda: self.texto_pause(self.tela()) == pausado_depois, 2.0, "the pause to change")
-                self.guardar_tela("pausado" if pausado_depois else "retomado")
-                return
-            except TempoEsgotado:
-                if time.monotonic() > limite:
-                    caminho = self.guardar_tela("pausa-nao-mudou")
-                    raise AssertionError("P did not %s the match; screen %s\n%s" % (
-                        "pause" if pausado_depois else "resume", caminho, self.estado_do_jogo()))
+    def alternar_pausa(self, pausado_depois, prazo=10, apertar=None):
+        """One tap of P (or a call of `apertar`), as a player makes it, pauses the match (or
+        resumes it): the pause text shows (or goes)."""
+        self.conferir(lambda tela: self.texto_pause(tela) != pausado_depois, "antes-de-%s" % (
+            "pausar" if pausado_depois else "retomar"))
+        if apertar is None:
+            self.apertar("p")
+        else:
+            apertar()
+        try:
+            esperar_ate(lambda: self.texto_pause(self.tela()) == pausado_depois, prazo, "the pause to change")
+        except TempoEsgotado:
+            caminho = self.guardar_tela("pausa-nao-mudou")
+            raise AssertionError("the press did not %s the match; screen %s\n%s" % (
+                "pause" if pausado_depois else "resume", caminho, self.estado_do_jogo())) from None
+        self.guardar_tela("pausado" if pausado_depois else "retomado")
 
     @staticmethod
     def ler_placar(tela):

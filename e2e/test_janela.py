@@ -3,7 +3,6 @@
 import time
 import unittest
 
-import harness
 from harness import Jogo
 
 # Longer than one logic tick (200 ms): a screenshot begun this long after the
@@ -21,24 +20,20 @@ def esconder_e_mostrar(jogo, ainda_mostra):
 
 
 def pausar_vendo_o_aviso_no_tick_da_pausa(teste, jogo):
-    """Presses P until a logic tick sees it. The tick that pauses stops the track,
-    and the pause text must be on the window by then: a screenshot after which
-    a whole logic tick passed with the track still shows it."""
-    limite = time.monotonic() + 30
+    """A tap of P pauses at the next logic tick, which stops the track; the pause text
+    must be on the window by then: a screenshot after which a whole logic tick passed
+    with the track still shows it."""
+    jogo.apertar("p")
+    limite = time.monotonic() + 10
     while time.monotonic() < limite:
-        jogo.apertar("p", duracao=harness.TOQUE_DE_PAUSA)
         antes = jogo.tela()
         time.sleep(MAIS_QUE_UM_TICK)
         depois = jogo.tela()
-        if jogo.pista(antes) != jogo.pista(depois):
-            # No tick saw the press (or one saw it after `antes`): press again.
-            if jogo.texto_pause(depois):
-                return depois
-            continue
-        jogo.guardar_tela("pausado", depois)
-        teste.assertTrue(jogo.texto_pause(depois), "the track stopped but the pause text is not shown")
-        return depois
-    teste.fail("no logic tick saw P in 30 s; screen %s" % jogo.guardar_tela("sem-pausa"))
+        if jogo.pista(antes) == jogo.pista(depois):
+            jogo.guardar_tela("pausado", depois)
+            teste.assertTrue(jogo.texto_pause(depois), "the track stopped but the pause text is not shown")
+            return depois
+    teste.fail("the track did not stop within 10 s of P; screen %s" % jogo.guardar_tela("sem-pausa"))
 
 
 class JanelaAmpliada(unittest.TestCase):

@@ -5,7 +5,7 @@ import unittest
 
 import manetes
 import test_partida as partida
-from harness import ANIMAL, TOQUE_CURTO, TOQUE_DE_PAUSA, VAQUEIRA, VAQUEIRO, Jogo, TempoEsgotado, esperar_ate
+from harness import ANIMAL, MAIS_QUE_UM_TICK_DO_MENU, TOQUE, VAQUEIRA, VAQUEIRO, Jogo, esperar_ate
 from manetes import BOTAO_A, BOTAO_BACK, BOTAO_START, DPAD_X, EIXO_X, EIXO_Y, MAXIMO, Manetes
 
 # A plugged pad is taken up within two seconds; one more for a slow screenshot.
@@ -13,38 +13,32 @@ PRAZO_PARA_LIGAR = 3.0
 # The cowboy topples in the middle of stage 2's scoring zone (scroll 1770 to 1830).
 ROLAGEM_LIDA = 1650
 ROLAGEM_ALVO = 1785
+# A quick tap of a pad's button, seen by a handful of the game's 10 ms polls.
+TOQUE_RAPIDO = 0.06
 
 
 @unittest.skipUnless(manetes.biblioteca(), "BRELUMO_MANETE_FALSA must name the stand-in pad library")
 class Manetes_(unittest.TestCase):
 
     @staticmethod
-    def empurrar(pad, eixo, valor, duracao=TOQUE_CURTO):
+    def empurrar(pad, eixo, valor, duracao=TOQUE):
         pad.eixo(eixo, valor)
         time.sleep(duracao)
         pad.eixo(eixo, 0)
 
-    def mover_marcador(self, jogo, empurrar, de, para, prazo=10):
-        """One short push in the menu: one menu tick at most sees it; a push none saw is made again."""
-        limite = time.monotonic() + prazo
-        while True:
-            empurrar()
-            try:
-                visto = esperar_ate(lambda: jogo.menu_na_entrada(jogo.tela()) != de and
-                                    jogo.menu_na_entrada(jogo.ultima_tela), 1.0, "the marker to move")
-            except TempoEsgotado:
-                visto = de
-            if visto == para:
-                jogo.guardar_tela("menu-entrada-%d" % para)
-                return
-            if visto != de or time.monotonic() > limite:
-                self.fail("after a push from entry %d the menu shows entry %s, not %d; screen %s" % (
-                    de, visto, para, jogo.guardar_tela("marcador-errado")))
+    @staticmethod
+    def mover_marcador(jogo, empurrar, de, para, prazo=10):
+        """One push in the menu, as a player makes it: the marker goes one entry and stays."""
+        jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) == de, prazo, "menu-entrada-%d" % de)
+        empurrar()
+        jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) == para, prazo, "menu-entrada-%d" % para)
+        time.sleep(MAIS_QUE_UM_TICK_DO_MENU)
+        jogo.conferir(lambda tela: jogo.menu_na_entrada(tela) == para, "menu-ainda-na-entrada-%d" % para)
 
     def comecar_com_a(self, jogo, pad):
         """Menu entry 1, both screens before the match, all with the pad's A."""
         jogo.esperar_menu(1, prazo=60)
-        pad.tocar(BOTAO_A, partida.TOQUE_LONGO)
+        pad.tocar(BOTAO_A, TOQUE)
         titulo = jogo.tela_cheia("telaPrimeiroEstagio.bmp")
 
         # The instructions name the pad's buttons over the picture: told apart from the menu
@@ -55,29 +49,19 @@ class Manetes_(unittest.TestCase):
 
         jogo.esperar(nas_instrucoes, 10, "instrucoes")
         jogo.confirmar_ate(nas_instrucoes, lambda tela: titulo.diferencas(tela)[0] == 0, "titulo",
-                           apertar=lambda: pad.tocar(BOTAO_A, partida.TOQUE_LONGO))
+                           apertar=lambda: pad.tocar(BOTAO_A, TOQUE))
         jogo.confirmar_ate(titulo, jogo.riders_na_largada, "largada",
-                           apertar=lambda: pad.tocar(BOTAO_A, partida.TOQUE_LONGO))
+                           apertar=lambda: pad.tocar(BOTAO_A, TOQUE))
 
     @staticmethod
     def ver_a_pista_andar(jogo):
         antes = jogo.pista(jogo.tela())
         jogo.esperar(lambda tela: jogo.pista(tela) != antes, 5, "pista-andando")
 
-    def alternar_pausa(self, jogo, pad, pausado_depois, prazo=30):
-        """Start pressed for less than one logic tick until the pause text shows (or goes)."""
-        limite = time.monotonic() + prazo
-        while True:
-            if jogo.texto_pause(jogo.tela()) != pausado_depois:
-                pad.tocar(BOTAO_START, TOQUE_DE_PAUSA)
-            try:
-                esperar_ate(lambda: jogo.texto_pause(jogo.tela()) == pausado_depois, 2.0, "the pause to change")
-                return
-            except TempoEsgotado:
-                if time.monotonic() > limite:
-                    self.fail("Start did not %s the match; screen %s\n%s" % (
-                        "pause" if pausado_depois else "resume", jogo.guardar_tela("pausa-nao-mudou"),
-                        jogo.estado_do_jogo()))
+    @staticmethod
+    def alternar_pausa(jogo, pad, pausado_depois, duracao=TOQUE):
+        """One tap of Start pauses the match, or resumes it."""
+        jogo.alternar_pausa(pausado_depois, apertar=lambda: pad.tocar(BOTAO_START, duracao))
 
     def test_direcional_das_duas_manetes_move_o_menu_e_a_confirma(self):
         with Manetes() as pads:
@@ -90,13 +74,13 @@ class Manetes_(unittest.TestCase):
                 # Pad 2 rides the cowgirl: her stick is no arrow of the cowboy's.
                 self.mover_marcador(jogo, lambda: self.empurrar(cowgirl, EIXO_X, -MAXIMO), 1, 3)
                 self.mover_marcador(jogo, lambda: self.empurrar(cowboy, EIXO_X, MAXIMO), 3, 1)
-                cowboy.tocar(BOTAO_A, partida.TOQUE_LONGO)
+                cowboy.tocar(BOTAO_A, TOQUE)
                 # The instruction screen names the pad's buttons over the picture.
                 jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) is None and
                              0 < jogo.tela_cheia("instrucoes2.bmp").diferencas(tela)[0], 10, "instrucoes")
                 jogo.guardar_tela("instrucoes-com-manetes")
                 # Start confirms too.
-                cowgirl.tocar(BOTAO_START, partida.TOQUE_LONGO)
+                cowgirl.tocar(BOTAO_START, TOQUE)
                 jogo.esperar_tela_cheia("telaPrimeiroEstagio.bmp")
                 self.assertEqual(jogo.erros(), "")
 
@@ -113,9 +97,9 @@ class Manetes_(unittest.TestCase):
                 self.assertGreater(pontos, 0, "holding the cowgirl's A while she touches the animal earned nothing")
                 self.assertEqual(pontos % partida.PONTOS_POR_TICK, 0, pontos)
                 # Back skips the stage.
-                cowboy.tocar(BOTAO_BACK, partida.TOQUE_LONGO)
+                cowboy.tocar(BOTAO_BACK, TOQUE)
                 jogo.esperar_resultado(1, venceu=True, prazo=5)
-                cowboy.tocar(BOTAO_A, partida.TOQUE_LONGO)
+                cowboy.tocar(BOTAO_A, TOQUE)
                 jogo.esperar(lambda tela: jogo.riders_na_largada(tela, 2), 5, "largada-estagio-2")
 
                 # Stage 2: the cowboy's stick takes him down until the animal blocks him.
@@ -143,7 +127,7 @@ class Manetes_(unittest.TestCase):
                 time.sleep(0.6)
                 self.assertTrue(jogo.resultado(jogo.tela(), 2, venceu=True), "the won screen went by itself")
                 self.assertEqual(jogo.saida(), "")
-                cowgirl.tocar(BOTAO_A, partida.TOQUE_LONGO)
+                cowgirl.tocar(BOTAO_A, TOQUE)
                 esperar_ate(lambda: partida.Partida.tres_linhas(jogo), 30, "the three lines of a finished match")
 
     def test_start_pausa_e_retoma(self):
@@ -159,9 +143,10 @@ class Manetes_(unittest.TestCase):
                 self.assertEqual(jogo.pista(jogo.ultima_tela), parada, "the track moved while paused")
                 self.alternar_pausa(jogo, cowboy, pausado_depois=False)
                 jogo.esperar(lambda tela: jogo.pista(tela) != parada, 5, "pista-andando-de-novo")
-                # And again: a resumed stage pauses as the first time.
-                self.alternar_pausa(jogo, cowboy, pausado_depois=True)
-                self.alternar_pausa(jogo, cowboy, pausado_depois=False)
+                # And again with quick taps, shorter than a third of a logic tick: a resumed
+                # stage pauses as the first time, and each tap counts once.
+                self.alternar_pausa(jogo, cowboy, pausado_depois=True, duracao=TOQUE_RAPIDO)
+                self.alternar_pausa(jogo, cowboy, pausado_depois=False, duracao=TOQUE_RAPIDO)
 
     def test_manete_desligada_no_estagio_pausa(self):
         with Manetes() as pads:

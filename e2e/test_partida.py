@@ -4,7 +4,7 @@ import os
 import time
 import unittest
 
-from harness import ANIMAL, TOQUE_CURTO, VAQUEIRA, VAQUEIRO, Jogo, TempoEsgotado, esperar_ate
+from harness import ANIMAL, TOQUE, VAQUEIRA, VAQUEIRO, Jogo, TempoEsgotado, esperar_ate
 
 # The track scrolls 15 px every 200 ms and a stage ends at 1890.
 PASSO_DA_PISTA = 15
@@ -14,9 +14,6 @@ DURACAO_DO_ESTAGIO = FIM_DA_PISTA / PASSO_DA_PISTA * TICK_DA_PISTA
 # A paint tick every 60 ms; the cowgirl scores 5 points per tick while C is held.
 TICK_DE_PINTURA = 0.06
 PONTOS_POR_TICK = 5
-# Long enough for a logic tick to see the key; holding Esc or Enter over two
-# ticks on a result screen does no harm.
-TOQUE_LONGO = 0.3
 # With the animal at its start (x 50), a toppling counts in stage 2 when the
 # scroll lies between 1756 and 1837 (its centre 115 + scroll + 15 in 1886..1967),
 # that is at the scroll positions 1770 to 1830.
@@ -51,9 +48,9 @@ class Partida(unittest.TestCase):
         with Jogo(self) as jogo:
             jogo.comecar_partida()
             os.remove(os.path.join(jogo.pasta, "bandido.bmp"))
-            jogo.apertar("Escape", duracao=TOQUE_LONGO)
+            jogo.apertar("Escape")
             jogo.esperar_resultado(1, venceu=True, prazo=5)
-            jogo.apertar("Return", duracao=TOQUE_LONGO)
+            jogo.apertar("Return")
             self.assertEqual(jogo.esperar_fim(), 1)
             linhas = jogo.erros().splitlines()
             self.assertEqual(len(linhas), 1, jogo.erros())
@@ -93,20 +90,21 @@ class Partida(unittest.TestCase):
             jogo.vigiar(lambda tela: not jogo.resultado(tela, 1, venceu=False),
                         lambda tela: vistos.add(jogo.quadro_do_resultado(tela, 1, venceu=False)) or len(vistos) >= 3,
                         prazo=30, descricao="a-tela-de-derrota-sumiu-sozinha")
-            jogo.apertar("Return", duracao=TOQUE_CURTO)
-            # A new pass of the main loop begins at once; if it still finds Enter down,
-            # its menu takes that as entry 1 of the new world and the instructions show.
-            jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) == 1 or
-                         jogo.tela_cheia("instrucoes2.bmp").diferencas(tela)[0] == 0, 10, "menu-ou-instrucoes")
+            jogo.apertar("Return")
+            # A new pass of the main loop begins at once, and Enter still down then is no
+            # press on its menu: the menu stays, on entry 1 of the new world.
+            jogo.esperar_menu(1, prazo=10)
+            time.sleep(1.0)
+            jogo.conferir(lambda tela: jogo.menu_na_entrada(tela) == 1, "menu-fica")
             self.assertEqual(jogo.saida(), "")
             self.assertEqual(jogo.arquivos(), [])
 
     def test_segundo_estagio_perdido_e_q_na_tela_de_derrota_sai_com_status_0(self):
         with Jogo(self) as jogo:
             jogo.comecar_partida()
-            jogo.apertar("Escape", duracao=TOQUE_LONGO)
+            jogo.apertar("Escape")
             jogo.esperar_resultado(1, venceu=True, prazo=5)
-            jogo.apertar("Return", duracao=TOQUE_LONGO)
+            jogo.apertar("Return")
             jogo.esperar(lambda tela: jogo.riders_na_largada(tela, 2), 5, "largada-estagio-2")
             prazo = DURACAO_DO_ESTAGIO + 20
             jogo.esperar_resultado(2, venceu=False, prazo=prazo)
@@ -124,9 +122,9 @@ class Partida(unittest.TestCase):
             segundos = self.segurar(jogo, 1.0, "c")
             primeiro = self.placar_parado(jogo)
             self.conferir_pontos_de_c(primeiro, segundos)
-            jogo.apertar("Escape", duracao=TOQUE_LONGO)
+            jogo.apertar("Escape")
             jogo.esperar_resultado(1, venceu=True, prazo=5)
-            jogo.apertar("Return", duracao=TOQUE_LONGO)
+            jogo.apertar("Return")
             jogo.esperar(lambda tela: jogo.riders_na_largada(tela, 2), 5, "largada-estagio-2")
             jogo.conferir(lambda tela: jogo.ler_rolagem(tela, "background2.bmp") is not None,
                           "stage 2 showing its own track")
@@ -189,9 +187,9 @@ class Partida(unittest.TestCase):
                 jogo.esperar_resultado(2, venceu=True, prazo=10)
                 return
             jogo.guardar_tela("zona-vista-tarde-na-rolagem-%s-tentativa-%d" % (rolagem, tentativa))
-            jogo.apertar("Escape", duracao=TOQUE_LONGO)
+            jogo.apertar("Escape")
             jogo.esperar_resultado(2, venceu=True, prazo=5)
-            jogo.apertar("Return", duracao=TOQUE_LONGO)
+            jogo.apertar("Return")
             jogo.esperar(lambda tela: jogo.riders_na_largada(tela, 2), 5, "largada-estagio-2-de-novo")
         raise AssertionError("the scoring zone was seen too late %d times running" % tentativas)
 
@@ -247,7 +245,7 @@ class Partida(unittest.TestCase):
         well under a second here); True if at least one frame of them was seen."""
         visto = False
         jogo.segurar("Return")
-        soltar_em = time.monotonic() + TOQUE_LONGO
+        soltar_em = time.monotonic() + TOQUE
         limite = time.monotonic() + 60
         try:
             while time.monotonic() < limite and not Partida.tres_linhas(jogo):

@@ -73,9 +73,9 @@ class Teclas(unittest.TestCase):
         """A keyboard without a keypad wins a stage: Right Ctrl topples by default."""
         with Jogo(self) as jogo:
             jogo.comecar_partida()
-            jogo.apertar("Escape", duracao=partida.TOQUE_LONGO)
+            jogo.apertar("Escape")
             jogo.esperar_resultado(1, venceu=True, prazo=5)
-            jogo.apertar("Return", duracao=partida.TOQUE_LONGO)
+            jogo.apertar("Return")
             jogo.esperar(lambda tela: jogo.riders_na_largada(tela, 2), 5, "largada-estagio-2")
             partida.Partida.derrubar_na_zona(jogo, "Control_R")
 

@@ -80,10 +80,6 @@ JANELA_DA_PARTIDA = 18.0
 # Screenshots are cheap to skip while the stage cannot be over; near its end
 # they are taken as fast as the tools allow, which sets the timing's precision.
 MARGEM_ANTES_DO_FIM = 3.0
-# Shorter than the menu's 60 ms tick, longer than the library's 10 ms look at the keys.
-TOQUE_NO_MENU = 0.04
-# Several menu ticks: a marker still where it was after this has stopped.
-MARCADOR_PARADO = 0.25
 RECORDES = "1200\n845\n90\n"
 CONTAGEM = "3"
 PONTOS_NO_QUADRO = ["1200", "845", "90"]
@@ -262,45 +258,6 @@ class Medidas:
         return self.memoria_final - self.memoria_inicial
 
 
-def toque_curto(jogo, tecla):
-    """Down and up in one xdotool run: on a busy machine starting a second process
-    could stretch the press over two menu ticks."""
-    subprocess.run(["xdotool", "keydown", "--delay", "0", tecla, "sleep", "%.3f" % TOQUE_NO_MENU,
-                    "keyup", "--delay", "0", tecla], env=jogo.servidor.ambiente(), stdout=subprocess.DEVNULL,
-                   stderr=subprocess.PIPE, timeout=20, check=True)
-
-
-def ir_para_entrada(jogo, alvo, prazo=30):
-    """Walks the menu marker to `alvo`; a press seen by two ticks, or by none, is
-    simply walked on from wherever the marker ended up. The marker must then stay
-    on `alvo` over a few menu ticks: a second tick that saw the press moves it on
-    after the screenshot that found it there."""
-    limite = time.monotonic() + prazo
-    atual = jogo.esperar(jogo.menu_na_entrada, prazo, "menu")
-    while True:
-        while atual != alvo:
-            if time.monotonic() > limite:
-                raise FalhaDeMedida("the menu marker did not reach entry %d within %.0f s; screen %s" % (
-                    alvo, prazo, jogo.guardar_tela("marcador-perdido")))
-            atual = um_passo_para(jogo, alvo, atual, prazo)
-        time.sleep(MARCADOR_PARADO)
-        atual = jogo.esperar(jogo.menu_na_entrada, prazo, "menu")
-        if atual == alvo:
-            break
-    jogo.guardar_tela("menu-entrada-%d" % alvo)
-
-
-def um_passo_para(jogo, alvo, atual, prazo):
-    """One short press towards `alvo`; the entry the marker is on afterwards."""
-    from harness import esperar_ate, TempoEsgotado
-    toque_curto(jogo, "Right" if (alvo - atual) % 3 == 1 else "Left")
-    try:
-        return esperar_ate(lambda: jogo.menu_na_entrada(jogo.tela()) not in (None, atual) and
-                           jogo.menu_na_entrada(jogo.ultima_tela), 1.0, "the marker to move", 0.05)
-    except TempoEsgotado:
-        return jogo.esperar(jogo.menu_na_entrada, prazo, "menu")
-
-
 def guardar_tela_parada(medidas, chave, cpu):
     medidas.cpu[chave], medidas.piso[chave] = cpu
 
@@ -309,7 +266,8 @@ def um_passe_pelo_quadro(jogo, quadro, medidas=None, chave="quadro", referencia=
     """Menu -> entry 2 -> board -> Q -> menu on a new world; with `medidas`, the
     board's CPU (and the bare window's) goes under `chave`."""
     import harness
-    ir_para_entrada(jogo, 2)
+    # One tap a step, as a player walks the menu: each press moves the marker one entry.
+    jogo.escolher_no_menu(2)
     jogo.apertar("Return", duracao=harness.TOQUE)
     jogo.esperar_composicao(quadro, 20, "quadro")
     if medidas is not None:
