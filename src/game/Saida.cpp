@@ -1,5 +1,6 @@
 #include "Saida.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "Boi.h"
@@ -12,6 +13,7 @@
 #include "QuadroDeTeclas.h"
 #include "Recorde.h"
 #include "Recurso.h"
+#include "RolagemDosCreditos.h"
 #include "Som.h"
 #include "Teclas.h"
 #include "Temporizador.h"
@@ -38,8 +40,6 @@ constexpr int MARCADOR_X[] = {0, 93, 322, 551};
 constexpr int MARCADOR_Y = 380;
 constexpr int MEIO_DO_MARCADOR = 20;
 constexpr int ENTRADAS_DO_MENU = 3;
-
-constexpr int ULTIMA_LINHA_CREDITOS = 1650;
 
 const char* const (&TELAS_ESTAGIO)[4] = Figuras::TELAS_ESTAGIO;
 const char* const (&VAQUINHAS)[4] = Figuras::VAQUINHAS;
@@ -281,12 +281,34 @@ void Saida::creditos()
         std::printf("oia ai!!");
         std::fflush(stdout);
     } else {
-        for (int r = 0; r <= ULTIMA_LINHA_CREDITOS; r++) {
-            blit(figura, buffer, 0, r, 0, 0, LARGURA_TELA, ALTURA_TELA);
-            copiarParaATela(buffer);
-        }
+        rolarCreditos(figura);
     }
     Recurso::liberarFigura(figura);
+}
+
+void Saida::rolarCreditos(BITMAP* figura)
+{
+    using namespace std::chrono;
+    const steady_clock::time_point comeco = steady_clock::now();
+    // The press that confirmed the win may still be down: only a new one skips.
+    bool segurava = Teclas::segurando(Acao::Confirmar);
+    int mostrada = -1;
+    while (mostrada < RolagemDosCreditos::ULTIMA_LINHA) {
+        const int linha = RolagemDosCreditos::linha(
+            static_cast<long>(duration_cast<milliseconds>(steady_clock::now() - comeco).count()));
+        if (linha != mostrada) {
+            blit(figura, buffer, 0, linha, 0, 0, LARGURA_TELA, ALTURA_TELA);
+            copiarParaATela(buffer);
+            mostrada = linha;
+        }
+        const bool segurando = Teclas::segurando(Acao::Confirmar);
+        if (segurando && !segurava) {
+            return;
+        }
+        segurava = segurando;
+        // Also where the close button or a signal ends the game.
+        esperarUmPouco();
+    }
 }
 
 void Saida::valeuBoi(int i)
