@@ -198,6 +198,28 @@ class Manetes_(unittest.TestCase):
                 jogo.esperar_composicao(jogo.quadro_de_recordes([]), 10, "quadro")
                 self.assertEqual(jogo.erros(), "")
 
+    def test_manete_tirada_e_religada_entre_duas_olhadas_volta_a_funcionar(self):
+        with Manetes() as pads:
+            cowboy = pads.ligar(0)
+            with Jogo(self, ambiente=pads.ambiente()) as jogo:
+                jogo.esperar_menu(1, prazo=60)
+                self.mover_marcador(jogo, lambda: self.empurrar(cowboy, EIXO_X, MAXIMO), 1, 2)
+                # The device's path never goes away: only the node behind it is new.
+                cowboy.religar()
+                self.mover_marcador(jogo, lambda: self.empurrar(cowboy, EIXO_X, MAXIMO), 2, 3,
+                                    prazo=PRAZO_PARA_LIGAR + 5)
+                self.assertEqual(jogo.erros(), "")
+
+    def test_cruz_de_manete_de_sete_eixos_move_o_menu(self):
+        """X, Y, Z, Rx, Rz and the hat, as many cheap pads report: the hat is the last two axes."""
+        with Manetes() as pads:
+            cowboy = pads.ligar(0, eixos=7)
+            with Jogo(self, ambiente=pads.ambiente()) as jogo:
+                jogo.esperar_menu(1, prazo=60)
+                self.mover_marcador(jogo, lambda: self.empurrar(cowboy, 5, MAXIMO), 1, 2)
+                self.mover_marcador(jogo, lambda: self.empurrar(cowboy, 5, -MAXIMO), 2, 1)
+                self.assertEqual(jogo.erros(), "")
+
     def test_keys_lista_as_manetes_achadas_e_seus_botoes(self):
         with Manetes() as pads:
             pads.ligar(0, "Cowboy Pad")

@@ -23,6 +23,8 @@
 namespace {
 
 constexpr int LARGURA_TELA = 640;
+// The credits show a frame every so often, whatever their pace.
+constexpr std::chrono::milliseconds QUADRO_DOS_CREDITOS{30};
 constexpr int ALTURA_TELA = 480;
 
 // The score sits in the top-left corner, in a raw pixel value of the 32-bit screen.
@@ -293,13 +295,19 @@ void Saida::rolarCreditos(BITMAP* figura)
     // The press that confirmed the win may still be down: only a new one skips.
     bool segurava = Teclas::segurando(Acao::Confirmar);
     int mostrada = -1;
+    steady_clock::time_point ultimoQuadro = comeco - QUADRO_DOS_CREDITOS;
     while (mostrada < RolagemDosCreditos::ULTIMA_LINHA) {
-        const int linha = RolagemDosCreditos::linha(
-            static_cast<long>(duration_cast<milliseconds>(steady_clock::now() - comeco).count()));
-        if (linha != mostrada) {
+        const steady_clock::time_point agora = steady_clock::now();
+        const int linha =
+            RolagemDosCreditos::linha(static_cast<long>(duration_cast<milliseconds>(agora - comeco).count()));
+        // A few rows a frame read as smoothly as one, and leave the X server
+        // time to show a large window whole.
+        if (linha != mostrada && (agora - ultimoQuadro >= QUADRO_DOS_CREDITOS ||
+                                  linha == RolagemDosCreditos::ULTIMA_LINHA)) {
             blit(figura, buffer, 0, linha, 0, 0, LARGURA_TELA, ALTURA_TELA);
             copiarParaATela(buffer);
             mostrada = linha;
+            ultimoQuadro = agora;
         }
         const bool segurando = Teclas::segurando(Acao::Confirmar);
         if (segurando && !segurava) {
