@@ -6,11 +6,13 @@ tells which sounds played and in what order, not when."""
 import array
 import operator
 import os
+import shutil
+import tempfile
 import time
 import unittest
 import wave
 
-from harness import Jogo, esperar_ate, pasta_das_figuras
+from harness import Jogo, escrever_captura_de_som, esperar_ate, pasta_das_figuras
 from test_partida import DURACAO_DO_ESTAGIO, TOQUE_LONGO, Partida
 
 TAXA_DA_CAPTURA = 44100
@@ -199,6 +201,22 @@ class Som(unittest.TestCase):
             fim = captura[max(0, vencido - 5 * UM_SEGUNDO_DE_CAPTURA):]
             self.assertEqual(sons_ouvidos(fim, ["vitoria.wav", "derrota.wav"]), {"vitoria.wav"})
             self.assertEqual(jogo.erros(), "")
+
+    def test_dispositivo_que_falha_toda_escrita_da_uma_linha_e_o_jogo_segue_calado(self):
+        """An ALSA device whose every write fails (its file is /dev/full): the library's module
+        would print a line for each; the game closes the sound after the first with one line."""
+        casa = tempfile.mkdtemp(prefix="brelumo-som-")
+        self.addCleanup(shutil.rmtree, casa, True)
+        escrever_captura_de_som(casa, "/dev/full")
+        with Jogo(self, com_som=False, ambiente={"HOME": casa}) as jogo:
+            jogo.esperar_menu(1, prazo=60)
+            esperar_ate(lambda: "no sound" in jogo.erros(), 10, "the line that the sound is gone")
+            jogo.mover_marcador("Right", 1, 2)
+            time.sleep(2.0)
+            linhas = jogo.erros().splitlines()
+            self.assertEqual(len(linhas), 1, jogo.erros()[:500])
+            self.assertIn("the sound device failed (Input/output error)", linhas[0])
+            self.assertTrue(jogo.rodando())
 
     def test_mute_nao_abre_o_dispositivo(self):
         with Jogo(self, argumentos=["--mute"]) as jogo:

@@ -256,6 +256,7 @@ void esperarUmPouco()
     atenderBotaoDeFechar();
     Manete::cuidar();
     Som::olharTeclaDeSilencio(Entrada().tecla_apertada() == SILENCIAR);
+    Som::olharDispositivo();
     rest(ESPERA_ENTRE_CONSULTAS_MS);
 }
 
