@@ -143,8 +143,17 @@ class Manetes_(unittest.TestCase):
                 time.sleep(0.6)
                 self.assertTrue(jogo.resultado(jogo.tela(), 2, venceu=True), "the won screen went by itself")
                 self.assertEqual(jogo.saida(), "")
+                # The credits' rows are indexed on the first look, which takes seconds: not while they roll.
+                jogo.linha_dos_creditos(jogo.tela())
                 cowgirl.tocar(BOTAO_A, partida.TOQUE_LONGO)
                 esperar_ate(lambda: partida.Partida.tres_linhas(jogo), 30, "the three lines of a finished match")
+                # The credits roll for 16.5 s; a new press of A skips them to the board.
+                jogo.esperar(lambda tela: jogo.linha_dos_creditos(tela) is not None, 10, "creditos")
+                pulados = time.monotonic()
+                cowgirl.tocar(BOTAO_A, partida.TOQUE_LONGO)
+                pontos = jogo.arquivo("recordes.txt").split()
+                jogo.esperar_composicao(jogo.quadro_de_recordes(pontos), 20, "quadro")
+                self.assertLess(time.monotonic() - pulados, 5, "the credits were not skipped")
 
     def test_start_pausa_e_retoma(self):
         with Manetes() as pads:

@@ -13,7 +13,7 @@ import unittest
 import wave
 
 from harness import Jogo, escrever_captura_de_som, esperar_ate, pasta_das_figuras
-from test_partida import DURACAO_DO_ESTAGIO, TOQUE_LONGO, Partida
+import test_partida as partida
 
 TAXA_DA_CAPTURA = 44100
 # A sound is heard when the whole of it is there, whatever else plays with it (a hoofbeat over
@@ -172,7 +172,7 @@ class Som(unittest.TestCase):
     def test_estagio_perdido_toca_derrota_e_cala_a_musica_do_estagio(self):
         with Jogo(self) as jogo:
             jogo.comecar_partida()
-            jogo.esperar_resultado(1, venceu=False, prazo=DURACAO_DO_ESTAGIO + 20)
+            jogo.esperar_resultado(1, venceu=False, prazo=partida.DURACAO_DO_ESTAGIO + 20)
             visto = len(jogo.som_capturado())
             # The device takes sound ahead of the clock: three seconds of it past the lost screen
             # are well past the jingle, and the stage's tune must be over by then.
@@ -188,17 +188,18 @@ class Som(unittest.TestCase):
         with Jogo(self, configuracao=SEM_MUSICA) as jogo:
             jogo.comecar_partida()
             # The skip's jingle starts in the tick that plays a hoofbeat.
-            jogo.apertar("Escape", duracao=TOQUE_LONGO)
+            jogo.apertar("Escape", duracao=partida.TOQUE_LONGO)
             jogo.esperar_resultado(1, venceu=True, prazo=10)
             pulado = len(jogo.som_capturado())
-            jogo.apertar("Return", duracao=TOQUE_LONGO)
+            jogo.apertar("Return", duracao=partida.TOQUE_LONGO)
             jogo.esperar(lambda tela: jogo.riders_na_largada(tela, 2), 10, "largada-estagio-2")
-            Partida.derrubar_na_zona(jogo, "KP_Home")
+            partida.Partida.derrubar_na_zona(jogo, "KP_Home")
             vencido = len(jogo.som_capturado())
             captura = self.esperar_captura(jogo, lambda c: len(c) >= vencido + UM_SEGUNDO_DE_CAPTURA and c, 20,
                                            "a second of sound past the won screen")
             self.assertIn("pulo.wav", sons_ouvidos(captura[:pulado + UM_SEGUNDO_DE_CAPTURA], ["pulo.wav"]))
-            fim = captura[max(0, vencido - 5 * UM_SEGUNDO_DE_CAPTURA):]
+            # The device runs ahead of the clock: the won screen was seen some seconds of sound late.
+            fim = captura[max(0, vencido - 20 * UM_SEGUNDO_DE_CAPTURA):]
             self.assertEqual(sons_ouvidos(fim, ["vitoria.wav", "derrota.wav"]), {"vitoria.wav"})
             self.assertEqual(jogo.erros(), "")
 
