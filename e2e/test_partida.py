@@ -311,6 +311,9 @@ class Partida(unittest.TestCase):
                 vistos.append((jogo.instante_da_tela, linha))
             elif vistos and linha is None:
                 break
+            if not jogo.rodando():
+                self.fail("the game ended (status %s) as the credits were due\nstderr: %s" % (
+                    jogo.esperar_fim(), jogo.erros()))
             if time.monotonic() > limite:
                 raise TempoEsgotado("the credits did not end; last screen %s" % jogo.guardar_tela("creditos"))
         fim = jogo.instante_da_tela

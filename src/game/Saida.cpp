@@ -23,9 +23,10 @@
 namespace {
 
 constexpr int LARGURA_TELA = 640;
+constexpr int ALTURA_TELA = 480;
+
 // The credits show a frame every so often, whatever their pace.
 constexpr std::chrono::milliseconds QUADRO_DOS_CREDITOS{30};
-constexpr int ALTURA_TELA = 480;
 
 // The score sits in the top-left corner, in a raw pixel value of the 32-bit screen.
 constexpr int PONTOS_X = 10;
