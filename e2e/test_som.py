@@ -7,6 +7,7 @@ import array
 import operator
 import os
 import shutil
+import signal
 import tempfile
 import time
 import unittest
@@ -185,6 +186,8 @@ class Som(unittest.TestCase):
             self.assertEqual(jogo.erros(), "")
 
     def test_segundo_estagio_vencido_toca_vitoria_e_o_pulo_se_ouve_sobre_o_casco(self):
+        """Also, having a match won at hand: SIGTERM while the credits roll ends the game at
+        once with status 0, its score already recorded."""
         with Jogo(self, configuracao=SEM_MUSICA) as jogo:
             jogo.comecar_partida()
             # The skip's jingle starts in the tick that plays a hoofbeat.
@@ -201,6 +204,14 @@ class Som(unittest.TestCase):
             # The device runs ahead of the clock: the won screen was seen some seconds of sound late.
             fim = captura[max(0, vencido - 20 * UM_SEGUNDO_DE_CAPTURA):]
             self.assertEqual(sons_ouvidos(fim, ["vitoria.wav", "derrota.wav"]), {"vitoria.wav"})
+
+            jogo.apertar("Return", duracao=partida.TOQUE_LONGO)
+            jogo.esperar(lambda tela: jogo.linha_dos_creditos(tela) is not None, 20, "creditos")
+            jogo.processo.send_signal(signal.SIGTERM)
+            encerrado = time.monotonic()
+            self.assertEqual(jogo.esperar_fim(), 0)
+            self.assertLess(time.monotonic() - encerrado, 5, "SIGTERM waited for the credits")
+            self.assertEqual(len(jogo.arquivo("recordes.txt").split()), 1)
             self.assertEqual(jogo.erros(), "")
 
     def test_dispositivo_que_falha_toda_escrita_da_uma_linha_e_o_jogo_segue_calado(self):
