@@ -321,12 +321,20 @@ class Partida(unittest.TestCase):
         self.assertGreaterEqual(fim - comeco, CREDITOS - 0.5, "the credits took %.1f s: %s" % (fim - comeco, vistos))
         self.assertLessEqual(fim - comeco, CREDITOS + 3, "the credits took %.1f s: %s" % (fim - comeco, vistos))
         if jogo.escala == 1:
-            (t0, l0), (t1, l1) = vistos[0], vistos[-1]
-            self.assertGreaterEqual(t1 - t0, CREDITOS / 2, "the credits were seen for %.1f s only: %s" % (
-                t1 - t0, vistos))
-            ritmo = (l1 - l0) / (t1 - t0)
-            self.assertAlmostEqual(ritmo, LINHAS_DOS_CREDITOS_POR_SEGUNDO, delta=LINHAS_DOS_CREDITOS_POR_SEGUNDO / 10,
-                                   msg="the credits rolled %.0f rows a second: %s" % (ritmo, vistos))
+            self.assertGreaterEqual(vistos[-1][0] - vistos[0][0], CREDITOS / 2,
+                                    "the credits were seen for %.1f s only: %s" % (vistos[-1][0] - vistos[0][0], vistos))
+            # At 100 rows a second every screenshot tells the same start. A screenshot caught
+            # between two frames may be read by its top row alone, and a row of sky matches many
+            # rows of sky further up: a reading behind one already made is such a one.
+            adiante = [(t, linha) for i, (t, linha) in enumerate(vistos)
+                       if linha >= max(l for _, l in vistos[:i + 1])]
+            comecos = sorted(t - linha / LINHAS_DOS_CREDITOS_POR_SEGUNDO for t, linha in adiante)
+            mediana = comecos[len(comecos) // 2]
+            de_acordo = [c for c in comecos if abs(c - mediana) <= 0.3]
+            self.assertGreaterEqual(len(de_acordo), 0.8 * len(comecos),
+                                    "the credits' rows do not follow 100 a second: %s" % vistos)
+            self.assertLessEqual(abs(mediana - comeco), 1.0, "the credits began at %.1f, Enter at %.1f" % (
+                mediana, comeco))
         return Creditos(comeco, fim)
 
     @staticmethod
