@@ -300,7 +300,7 @@ class Jogo:
 
     def __init__(self, teste, recordes=None, contagem=None, com_tela=True, argumentos=(), escala=1,
                  tamanho_da_tela=(1024, 768), binario=None, com_figuras=True, ambiente=None, configuracao=None,
-                 figuras_avulsas=(), servidor=None, com_som=True):
+                 figuras_avulsas=(), servidor=None, com_som=True, saida_fechada=False):
         """`argumentos` go to the game's command line; the window is expected `escala` times the
         game's picture, on an X screen of `tamanho_da_tela`. `binario` replaces BRELUMO_BIN;
         without `com_figuras` the game's folder starts empty; `ambiente` adds to (or, with None
@@ -311,7 +311,8 @@ class Jogo:
         test's own, saves starting one for each of many short runs; it is left running. With
         `com_som` the ALSA settings of the game's HOME (that scratch one, or the one `ambiente`
         names) send the default sound device to a WAV file (`som_capturado()` reads it); without
-        it the game finds no sound device at all."""
+        it the game finds no sound device at all. With `saida_fechada` the game's standard output
+        is a pipe whose reader is already gone, as in `brelumo | head -n 0`."""
         self.nome = teste.id().split(".", 1)[-1] if teste is not None else "sessao"
         self.recordes = recordes
         self.contagem = contagem
@@ -327,6 +328,7 @@ class Jogo:
         self.servidor = servidor
         self.servidor_proprio = servidor is None
         self.com_som = com_som
+        self.saida_fechada = saida_fechada
         self.processo = None
         self.janela = None
         self.ultima_tela = None
@@ -381,9 +383,18 @@ class Jogo:
                 escrever_captura_de_som(env["HOME"], os.path.join(self.raiz, "som.wav"))
             self._saida = open(os.path.join(self.raiz, "stdout.txt"), "wb")
             self._erros = open(os.path.join(self.raiz, "stderr.txt"), "wb")
-            self.processo = subprocess.Popen(
-                [self.binario or binario_do_jogo()] + self.argumentos, cwd=self.pasta, env=env, stdin=subprocess.DEVNULL,
-                stdout=self._saida, stderr=self._erros, start_new_session=True, preexec_fn=_morrer_com_o_teste)
+            saida = self._saida
+            if self.saida_fechada:
+                leitura, saida = os.pipe()
+                os.close(leitura)
+            try:
+                self.processo = subprocess.Popen(
+                    [self.binario or binario_do_jogo()] + self.argumentos, cwd=self.pasta, env=env,
+                    stdin=subprocess.DEVNULL, stdout=saida, stderr=self._erros, start_new_session=True,
+                    preexec_fn=_morrer_com_o_teste)
+            finally:
+                if saida is not self._saida:
+                    os.close(saida)
             if self.com_tela:
                 self._achar_janela()
         except BaseException:
@@ -554,7 +565,10 @@ class Jogo:
         k = self.escala
         limite = time.monotonic() + PRAZO_DOS_BLOCOS_INTEIROS
         while True:
+            antes = time.time()
             janela = self._captura(k)
+            # When the screen was as this screenshot shows it, in epoch seconds.
+            self.instante_da_tela = (antes + time.time()) / 2
             if k == 1:
                 self.ultima_tela = janela
                 return janela

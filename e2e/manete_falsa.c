@@ -5,9 +5,10 @@
  * BRELUMO_MANETES_FALSAS names, where the test writes the kernel's
  * struct js_event records; it answers the joystick ioctls (version, axes,
  * buttons, name) from jsN.txt beside the socket ("axes buttons name"); and
- * access() finds /dev/input/jsN while that socket exists, as the kernel's
- * device node exists while its pad is plugged in. Every other call goes
- * through untouched. */
+ * access() and stat() find /dev/input/jsN while that socket exists, as the
+ * kernel's device node exists while its pad is plugged in (stat() telling the
+ * socket's own inode, which a pad plugged in anew does not share). Every
+ * other call goes through untouched. */
 
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -20,6 +21,7 @@
 #include <string.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -174,6 +176,27 @@ int access(const char* caminho, int modo)
     }
     return original(tomada, F_OK);
 }
+
+/* stat() and stat64() are one call on the 64-bit systems the tests run on. */
+static int verNo(const char* nomeDaFuncao, const char* caminho, struct stat* no)
+{
+    int (*original)(const char*, struct stat*) = NULL;
+    achar(nomeDaFuncao, &original);
+    int numero = numeroDoPad(caminho);
+    char tomada[512];
+    if (numero < 0) {
+        return original(caminho, no);
+    }
+    if (caminhoFalso(tomada, sizeof tomada, numero, "") != 0) {
+        errno = ENOENT;
+        return -1;
+    }
+    return original(tomada, no);
+}
+
+int stat(const char* caminho, struct stat* no) { return verNo("stat", caminho, no); }
+
+int stat64(const char* caminho, struct stat64* no) { return verNo("stat64", caminho, (struct stat*)no); }
 
 static int responder(const struct Dispositivo* d, unsigned long pedido, void* resposta)
 {

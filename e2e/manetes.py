@@ -47,30 +47,33 @@ def biblioteca():
 class Manete:
     """One pad, plugged in while its socket listens."""
 
-    def __init__(self, pasta, numero, nome):
+    def __init__(self, pasta, numero, nome, eixos=EIXOS):
         self.caminho = os.path.join(pasta, "js%d" % numero)
         self.nome = nome
         self.botoes = [0] * BOTOES
-        self.eixos = [EM_REPOUSO.get(e, 0) for e in range(EIXOS)]
+        self.eixos = [EM_REPOUSO.get(e, 0) if eixos == EIXOS else 0 for e in range(eixos)]
         self.conexoes = []
         self.trava = threading.Lock()
         with open(self.caminho + ".txt", "w") as arquivo:
-            arquivo.write("%d %d %s\n" % (EIXOS, BOTOES, nome))
-        self.escuta = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        self.escuta.bind(self.caminho)
-        self.escuta.listen(8)
+            arquivo.write("%d %d %s\n" % (eixos, BOTOES, nome))
+        self.escuta = self._escutar(self.caminho)
         self.ligada = True
-        self.linha = threading.Thread(target=self._aceitar, daemon=True)
-        self.linha.start()
+
+    def _escutar(self, caminho):
+        escuta = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        escuta.bind(caminho)
+        escuta.listen(8)
+        threading.Thread(target=self._aceitar, args=(escuta,), daemon=True).start()
+        return escuta
 
     @staticmethod
     def _registro(tipo, numero, valor):
         return struct.pack(FORMATO, int(time.monotonic() * 1000) & 0xFFFFFFFF, valor, tipo, numero)
 
-    def _aceitar(self):
+    def _aceitar(self, escuta):
         while True:
             try:
-                conexao, _ = self.escuta.accept()
+                conexao, _ = escuta.accept()
             except OSError:
                 return
             with self.trava:
@@ -111,8 +114,21 @@ class Manete:
         self._enviar(self._registro(JS_EVENT_AXIS, numero, valor))
 
     def centrar(self):
-        for numero in range(EIXOS):
-            self.eixo(numero, EM_REPOUSO.get(numero, 0))
+        for numero in range(len(self.eixos)):
+            self.eixo(numero, EM_REPOUSO.get(numero, 0) if len(self.eixos) == EIXOS else 0)
+
+    def religar(self):
+        """Pulled out and plugged back faster than the game looks: what the game had open ends,
+        and a new device node stands at the same path (the path itself never goes away)."""
+        novo = self.caminho + ".novo"
+        escuta = self._escutar(novo)
+        with self.trava:
+            self.escuta.close()
+            for conexao in self.conexoes:
+                conexao.close()
+            self.conexoes = []
+        os.rename(novo, self.caminho)
+        self.escuta = escuta
 
     def desligar(self):
         """Pulled out: the device node goes and reading it ends."""
@@ -142,8 +158,8 @@ class Manetes:
         shutil.rmtree(self.pasta, ignore_errors=True)
         return False
 
-    def ligar(self, numero, nome="Brelumo stand-in pad"):
-        self.pads[numero] = Manete(self.pasta, numero, nome)
+    def ligar(self, numero, nome="Brelumo stand-in pad", eixos=EIXOS):
+        self.pads[numero] = Manete(self.pasta, numero, nome, eixos)
         return self.pads[numero]
 
     def ambiente(self):

@@ -127,8 +127,17 @@ class Manetes_(unittest.TestCase):
                 time.sleep(0.6)
                 self.assertTrue(jogo.resultado(jogo.tela(), 2, venceu=True), "the won screen went by itself")
                 self.assertEqual(jogo.saida(), "")
+                # The credits' rows are indexed on the first look, which takes seconds: not while they roll.
+                jogo.linha_dos_creditos(jogo.tela())
                 cowgirl.tocar(BOTAO_A, TOQUE)
                 esperar_ate(lambda: partida.Partida.tres_linhas(jogo), 30, "the three lines of a finished match")
+                # The credits roll for 16.5 s; a new press of A skips them to the board.
+                jogo.esperar(lambda tela: jogo.linha_dos_creditos(tela) is not None, 10, "creditos")
+                pulados = time.monotonic()
+                cowgirl.tocar(BOTAO_A, TOQUE)
+                pontos = jogo.arquivo("recordes.txt").split()
+                jogo.esperar_composicao(jogo.quadro_de_recordes(pontos), 20, "quadro")
+                self.assertLess(time.monotonic() - pulados, 5, "the credits were not skipped")
 
     def test_start_pausa_e_retoma(self):
         with Manetes() as pads:
@@ -181,6 +190,28 @@ class Manetes_(unittest.TestCase):
                 cowboy.soltar(BOTAO_A)
                 # Menu entry 2 is the board.
                 jogo.esperar_composicao(jogo.quadro_de_recordes([]), 10, "quadro")
+                self.assertEqual(jogo.erros(), "")
+
+    def test_manete_tirada_e_religada_entre_duas_olhadas_volta_a_funcionar(self):
+        with Manetes() as pads:
+            cowboy = pads.ligar(0)
+            with Jogo(self, ambiente=pads.ambiente()) as jogo:
+                jogo.esperar_menu(1, prazo=60)
+                self.mover_marcador(jogo, lambda: self.empurrar(cowboy, EIXO_X, MAXIMO), 1, 2)
+                # The device's path never goes away: only the node behind it is new.
+                cowboy.religar()
+                self.mover_marcador(jogo, lambda: self.empurrar(cowboy, EIXO_X, MAXIMO), 2, 3,
+                                    prazo=PRAZO_PARA_LIGAR + 5)
+                self.assertEqual(jogo.erros(), "")
+
+    def test_cruz_de_manete_de_sete_eixos_move_o_menu(self):
+        """X, Y, Z, Rx, Rz and the hat, as many cheap pads report: the hat is the last two axes."""
+        with Manetes() as pads:
+            cowboy = pads.ligar(0, eixos=7)
+            with Jogo(self, ambiente=pads.ambiente()) as jogo:
+                jogo.esperar_menu(1, prazo=60)
+                self.mover_marcador(jogo, lambda: self.empurrar(cowboy, 5, MAXIMO), 1, 2)
+                self.mover_marcador(jogo, lambda: self.empurrar(cowboy, 5, -MAXIMO), 2, 1)
                 self.assertEqual(jogo.erros(), "")
 
     def test_keys_lista_as_manetes_achadas_e_seus_botoes(self):

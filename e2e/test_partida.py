@@ -1,5 +1,6 @@
 """Matches played through the keyboard, from the menu to their ends."""
 
+import collections
 import os
 import time
 import unittest
@@ -19,6 +20,13 @@ PONTOS_POR_TICK = 5
 # that is at the scroll positions 1770 to 1830.
 ROLAGEM_PARA_DERRUBAR = 1770
 ULTIMA_ROLAGEM_VALIDA = 1830
+# The middle of that zone, for a toppling timed by the clock alone.
+ROLAGEM_ALVO = 1785
+# The credits roll by the clock to their row 1650 at 100 rows a second.
+ULTIMA_LINHA_DOS_CREDITOS = 1650
+LINHAS_DOS_CREDITOS_POR_SEGUNDO = 100
+CREDITOS = ULTIMA_LINHA_DOS_CREDITOS / LINHAS_DOS_CREDITOS_POR_SEGUNDO
+Creditos = collections.namedtuple("Creditos", "comeco fim")
 
 class Partida(unittest.TestCase):
 
@@ -138,20 +146,19 @@ class Partida(unittest.TestCase):
             # Toppling earns nothing: the recorded score below is twice this one, plus the time's.
             self.derrubar_na_zona(jogo, "KP_Home")
             creditos = self.confirmar_e_acompanhar_creditos(jogo)
-            fim_visto = time.time()
             linhas = esperar_ate(lambda: self.tres_linhas(jogo), 10, "the three lines on standard output")
 
             inicio, fim, decorrido = (int(v) for v in linhas)
             self.assertEqual(decorrido, fim - inicio)
             self.assertLessEqual(abs(inicio - menu_confirmado), 2, "start time %d, Enter at %.1f" % (
                 inicio, menu_confirmado))
-            self.assertLessEqual(abs(fim - fim_visto), 3, "end time %d, credits over at %.1f" % (fim, fim_visto))
-            self.assertTrue(creditos, "no frame of the credits was seen")
+            # The match's clock stops as the credits begin: their time is no part of the score.
+            self.assertLessEqual(abs(fim - creditos.comeco), 2, "end time %d, credits began at %.1f" % (
+                fim, creditos.comeco))
 
             # The won stage doubles the score; then 5 points per second under 90.
             esperado = min(9999, 2 * segundo + 5 * (90 - decorrido))
-            # The score is recorded after the lines are printed and before the
-            # board shows, so the files are read once the board is up.
+            # The score is recorded before the credits; the files are read once the board is up.
             jogo.esperar_composicao(jogo.quadro_de_recordes([str(esperado)]), 10, "quadro-com-%d" % esperado)
             self.assertEqual(jogo.arquivo("recordes.txt"), "%d\n" % esperado)
             self.assertEqual(jogo.arquivo("temp2.txt"), "1")
@@ -160,6 +167,49 @@ class Partida(unittest.TestCase):
             jogo.apertar("q")
             jogo.esperar_menu(1)
             self.assertEqual(len(jogo.saida().splitlines()), 3)
+
+    def test_saida_fechada_partida_vencida_em_janela_4_vezes_maior_grava_e_mostra_o_quadro(self):
+        """Standard output a pipe nobody reads any more: the score is still recorded and the
+        board shown. At scale 4 the credits roll at the same pace as at the game's size."""
+        with Jogo(self, saida_fechada=True, argumentos=["--scale", "4"], escala=4,
+                  tamanho_da_tela=(2600, 2000)) as jogo:
+            jogo.comecar_partida()
+            jogo.apertar("Escape", duracao=TOQUE)
+            jogo.esperar_resultado(1, venceu=True, prazo=10)
+            self.vencer_o_segundo_estagio_pelo_relogio(jogo)
+            self.confirmar_e_acompanhar_creditos(jogo)
+
+            pontos = esperar_ate(lambda: jogo.arquivo("recordes.txt"), 10, "the score recorded").split()
+            self.assertEqual(len(pontos), 1, pontos)
+            jogo.esperar_composicao(jogo.quadro_de_recordes(pontos), 20, "quadro-com-%s" % pontos[0])
+            self.assertTrue(jogo.rodando(), "the game ended when its output was closed")
+            self.assertEqual(jogo.arquivo("temp2.txt"), "1")
+            jogo.apertar("q")
+            jogo.esperar_menu(1, prazo=30)
+            self.assertEqual(jogo.erros(), "")
+
+    @staticmethod
+    def vencer_o_segundo_estagio_pelo_relogio(jogo):
+        """From a waiting skip screen of stage 1 to stage 2's won screen, with screenshots too slow
+        to time a toppling by (a large window): Enter starts stage 2 at the first logic tick that
+        sees it, so its scroll is known from then on by the clock within one tick. The cowboy rides
+        down against the animal, and topples it in the middle of the scoring zone."""
+        antes = time.monotonic()
+        jogo.apertar("Return", duracao=TOQUE)
+        jogo.esperar(lambda tela: jogo.riders_na_largada(tela, 2), 10, "largada-estagio-2")
+        Partida.segurar(jogo, 1.5, "Down")
+        jogo.esperar(lambda tela: jogo.mostra_cena(tela, [(VAQUEIRO[:3], 20, 290), (ANIMAL[2][:2], 50, 300),
+                                                          (VAQUEIRA, 20, 340)]), 10, "vaqueiro-junto-do-boi")
+        # The stage began within one tick after `antes`; the scroll is then at the target or a tick on.
+        alvo = antes + (ROLAGEM_ALVO / PASSO_DA_PISTA + 1) * TICK_DA_PISTA
+        restante = alvo - time.monotonic()
+        if restante < 0:
+            raise AssertionError("the screenshots took too long to topple in time (%.1f s late)" % -restante)
+        time.sleep(restante)
+        jogo.segurar("Down", "Right", "KP_Home")
+        time.sleep(0.6)
+        jogo.soltar()
+        jogo.esperar_resultado(2, venceu=True, prazo=20)
 
     @staticmethod
     def derrubar_na_zona(jogo, tecla_de_derrubar, tentativas=3):
@@ -239,25 +289,51 @@ class Partida(unittest.TestCase):
             time.sleep(0.02)
         raise TempoEsgotado("the track did not reach %d; last screen %s" % (alvo, jogo.guardar_tela("pista")))
 
-    @staticmethod
-    def confirmar_e_acompanhar_creditos(jogo):
-        """Presses Enter on the won screen and watches the credits scroll by (they take
-        well under a second here); True if at least one frame of them was seen."""
-        visto = False
-        jogo.segurar("Return")
-        soltar_em = time.monotonic() + TOQUE
-        limite = time.monotonic() + 60
-        try:
-            while time.monotonic() < limite and not Partida.tres_linhas(jogo):
-                if jogo.teclas_seguradas and time.monotonic() >= soltar_em:
-                    jogo.soltar()
-                tela = jogo.tela()
-                if jogo.linha_dos_creditos(tela) is not None and not visto:
-                    jogo.guardar_tela("creditos")
-                    visto = True
-        finally:
-            jogo.soltar()
-        return visto
+    def confirmar_e_acompanhar_creditos(self, jogo):
+        """Presses Enter on the won screen and watches the credits roll until they are over.
+        They roll by the clock to their row 1650 at 100 rows a second, 16.5 s at any scale:
+        checked by when they end and, at the game's size (where screenshots are quick and the X
+        server keeps up with the window), by their rows against the moments of the screenshots.
+        Returns when they began and ended, in epoch seconds."""
+        vistos = []
+        # The credits' rows are indexed on the first look, which takes seconds: not while they roll.
+        jogo.linha_dos_creditos(jogo.tela())
+        comeco = time.time()
+        jogo.apertar("Return", duracao=TOQUE)
+        limite = time.monotonic() + CREDITOS + 30
+        while True:
+            linha = jogo.linha_dos_creditos(jogo.tela())
+            if linha is not None and linha < ULTIMA_LINHA_DOS_CREDITOS:
+                if len(vistos) % 20 == 0:
+                    jogo.guardar_tela("creditos-na-linha-%d" % linha)
+                vistos.append((jogo.instante_da_tela, linha))
+            elif vistos and linha is None:
+                break
+            if not jogo.rodando():
+                self.fail("the game ended (status %s) as the credits were due\nstderr: %s" % (
+                    jogo.esperar_fim(), jogo.erros()))
+            if time.monotonic() > limite:
+                raise TempoEsgotado("the credits did not end; last screen %s" % jogo.guardar_tela("creditos"))
+        fim = jogo.instante_da_tela
+        # A logic tick sees Enter within 0.2 s; a screenshot of a large window takes a second or more.
+        self.assertGreaterEqual(fim - comeco, CREDITOS - 0.5, "the credits took %.1f s: %s" % (fim - comeco, vistos))
+        self.assertLessEqual(fim - comeco, CREDITOS + 3, "the credits took %.1f s: %s" % (fim - comeco, vistos))
+        if jogo.escala == 1:
+            self.assertGreaterEqual(vistos[-1][0] - vistos[0][0], CREDITOS / 2,
+                                    "the credits were seen for %.1f s only: %s" % (vistos[-1][0] - vistos[0][0], vistos))
+            # At 100 rows a second every screenshot tells the same start. A screenshot caught
+            # between two frames may be read by its top row alone, and a row of sky matches many
+            # rows of sky further up: a reading behind one already made is such a one.
+            adiante = [(t, linha) for i, (t, linha) in enumerate(vistos)
+                       if linha >= max(l for _, l in vistos[:i + 1])]
+            comecos = sorted(t - linha / LINHAS_DOS_CREDITOS_POR_SEGUNDO for t, linha in adiante)
+            mediana = comecos[len(comecos) // 2]
+            de_acordo = [c for c in comecos if abs(c - mediana) <= 0.3]
+            self.assertGreaterEqual(len(de_acordo), 0.8 * len(comecos),
+                                    "the credits' rows do not follow 100 a second: %s" % vistos)
+            self.assertLessEqual(abs(mediana - comeco), 1.0, "the credits began at %.1f, Enter at %.1f" % (
+                mediana, comeco))
+        return Creditos(comeco, fim)
 
     @staticmethod
     def tres_linhas(jogo):

@@ -6,16 +6,25 @@ tells which sounds played and in what order, not when."""
 import array
 import operator
 import os
+import shutil
+import signal
+import tempfile
 import time
 import unittest
 import wave
 
-from harness import Jogo, esperar_ate, pasta_das_figuras
+from harness import Jogo, escrever_captura_de_som, esperar_ate, pasta_das_figuras
+import test_partida as partida
 
 TAXA_DA_CAPTURA = 44100
-# A sound is told by its first 20 ms: first looked for at every eighth sample of the capture
-# (each eight averaged), then matched sample by sample where that looks promising.
+# A sound is heard when the whole of it is there, whatever else plays with it (a hoofbeat over
+# the start of a jingle, the tail of a tune). It is first looked for by one 20 ms slice of it, at
+# every eighth sample of the capture (each eight averaged), taken past its first 40 ms so that a
+# sound starting with it does not hide it; where that slice looks promising, the whole sound (its
+# first 400 ms at most) is matched sample by sample.
 COMPARADOS = TAXA_DA_CAPTURA // 50
+INICIO_DA_FATIA = TAXA_DA_CAPTURA * 40 // 1000
+MAIOR_MOLDE = TAXA_DA_CAPTURA * 400 // 1000
 PASSO = 8
 PROMISSOR = 0.6
 SEMELHANCA = 0.85
@@ -35,14 +44,14 @@ def mono(captura):
 
 
 def molde(nome):
-    """The first 20 ms of one of the game's sounds at the capture's rate (the library's mixer
-    doubles the game's 22 050 Hz by straight lines between samples)."""
+    """One of the game's sounds at the capture's rate (the library's mixer doubles the game's
+    22 050 Hz by straight lines between samples), its first 400 ms at most."""
     with wave.open(os.path.join(pasta_das_figuras(), nome)) as arquivo:
         amostras = array.array("h", arquivo.readframes(arquivo.getnframes()))
     dobrado = []
     for a, b in zip(amostras, amostras[1:]):
         dobrado += [a, (a + b) / 2]
-    return dobrado[:COMPARADOS]
+    return dobrado[:MAIOR_MOLDE]
 
 
 def reduzido(sinal):
@@ -54,9 +63,16 @@ def semelhanca(a, b):
     return sum(map(operator.mul, a, b)) / energia if energia else 0.0
 
 
+def fatia(m):
+    """Where in the sound `m` the slice that is looked for first starts: past its first 40 ms
+    where it is long enough, its very start where it is not."""
+    return max(0, min(INICIO_DA_FATIA, len(m) - COMPARADOS))
+
+
 def aparece(sinal, curto, m):
-    """True when the sound `m` starts somewhere in `sinal` (`curto` is `sinal` reduced)."""
-    mc = reduzido(m)
+    """True when the whole sound `m` plays somewhere in `sinal` (`curto` is `sinal` reduced)."""
+    deslocamento = fatia(m)
+    mc = reduzido(m[deslocamento:deslocamento + COMPARADOS])
     n = len(mc)
     energia_m = sum(map(operator.mul, mc, mc)) ** 0.5
     quadrados = [0]
@@ -66,14 +82,15 @@ def aparece(sinal, curto, m):
         energia = (quadrados[j + n] - quadrados[j]) ** 0.5 * energia_m
         if energia == 0 or sum(map(operator.mul, curto[j:j + n], mc)) < PROMISSOR * energia:
             continue
-        for i in range(max(0, j * PASSO - PASSO), j * PASSO + PASSO):
-            if semelhanca(sinal[i:i + len(m)], m) >= SEMELHANCA and len(sinal[i:i + len(m)]) == len(m):
+        for i in range(max(0, j * PASSO - PASSO - deslocamento), j * PASSO + PASSO - deslocamento):
+            trecho = sinal[i:i + len(m)]
+            if i >= 0 and len(trecho) == len(m) and semelhanca(trecho, m) >= SEMELHANCA:
                 return True
     return False
 
 
 def sons_ouvidos(captura, nomes):
-    """Which of the named sound files start somewhere in the capture."""
+    """Which of the named sound files play somewhere in the capture."""
     sinal = mono(captura)
     curto = reduzido(sinal)
     return {nome for nome in nomes if aparece(sinal, curto, molde(nome))}
@@ -152,6 +169,66 @@ class Som(unittest.TestCase):
             ouvidos = sons_ouvidos(jogo.som_capturado(), ["casco1.wav", "casco2.wav", "ponto.wav", "derrubada.wav"])
             self.assertEqual(ouvidos, {"casco1.wav", "casco2.wav", "ponto.wav", "derrubada.wav"})
             self.assertEqual(jogo.erros(), "")
+
+    def test_estagio_perdido_toca_derrota_e_cala_a_musica_do_estagio(self):
+        with Jogo(self) as jogo:
+            jogo.comecar_partida()
+            jogo.esperar_resultado(1, venceu=False, prazo=partida.DURACAO_DO_ESTAGIO + 20)
+            visto = len(jogo.som_capturado())
+            # The device takes sound ahead of the clock: three seconds of it past the lost screen
+            # are well past the jingle, and the stage's tune must be over by then.
+            captura = self.esperar_captura(jogo, lambda c: len(c) >= visto + 3 * UM_SEGUNDO_DE_CAPTURA and c, 20,
+                                           "three seconds of sound past the lost screen")
+            depois = captura[visto + 2 * UM_SEGUNDO_DE_CAPTURA:visto + 3 * UM_SEGUNDO_DE_CAPTURA]
+            self.assertEqual(nivel(depois), 0, "the stage's tune goes on over the lost screen")
+            perto = captura[max(0, visto - 10 * UM_SEGUNDO_DE_CAPTURA):visto + 2 * UM_SEGUNDO_DE_CAPTURA]
+            self.assertEqual(sons_ouvidos(perto, ["derrota.wav", "vitoria.wav"]), {"derrota.wav"})
+            self.assertEqual(jogo.erros(), "")
+
+    def test_segundo_estagio_vencido_toca_vitoria_e_o_pulo_se_ouve_sobre_o_casco(self):
+        """Also, having a match won at hand: SIGTERM while the credits roll ends the game at
+        once with status 0, its score already recorded."""
+        with Jogo(self, configuracao=SEM_MUSICA) as jogo:
+            jogo.comecar_partida()
+            # The skip's jingle starts in the tick that plays a hoofbeat.
+            jogo.apertar("Escape", duracao=partida.TOQUE_LONGO)
+            jogo.esperar_resultado(1, venceu=True, prazo=10)
+            pulado = len(jogo.som_capturado())
+            jogo.apertar("Return", duracao=partida.TOQUE_LONGO)
+            jogo.esperar(lambda tela: jogo.riders_na_largada(tela, 2), 10, "largada-estagio-2")
+            partida.Partida.derrubar_na_zona(jogo, "KP_Home")
+            vencido = len(jogo.som_capturado())
+            captura = self.esperar_captura(jogo, lambda c: len(c) >= vencido + UM_SEGUNDO_DE_CAPTURA and c, 20,
+                                           "a second of sound past the won screen")
+            self.assertIn("pulo.wav", sons_ouvidos(captura[:pulado + UM_SEGUNDO_DE_CAPTURA], ["pulo.wav"]))
+            # The device runs ahead of the clock: the won screen was seen some seconds of sound late.
+            fim = captura[max(0, vencido - 20 * UM_SEGUNDO_DE_CAPTURA):]
+            self.assertEqual(sons_ouvidos(fim, ["vitoria.wav", "derrota.wav"]), {"vitoria.wav"})
+
+            jogo.apertar("Return", duracao=partida.TOQUE_LONGO)
+            jogo.esperar(lambda tela: jogo.linha_dos_creditos(tela) is not None, 20, "creditos")
+            jogo.processo.send_signal(signal.SIGTERM)
+            encerrado = time.monotonic()
+            self.assertEqual(jogo.esperar_fim(), 0)
+            self.assertLess(time.monotonic() - encerrado, 5, "SIGTERM waited for the credits")
+            self.assertEqual(len(jogo.arquivo("recordes.txt").split()), 1)
+            self.assertEqual(jogo.erros(), "")
+
+    def test_dispositivo_que_falha_toda_escrita_da_uma_linha_e_o_jogo_segue_calado(self):
+        """An ALSA device whose every write fails (its file is /dev/full): the library's module
+        would print a line for each; the game closes the sound after the first with one line."""
+        casa = tempfile.mkdtemp(prefix="brelumo-som-")
+        self.addCleanup(shutil.rmtree, casa, True)
+        escrever_captura_de_som(casa, "/dev/full")
+        with Jogo(self, com_som=False, ambiente={"HOME": casa}) as jogo:
+            jogo.esperar_menu(1, prazo=60)
+            esperar_ate(lambda: "no sound" in jogo.erros(), 10, "the line that the sound is gone")
+            jogo.mover_marcador("Right", 1, 2)
+            time.sleep(2.0)
+            linhas = jogo.erros().splitlines()
+            self.assertEqual(len(linhas), 1, jogo.erros()[:500])
+            self.assertIn("the sound device failed (Input/output error)", linhas[0])
+            self.assertTrue(jogo.rodando())
 
     def test_mute_nao_abre_o_dispositivo(self):
         with Jogo(self, argumentos=["--mute"]) as jogo:

@@ -156,6 +156,27 @@ TEST(Manete, PadDeDoisEixosEhSoACruz)
     EXPECT_EQ(Manete::direcoes(comAcelerador, 50), 0u);
 }
 
+TEST(Manete, ACruzSaoOsDoisUltimosEixosQualquerQueSejaAContagem)
+{
+    struct Caso {
+        const char* pad;
+        std::vector<int> eixos;
+        unsigned direcoes;
+    };
+    const std::vector<Caso> casos = {
+        {"7 axes (X Y Z Rx Rz, hat), hat up", {0, 0, -M, 0, 0, 0, -M}, DIRECAO_CIMA},
+        {"7 axes, hat right and down", {0, 0, -M, 0, 0, M, M}, DIRECAO_DIREITA | DIRECAO_BAIXO},
+        {"7 axes, hat centred, Z pushed", {0, 0, M, 0, 0, 0, 0}, 0},
+        {"8 axes, hat left", {0, 0, -M, 0, 0, -M, -M, 0}, DIRECAO_ESQUERDA},
+        {"5 axes, hat down", {0, 0, -M, 0, M}, DIRECAO_BAIXO},
+        {"4 axes, hat right", {0, 0, M, 0}, DIRECAO_DIREITA},
+    };
+    for (const Caso& caso : casos) {
+        LeituraDaManete l{caso.eixos, std::vector<bool>(BOTOES, false)};
+        EXPECT_EQ(Manete::direcoes(l, 50), caso.direcoes) << caso.pad;
+    }
+}
+
 TEST_F(ManeteTest, DirecionalRodaComoDuasSetasOuDuasLetras)
 {
     struct Caso {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Ambiente.h"
 #include "Boi.h"
@@ -135,4 +136,47 @@ TEST(Recurso, FiguraQueFaltaDizQualEOndeESaiComStatus1)
         EXPECT_EXIT(c.carregar(), ::testing::ExitedWithCode(1),
                     "^brelumo: cannot load the picture \"" + nome + "\" from .*brelumo-teste-.*; reinstall the game");
     }
+}
+
+namespace {
+
+// A 16-bit mono WAV at 22 050 Hz whose header says `bytes` of samples, followed by `dados`.
+std::string wav(uint32_t bytes, const std::string& dados)
+{
+    auto palavra = [](uint32_t v, int n) {
+        std::string s;
+        for (int i = 0; i < n; i++) {
+            s += static_cast<char>((v >> (8 * i)) & 0xFF);
+        }
+        return s;
+    };
+    return "RIFF" + palavra(36 + bytes, 4) + "WAVE" + "fmt " + palavra(16, 4) + palavra(1, 2) + palavra(1, 2) +
+           palavra(22050, 4) + palavra(44100, 4) + palavra(2, 2) + palavra(16, 2) + "data" + palavra(bytes, 4) + dados;
+}
+
+}  // namespace
+
+TEST(Recurso, SomSemAmostrasOuCortadoEhRecusado)
+{
+    struct Caso {
+        const char* descricao;
+        std::string conteudo;
+        bool carrega;
+    };
+    const std::vector<Caso> casos = {
+        {"two samples", wav(4, std::string("\x10\x00\xf0\xff", 4)), true},
+        {"a valid header and no samples", wav(0, ""), false},
+        {"cut short of its samples", wav(400, std::string("\x10\x00\xf0\xff", 4)), false},
+    };
+    DiretorioTemporario diretorio(false);
+    Recurso::usarPasta(diretorio.caminho());
+    for (const Caso& caso : casos) {
+        diretorio.escrever("som.wav", caso.conteudo);
+        SAMPLE* som = Recurso::carregarSom("som.wav");
+        EXPECT_EQ(som != nullptr, caso.carrega) << caso.descricao;
+        if (som != nullptr) {
+            destroy_sample(som);
+        }
+    }
+    Recurso::usarPasta("");
 }

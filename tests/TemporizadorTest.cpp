@@ -135,7 +135,7 @@ TEST_F(LogicaTest, EnterNoPrimeiroEstagioGanhoDobraEComecaOSegundo)
     EXPECT_FALSE(saida->boi->valeu);
 }
 
-TEST_F(LogicaTest, EnterNoSegundoEstagioGanhoDobraERolaOsCreditos)
+TEST_F(LogicaTest, EnterNoSegundoEstagioGanhoDobraEDeixaOsCreditosAoLacoPrincipal)
 {
     estado->setEstado(2);
     saida->boi->setBoi(2);
@@ -144,14 +144,18 @@ TEST_F(LogicaTest, EnterNoSegundoEstagioGanhoDobraERolaOsCreditos)
     saida->vaqueira->pontuacao = 70;
     tick();
     segurar({KEY_ENTER});
-    tick();
+    BITMAP* antes = create_bitmap(screen->w, screen->h);
+    blit(screen, antes, 0, 0, 0, 0, screen->w, screen->h);
+    gox();
     EXPECT_EQ(saida->vaqueira->pontuacao, 140);
     EXPECT_TRUE(estado->getVoltar());
     EXPECT_FALSE(estado->getPintar());
-    BITMAP* creditos = load_bitmap("creditos.bmp", nullptr);
-    ASSERT_NE(creditos, nullptr);
-    EXPECT_TRUE(figuraEm(screen, creditos, 0, -1650));
-    destroy_bitmap(creditos);
+    // The tick returns at once, its ticks gone, the screen as it was: the
+    // main loop stops the match's clock and rolls the credits itself.
+    EXPECT_EQ(periodoInstalado(gox), 0);
+    EXPECT_EQ(periodoInstalado(rodarJogo), 0);
+    EXPECT_TRUE(mesmosPixels(screen, antes));
+    destroy_bitmap(antes);
 }
 
 TEST_F(LogicaTest, EscPulaOEstagioSemDobrarEEnterLevaAoSegundo)

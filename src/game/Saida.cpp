@@ -1,5 +1,6 @@
 #include "Saida.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "Boi.h"
@@ -13,6 +14,7 @@
 #include "QuadroDeTeclas.h"
 #include "Recorde.h"
 #include "Recurso.h"
+#include "RolagemDosCreditos.h"
 #include "Som.h"
 #include "Teclas.h"
 #include "Temporizador.h"
@@ -23,6 +25,9 @@ namespace {
 
 constexpr int LARGURA_TELA = 640;
 constexpr int ALTURA_TELA = 480;
+
+// The credits show a frame every so often, whatever their pace.
+constexpr std::chrono::milliseconds QUADRO_DOS_CREDITOS{30};
 
 // The score sits in the top-left corner, in a raw pixel value of the 32-bit screen.
 constexpr int PONTOS_X = 10;
@@ -39,8 +44,6 @@ constexpr int MARCADOR_X[] = {0, 93, 322, 551};
 constexpr int MARCADOR_Y = 380;
 constexpr int MEIO_DO_MARCADOR = 20;
 constexpr int ENTRADAS_DO_MENU = 3;
-
-constexpr int ULTIMA_LINHA_CREDITOS = 1650;
 
 const char* const (&TELAS_ESTAGIO)[4] = Figuras::TELAS_ESTAGIO;
 const char* const (&VAQUINHAS)[4] = Figuras::VAQUINHAS;
@@ -282,12 +285,39 @@ void Saida::creditos()
         std::printf("oia ai!!");
         std::fflush(stdout);
     } else {
-        for (int r = 0; r <= ULTIMA_LINHA_CREDITOS; r++) {
-            blit(figura, buffer, 0, r, 0, 0, LARGURA_TELA, ALTURA_TELA);
-            copiarParaATela(buffer);
-        }
+        rolarCreditos(figura);
     }
     Recurso::liberarFigura(figura);
+}
+
+void Saida::rolarCreditos(BITMAP* figura)
+{
+    using namespace std::chrono;
+    const steady_clock::time_point comeco = steady_clock::now();
+    // The credits are a screen of their own: the press that confirmed the win
+    // is not one made on them.
+    Pressoes::novaTela();
+    int mostrada = -1;
+    steady_clock::time_point ultimoQuadro = comeco - QUADRO_DOS_CREDITOS;
+    while (mostrada < RolagemDosCreditos::ULTIMA_LINHA) {
+        const steady_clock::time_point agora = steady_clock::now();
+        const int linha =
+            RolagemDosCreditos::linha(static_cast<long>(duration_cast<milliseconds>(agora - comeco).count()));
+        // A few rows a frame read as smoothly as one, and leave the X server
+        // time to show a large window whole.
+        if (linha != mostrada && (agora - ultimoQuadro >= QUADRO_DOS_CREDITOS ||
+                                  linha == RolagemDosCreditos::ULTIMA_LINHA)) {
+            blit(figura, buffer, 0, linha, 0, 0, LARGURA_TELA, ALTURA_TELA);
+            copiarParaATela(buffer);
+            mostrada = linha;
+            ultimoQuadro = agora;
+        }
+        if (Pressoes::tirar(Acao::Confirmar)) {
+            return;
+        }
+        // Also where the close button or a signal ends the game.
+        esperarUmPouco();
+    }
 }
 
 void Saida::valeuBoi(int i)

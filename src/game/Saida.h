@@ -34,6 +34,7 @@ public:
     void paintMenu();
     void mostrarInstrucoes();
     void mostrarTelaPrimeiroEstagio();
+    // Runs on the main thread, after the match: a wait like any other screen's.
     void creditos();
 
     // Stage results and the end of a match.
@@ -77,6 +78,8 @@ private:
     // Shows a picture until a confirm key is pressed; sobrepor, when given,
     // draws over it first.
     void mostrarAteEnter(const char* figura, void (*sobrepor)(BITMAP*) = nullptr);
+    // Rolls the credits by the clock until their last row, or a new confirm press.
+    void rolarCreditos(BITMAP* figura);
     int telaDoResultado(int i);
     int quadroDoResultado(int i);
     void avancarAnimacao(int tela);

@@ -87,10 +87,16 @@ bool estaNoQuadro(int pontos)
     return false;
 }
 
-// The stage was running until now: its result is news, heard once.
-void anunciarFimDoEstagio(Estado* estado, Evento evento)
+// Whether this stage's result has been heard. Its screen is drawn again and
+// again, by either thread; the result is news only the first time.
+std::atomic<bool> fimAnunciado{false};
+
+void comecarEstagio() { fimAnunciado = false; }
+
+// The stage's tune stops under its result, heard once.
+void anunciarFimDoEstagio(Evento evento)
 {
-    if (estado->getPintar()) {
+    if (!fimAnunciado.exchange(true)) {
         Som::tocarTrilha(Trilha::Nenhuma);
         Som::tocar(evento, MEIO_DA_TELA);
     }
@@ -135,6 +141,7 @@ void comecarSegundoEstagio(Estado* estado)
 {
     fundoX = 0;
     Pressoes::novaTela();
+    comecarEstagio();
     estado->setEstado(2);
     saida->boi->setBoi(2);
     Som::tocarTrilha(Trilha::Bandido);
@@ -157,7 +164,7 @@ void tickNormal(Estado* estado, int comando)
     }
     removerTicks();
     if (comando != ENTER) {
-        anunciarFimDoEstagio(estado, Evento::Vitoria);
+        anunciarFimDoEstagio(Evento::Vitoria);
         estado->setPintar(false);
         esperarConfirmacao(estado);
         return;
@@ -167,9 +174,9 @@ void tickNormal(Estado* estado, int comando)
     saida->vaqueira->pontuacao *= 2;
     Som::tocar(Evento::Dobro, MEIO_DA_TELA);
     if (estado->getEstado() == 2) {
+        // The match is over; the main loop rolls the credits, where the
+        // close button, a signal and Enter are heard.
         estado->setVoltar(true);
-        Som::tocarTrilha(Trilha::Creditos);
-        saida->creditos();
         return;
     }
     comecarSegundoEstagio(estado);
@@ -264,6 +271,7 @@ void esperarUmPouco()
     atenderBotaoDeFechar();
     Manete::cuidar();
     Som::olharTeclaDeSilencio(Entrada().comandoApertado({Acao::Silenciar}) == SILENCIAR);
+    Som::olharDispositivo();
     rest(ESPERA_ENTRE_CONSULTAS_MS);
 }
 
@@ -309,6 +317,7 @@ void Temporizador::partida()
     saida->mostrarInstrucoes();
     saida->mostrarTelaPrimeiroEstagio();
     Pressoes::novaTela();
+    comecarEstagio();
     Som::tocarTrilha(Trilha::Malhada);
     Estado* estado = saida->estado;
     while (apertou(Acao::Sair) != SAIR) {
@@ -375,14 +384,14 @@ bool Temporizador::atenderFimDoEstagio(FimDoEstagio visto)
             return false;
         }
         // As the logic tick does for a win: its screen, waiting for Enter.
-        anunciarFimDoEstagio(estado, Evento::Vitoria);
+        anunciarFimDoEstagio(Evento::Vitoria);
         estado->setPintar(false);
         esperarConfirmacao(estado);
         return false;
     case FimDoEstagio::PERDIDO:
         break;
     }
-    anunciarFimDoEstagio(estado, Evento::Derrota);
+    anunciarFimDoEstagio(Evento::Derrota);
     if (apertou(Acao::Confirmar) == ENTER) {
         Som::tocar(Evento::Confirmar, MEIO_DA_TELA);
         estado->setPintar(true);
@@ -396,16 +405,22 @@ bool Temporizador::atenderFimDoEstagio(FimDoEstagio visto)
 
 void Temporizador::fimDaPartida()
 {
-    // Waits for the logic tick that is scrolling the credits.
+    // Waits for the logic tick that ended the match.
     remove_timer();
+    // The match's clock stops as the credits begin: how long they take on
+    // this machine, or until Enter skips them, is no part of the score.
     fim = agora();
-    std::printf("%d\n%d\n%d\n", inicio, fim, fim - inicio);
-    std::fflush(stdout);
     saida->dePontuar(fim - inicio);
+    // Recorded before a word is printed: an output nobody reads any more
+    // (a closed pipe) must not cost the players their score.
     saida->guardarPontuacao();
     entrouNoQuadro = estaNoQuadro(saida->vaqueira->pontuacao);
+    std::printf("%d\n%d\n%d\n", inicio, fim, fim - inicio);
+    std::fflush(stdout);
     removerTicks();
     saida->estado->setPintar(false);
+    Som::tocarTrilha(Trilha::Creditos);
+    saida->creditos();
 }
 
 void Temporizador::mostrarRecorde()

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <linux/joystick.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -86,10 +87,24 @@ std::atomic<int> quantasConectadas{0};
 std::atomic<bool> avisoDePerda{false};
 std::atomic<long long> ultimoTick{0};
 
+// A pad's device node as the kernel has it now. A pad pulled out and plugged
+// back between two looks comes back at the same path as a new node: the
+// library, still reading the dead one, must open it anew.
+struct Dispositivo {
+    std::string caminho;
+    dev_t numero;
+    ino_t no;
+
+    bool operator==(const Dispositivo& outro) const
+    {
+        return caminho == outro.caminho && numero == outro.numero && no == outro.no;
+    }
+};
+
 // Only the main thread touches these. The devices are looked at only once the
 // game has started the library with a display (its joystick driver needs one).
 bool procurando = false;
-std::vector<std::string> instalados;
+std::vector<Dispositivo> instalados;
 std::chrono::steady_clock::time_point ultimaProcura;
 
 long long agoraEmMs()
@@ -153,13 +168,14 @@ std::string caminhoDoDispositivo(int n)
 }
 
 // The pads' device nodes as the kernel has them now, lowest number first.
-std::vector<std::string> dispositivosPresentes()
+std::vector<Dispositivo> dispositivosPresentes()
 {
-    std::vector<std::string> presentes;
+    std::vector<Dispositivo> presentes;
     for (int n = 0; n < MAX_JOYSTICKS; n++) {
         std::string caminho = caminhoDoDispositivo(n);
-        if (access(caminho.c_str(), F_OK) == 0) {
-            presentes.push_back(caminho);
+        struct stat no = {};
+        if (stat(caminho.c_str(), &no) == 0) {
+            presentes.push_back({caminho, no.st_rdev, no.st_ino});
         }
     }
     return presentes;
@@ -167,17 +183,17 @@ std::vector<std::string> dispositivosPresentes()
 
 // The library numbers its pads from the devices it is told about, so pad 2
 // stays usable when pad 1 (js0) is pulled out.
-void instalar(const std::vector<std::string>& caminhos)
+void instalar(const std::vector<Dispositivo>& dispositivos)
 {
     remove_joystick();
-    instalados = caminhos;
-    if (caminhos.empty()) {
+    instalados = dispositivos;
+    if (dispositivos.empty()) {
         return;
     }
     std::string dados = "[joystick]\n";
-    for (std::size_t i = 0; i <= caminhos.size() && i < MAX_JOYSTICKS; i++) {
+    for (std::size_t i = 0; i <= dispositivos.size() && i < MAX_JOYSTICKS; i++) {
         dados += "joystick_device_" + std::to_string(i) + " = " +
-                 (i < caminhos.size() ? caminhos[i] : std::string(NENHUM_DISPOSITIVO)) + "\n";
+                 (i < dispositivos.size() ? dispositivos[i].caminho : std::string(NENHUM_DISPOSITIVO)) + "\n";
     }
     override_config_data(dados.c_str(), static_cast<int>(dados.size()));
     if (install_joystick(JOY_TYPE_AUTODETECT) != 0) {
@@ -188,7 +204,7 @@ void instalar(const std::vector<std::string>& caminhos)
 
 void procurarManetes()
 {
-    std::vector<std::string> presentes = dispositivosPresentes();
+    std::vector<Dispositivo> presentes = dispositivosPresentes();
     if (presentes == instalados) {
         return;
     }
@@ -305,8 +321,11 @@ unsigned Manete::direcoes(const LeituraDaManete& leitura, int zonaMorta)
         int limite = zonaMorta * CURSO_DO_EIXO / ZONA_MORTA_MAXIMA;
         bits |= direcoesDoEixo(e[EIXO_X_DO_DIRECIONAL], e[EIXO_Y_DO_DIRECIONAL], limite);
     }
-    // Pads with two axes have only the d-pad, already read above; an odd axis is a throttle.
-    if (e.size() > EIXOS_DO_DIRECIONAL && e.size() % 2 == 0) {
+    // The kernel lists a pad's hat after its sticks and triggers, so it is the
+    // last two axes however many come before it (seven on many cheap pads: X,
+    // Y, Z, Rx, Rz, then the hat). Pads with two axes have only the d-pad,
+    // already read above; with three, the third is a throttle.
+    if (e.size() >= 2 * EIXOS_DO_DIRECIONAL) {
         bits |= direcoesDoEixo(e[e.size() - 2], e[e.size() - 1], METADE_DO_CURSO);
     }
     return bits;
@@ -536,10 +555,10 @@ std::vector<std::string> Manete::botoesEmVigor(Acao acao)
 std::string Manete::listagem()
 {
     std::string texto;
-    std::vector<std::string> presentes = dispositivosPresentes();
+    std::vector<Dispositivo> presentes = dispositivosPresentes();
     for (std::size_t i = 0; i < presentes.size(); i++) {
         texto += "pad" + std::to_string(i + 1) + (i < NUMERO_DE_MANETES ? " found: " : " found, not played: ") +
-                 presentes[i] + ", " + descricaoDoDispositivo(presentes[i]) + "\n";
+                 presentes[i].caminho + ", " + descricaoDoDispositivo(presentes[i].caminho) + "\n";
     }
     for (int m = 0; m < NUMERO_DE_MANETES; m++) {
         const MapaDaManete& pad = mapa(m);

@@ -45,7 +45,14 @@ BITMAP* Recurso::carregarFigura(const char* nome)
 SAMPLE* Recurso::carregarSom(const char* nome)
 {
     std::string caminho = pastaDasFiguras.empty() ? nome : pastaDasFiguras + "/" + nome;
-    return load_sample(caminho.c_str());
+    SAMPLE* som = load_sample(caminho.c_str());
+    // A header that promises no samples is as broken as one cut short: the
+    // library takes it, and it plays as a click.
+    if (som != nullptr && som->len == 0) {
+        destroy_sample(som);
+        return nullptr;
+    }
+    return som;
 }
 
 std::string Recurso::pasta() { return pastaDasFiguras.empty() ? diretorioAtual() : pastaDasFiguras; }

@@ -12,8 +12,8 @@ class Recurso {
 public:
     // Loads a BMP from the pictures' folder; on failure calls falhar.
     static BITMAP* carregarFigura(const char* nome);
-    // Loads a WAV from the same folder; null when it cannot, for a game
-    // without its sounds still plays.
+    // Loads a WAV from the same folder; null when it cannot, or when it holds
+    // no samples, for a game without its sounds still plays.
     static SAMPLE* carregarSom(const char* nome);
     // That folder as a message names it.
     static std::string pasta();

@@ -42,6 +42,10 @@ void Sinais::atender()
     for (int sinal : SINAIS_DE_ENCERRAR) {
         sigaction(sinal, &acao, nullptr);
     }
+    // A standard output whose reader is gone (a pipe into a program that
+    // ended, a launcher that closed it) makes writes fail instead of ending
+    // the game: what it prints is a courtesy, the match is not.
+    signal(SIGPIPE, SIG_IGN);
     sigset_t sinais = conjunto();
     pthread_sigmask(SIG_UNBLOCK, &sinais, nullptr);
 }

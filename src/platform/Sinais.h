@@ -13,6 +13,7 @@ public:
     static void segurar();
     // Once the window is open: the game's handlers in place of the library's,
     // then the main thread takes the signals, any that came meanwhile first.
+    // From then on a closed standard output (SIGPIPE) no longer ends the game.
     static void atender();
     // True once one of them has asked the game to end.
     static bool pediramParaEncerrar();

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "DispositivoDeSom.h"
 #include "Recurso.h"
 
 namespace {
@@ -324,6 +326,24 @@ bool Som::silenciado()
 {
     std::lock_guard<std::mutex> guarda(trava);
     return estaSilenciado;
+}
+
+void Som::olharDispositivo()
+{
+    if (!DispositivoDeSom::desistiu()) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> guarda(trava);
+        if (!estaAberto) {
+            return;
+        }
+        avisarSemSom("the sound device failed (" + std::string(std::strerror(-DispositivoDeSom::ultimoErro())) +
+                     ")");
+        liberarTudo();
+    }
+    // Nobody is inside the library's voices any more: its mixing thread may go.
+    remove_sound();
 }
 
 int Som::panorama(int x) { return std::clamp(x * PAN_MAXIMO / LARGURA_DA_TELA, 0, PAN_MAXIMO); }

@@ -61,6 +61,9 @@ public:
     // as the control reader sees it is passed in on every look.
     static void olharTeclaDeSilencio(bool segurando);
     static bool silenciado();
+    // Looked at by every wait of the main thread: a device that has failed
+    // its writes is closed, with one line, and the game plays on silently.
+    static void olharDispositivo();
 
     // The library's pan (0 left, 255 right) for a spot on the picture.
     static int panorama(int x);
