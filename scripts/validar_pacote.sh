@@ -31,6 +31,8 @@ como_root=()
 # not yet added), never build/ or play/. apt reads the package as its own
 # user, so the folder is readable by all.
 rascunho=$(mktemp -d)
+# Screenshots outlive a failure, for a look at what the game showed.
+capturas=$(mktemp -d)
 chmod 755 "$rascunho"
 registro=$rascunho/registro.txt
 instalado=0
@@ -103,10 +105,12 @@ if grep -E '^/usr/(bin|share/brelumo|share/games/(applications|metainfo|icons|ma
 fi
 
 echo "== the installed game shows its menu"
-# The expected menu is drawn from the installed pictures; the game starts in an
-# empty folder with a scratch HOME and nothing to tell it where they are.
-BRELUMO_BIN=/usr/games/brelumo BRELUMO_ASSETS=/usr/share/games/brelumo \
-    BRELUMO_E2E_SHOTS=$rascunho/capturas PYTHONPATH="$raiz/e2e" python3 - <<'PY'
+# The expected menu is drawn from the pictures the package build drew; the game
+# starts in an empty folder with a scratch HOME and nothing to tell it where its
+# own are.
+figuras=$(echo "$fonte"/obj-*/assets)
+BRELUMO_BIN=/usr/games/brelumo BRELUMO_ASSETS=$figuras \
+    BRELUMO_E2E_SHOTS=$capturas PYTHONPATH="$raiz/e2e" python3 - <<'PY'
 from harness import Jogo
 
 with Jogo(None, com_figuras=False) as jogo:
@@ -131,4 +135,5 @@ done <"$rascunho/arquivos.txt"
 for pasta in /usr/share/games/brelumo /usr/share/doc/brelumo; do
     [ ! -e "$pasta" ] || falha "$pasta is left after the purge"
 done
+rm -rf "$capturas"
 echo "Debian package: built, lintian clean, installed, started, purged without a trace"
