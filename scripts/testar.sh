@@ -14,6 +14,8 @@ cmake --build build -j"$(nproc)"
 echo "== installed files and their validators"
 bash scripts/validar_instalacao.sh build
 
+bash scripts/validar_pacote.sh
+
 echo "== fuzzing the score files (30 s)"
 bash scripts/fuzz.sh 30
 
