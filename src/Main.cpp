@@ -11,14 +11,18 @@
 #include "Caminhos.h"
 #include "Configuracao.h"
 #include "ControleArquivos.h"
+#include "Foco.h"
+#include "Icone.h"
 #include "Janela.h"
 #include "Manete.h"
 #include "Opcoes.h"
 #include "Recurso.h"
 #include "Sinais.h"
 #include "Som.h"
+#include "TelaCheia.h"
 #include "Teclas.h"
 #include "Temporizador.h"
+#include "Video.h"
 
 // The X11 port's call to name the window's class; a desktop entry's
 // StartupWMClass finds the game by it. The library gives the top-level window
@@ -122,6 +126,19 @@ int escalaDaJanela(const Opcoes& opcoes)
     return permitida;
 }
 
+// The window as the desktop shows it: its icon, fullscreen when asked (the
+// switch comes with the first picture), F11 and the focus watched.
+void prepararDesktop(const Opcoes& opcoes)
+{
+    Icone::colocar();
+    const bool cheia = opcoes.telaCheia == Opcoes::DA_CONFIGURACAO ? Video::telaCheia()
+                                                                    : opcoes.telaCheia == Opcoes::CHEIA;
+    TelaCheia::pedir(cheia);
+    TelaCheia::vigiarTeclas();
+    Foco::pausarAoPerder(Video::pausarAoPerderOFoco());
+    Foco::vigiar();
+}
+
 void init(const Opcoes& opcoes)
 {
     Recurso::marcarThreadPrincipal();
@@ -143,6 +160,7 @@ void init(const Opcoes& opcoes)
         Recurso::falhar("brelumo: cannot start: no 640x480 window with 32-bit colour could be opened on this display");
     }
     set_window_title("Brelumo");
+    prepararDesktop(opcoes);
     vigiarBotaoDeFechar();
     Sinais::atender();
     Som::iniciar(opcoes.mudo, Configuracao::volumeDosEfeitos(), Configuracao::volumeDaMusica());

@@ -14,12 +14,14 @@
 #include "ControleArquivos.h"
 #include "Entrada.h"
 #include "Estado.h"
+#include "Foco.h"
 #include "Janela.h"
 #include "Manete.h"
 #include "Recorde.h"
 #include "Saida.h"
 #include "Sinais.h"
 #include "Som.h"
+#include "TelaCheia.h"
 #include "Vaqueira.h"
 
 Temporizador* temporizador = nullptr;
@@ -110,6 +112,13 @@ bool manetePerdidaNaPista(Estado* estado)
     return Manete::tirarAvisoDePerda() && estagioCorrendo(estado) && !estado->getPausado();
 }
 
+// A window that lost the focus mid-stage pauses it as P does: the player is
+// looking elsewhere. Getting the focus back resumes nothing.
+bool focoPerdidoNaPista(Estado* estado)
+{
+    return Foco::tirarAvisoDePerda() && estagioCorrendo(estado) && !estado->getPausado();
+}
+
 void instalarTicks()
 {
     install_int(rodarJogo, PERIODO_PINTURA);
@@ -193,7 +202,7 @@ void tickDePulo(Estado* estado)
 void gox()
 {
     Estado* estado = saida->estado;
-    if (comandoDoTick(estado) == PAUSE || manetePerdidaNaPista(estado)) {
+    if (comandoDoTick(estado) == PAUSE || manetePerdidaNaPista(estado) || focoPerdidoNaPista(estado)) {
         estado->switchPause();
         Som::tocar(estado->getPausado() ? Evento::Pausa : Evento::Retomada, MEIO_DA_TELA);
         Som::pausarTrilha(estado->getPausado());
@@ -247,6 +256,7 @@ void atenderBotaoDeFechar()
 void esperarUmPouco()
 {
     atenderBotaoDeFechar();
+    TelaCheia::atender();
     Manete::cuidar();
     Som::olharTeclaDeSilencio(Entrada().tecla_apertada() == SILENCIAR);
     rest(ESPERA_ENTRE_CONSULTAS_MS);
