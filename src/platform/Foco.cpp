@@ -1,7 +1,6 @@
 #include "Foco.h"
 
 #include <allegro.h>
-#include <allegro/platform/aintunix.h>
 
 #include <atomic>
 #include <chrono>
@@ -19,43 +18,38 @@ std::atomic<bool> pausar{true};
 // When the focus was lost, in ms of the steady clock; 0 for no loss waiting.
 std::atomic<long long> perdaEm{0};
 std::atomic<long long> ignorarAte{0};
-// The keyboard driver's own handler, which lets go of every key held.
-void (*doTeclado)(int, int) = nullptr;
-
+std::atomic<bool> trocando{false};
 long long agoraEmMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
-// Runs on the library's X thread: it only notes the time.
-void aoMudarFocoNoX(int focado, int estado)
-{
-    if (doTeclado != nullptr) {
-        doTeclado(focado, estado);
-    }
-    Foco::aoMudarFoco(focado != 0);
-}
+// The library calls it on its X thread when the window loses the focus: it only notes the time.
+void aoPerderOFoco() { Foco::aoMudarFoco(false); }
 
 }  // namespace
 
 void Foco::vigiar()
 {
-    if (_xwin_keyboard_focused == aoMudarFocoNoX) {
-        return;
-    }
-    doTeclado = _xwin_keyboard_focused;
-    _xwin_keyboard_focused = aoMudarFocoNoX;
+    // A window in the background goes on running; the library tells of the
+    // switch to it. Setting a mode drops the callbacks, so this comes after.
+    set_display_switch_mode(SWITCH_BACKGROUND);
+    set_display_switch_callback(SWITCH_OUT, aoPerderOFoco);
 }
 
 void Foco::pausarAoPerder(bool pausarAgora) { pausar = pausarAgora; }
 
-void Foco::ignorarPorUmMomento() { ignorarAte = agoraEmMs() + SEM_PAUSA_NA_TROCA.count(); }
+void Foco::trocarJanela(bool comecando)
+{
+    trocando = comecando;
+    ignorarAte = agoraEmMs() + SEM_PAUSA_NA_TROCA.count();
+}
 
 void Foco::aoMudarFoco(bool comFoco)
 {
     const long long agora = agoraEmMs();
-    if (!comFoco && pausar && agora >= ignorarAte) {
+    if (!comFoco && pausar && !trocando && agora >= ignorarAte) {
         perdaEm = agora;
     }
 }

@@ -9,9 +9,9 @@ public:
     static void vigiar();
     // Whether a loss of the focus shall pause a running stage ([video] pause_on_focus_loss).
     static void pausarAoPerder(bool pausar);
-    // Losses from now until a moment from now are the game's own doing (its
-    // window replaced by a bigger one), not the player's: they pause nothing.
-    static void ignorarPorUmMomento();
+    // While the game replaces its window, and for a moment after, a loss is
+    // the game's own doing, not the player's: it pauses nothing.
+    static void trocarJanela(bool comecando);
     // Called by the logic tick of a match, paused or not: true once for a loss
     // of the focus since the last tick. A loss older than a few ticks happened
     // while no stage ran (the menu, the board) and is dropped.

@@ -38,6 +38,8 @@ std::atomic<unsigned long> mostrados{0};
 // The picture's place in a window bigger than it (fullscreen), centred on
 // black: the part of the window it takes, and that part's top-left corner.
 BITMAP* areaDoJogo = nullptr;
+// Only a part of a bigger window is a bitmap of its own, the game's to release.
+bool areaPropria = false;
 int origemX = 0;
 int origemY = 0;
 // One thread at a time writes the window, and none while it is replaced.
@@ -45,10 +47,11 @@ std::mutex trava;
 
 void soltarArea()
 {
-    if (areaDoJogo != nullptr && areaDoJogo != screen) {
+    if (areaPropria) {
         destroy_bitmap(areaDoJogo);
     }
     areaDoJogo = nullptr;
+    areaPropria = false;
 }
 
 void prepararAmpliada()
@@ -60,8 +63,8 @@ void prepararAmpliada()
     const int altura = Janela::ALTURA * escalaAtual;
     origemX = std::max(0, (screen->w - largura) / 2);
     origemY = std::max(0, (screen->h - altura) / 2);
-    areaDoJogo = screen->w == largura && screen->h == altura ? screen
-                                                             : create_sub_bitmap(screen, origemX, origemY, largura, altura);
+    areaPropria = screen->w != largura || screen->h != altura;
+    areaDoJogo = areaPropria ? create_sub_bitmap(screen, origemX, origemY, largura, altura) : screen;
     ampliacao = new Ampliacao(areaDoJogo, escalaAtual);
     janelaDaAmpliacao = screen;
 }

@@ -103,13 +103,15 @@ void TelaCheia::atender()
     }
     // The window is unmapped and mapped again: its focus goes and comes back
     // without the player doing anything.
-    Foco::ignorarPorUmMomento();
+    Foco::trocarJanela(true);
     if (pedida) {
         entrar();
     } else {
         sair();
     }
-    Foco::ignorarPorUmMomento();
+    // A new graphics mode forgets who wanted to hear of the focus.
+    Foco::vigiar();
+    Foco::trocarJanela(false);
 }
 
 int TelaCheia::escalaNaTela(int larguraDaTela, int alturaDaTela)
