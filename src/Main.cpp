@@ -101,6 +101,7 @@ void listarTeclasSePedido(const Opcoes& opcoes)
     }
     Configuracao::carregar(arquivoDeConfiguracao(opcoes));
     Teclas::imprimir();
+    TelaCheia::imprimirTeclas();
     Manete::imprimir();
     encerrarDepoisDeImprimir(std::fflush(stdout) == 0 && std::ferror(stdout) == 0, "the keys");
 }

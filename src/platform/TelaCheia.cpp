@@ -92,6 +92,12 @@ void TelaCheia::alternar() { pedida = !pedida.load(); }
 
 bool TelaCheia::ativa() { return ativaAgora; }
 
+void TelaCheia::imprimirTeclas()
+{
+    std::fputs("fullscreen = F11, ALT+ENTER (always these)\n", stdout);
+    std::fflush(stdout);
+}
+
 void TelaCheia::atender()
 {
     if (pedida == ativaAgora) {

@@ -20,6 +20,8 @@ public:
     // returns at once.
     static void atender();
     static bool ativa();
+    // The line --keys gives the switch, whose keys no settings file changes.
+    static void imprimirTeclas();
     // The scale of the fullscreen picture on a screen of this size: the
     // largest whole number whose picture the screen holds, at least 1.
     static int escalaNaTela(int larguraDaTela, int alturaDaTela);
