@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Ambiente.h"
+#include "Figuras.h"
 
 TEST(Icone, LarguraAlturaEPixelsArgbComAMascaraTransparente)
 {
@@ -21,7 +22,7 @@ TEST(Icone, LarguraAlturaEPixelsArgbComAMascaraTransparente)
 
 TEST(Icone, OJogoTrazOSeuDesenhadoPeloGerador)
 {
-    const std::string caminho = diretorioDasFiguras() + "/" + Icone::FIGURA;
+    const std::string caminho = diretorioDasFiguras() + "/" + Figuras::ICONE;
     BITMAP* figura = load_bitmap(caminho.c_str(), nullptr);
     ASSERT_NE(figura, nullptr) << caminho;
     const std::vector<unsigned long> icone = Icone::argb(figura);

@@ -1,8 +1,6 @@
 #include "Icone.h"
 
-#include <cstdio>
-#include <string>
-
+#include "Figuras.h"
 #include "JanelaX.h"
 #include "Recurso.h"
 
@@ -38,13 +36,7 @@ std::vector<unsigned long> Icone::argb(BITMAP* figura)
 
 void Icone::colocar()
 {
-    const std::string caminho = Recurso::pasta() + "/" + FIGURA;
-    BITMAP* figura = load_bitmap(caminho.c_str(), nullptr);
-    if (figura == nullptr) {
-        std::fprintf(stderr, "brelumo: cannot load %s; the window keeps the desktop's default icon\n",
-                     caminho.c_str());
-        return;
-    }
+    BITMAP* figura = Recurso::carregarFigura(Figuras::ICONE);
     JanelaX::definirIcone(argb(figura));
-    destroy_bitmap(figura);
+    Recurso::liberarFigura(figura);
 }

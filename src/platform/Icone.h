@@ -9,9 +9,7 @@
 // window switcher and the dock show it instead of the library's picture.
 class Icone {
 public:
-    // The picture of the icon in the pictures' folder, drawn by the art generator.
-    static constexpr const char* FIGURA = "icone.bmp";
-    // Puts the icon on the window; a game without it still plays, and says so in one line.
+    // Puts the icon, drawn by the art generator, on the window.
     static void colocar();
     // The property's values: width, height, then each pixel as ARGB, row by
     // row; the mask colour is fully transparent, every other pixel opaque.
