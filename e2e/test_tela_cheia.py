@@ -267,5 +267,17 @@ class TestTelaCheia(unittest.TestCase):
             self.assertIn('"brelumo", "Brelumo"', jogo._x("xprop", "-id", jogo.janela, "WM_CLASS"))
 
 
+class TestTelaCheiaSemGerenciador(unittest.TestCase):
+    def test_sem_gerenciador_a_janela_cobre_a_tela_sozinha(self):
+        with JogoNoDesktop(self, argumentos=("--scale", str(ESCALA_DA_JANELA), "--fullscreen", "--mute"),
+                           tamanho_da_tela=TELA,
+                           com_som=False) as jogo:
+            esperar_ate(lambda: jogo.geometria() == (0, 0) + TELA, 10, "the window as big as the screen")
+            jogo.em_tela_cheia, jogo.escala = True, ESCALA_CHEIA
+            jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) == 1 and jogo.so_preto_em_volta(), 60,
+                         "menu-sem-gerenciador")
+            self.assertEqual(jogo.erros(), "")
+
+
 if __name__ == "__main__":
     unittest.main()
