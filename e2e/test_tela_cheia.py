@@ -263,7 +263,12 @@ class TestTelaCheia(unittest.TestCase):
                     r, g, b = icone.pixel(x_, y)
                     esperado.append(0 if (r, g, b) == (255, 0, 255) else 0xFF000000 | r << 16 | g << 8 | b)
             self.assertEqual(valores[:2], [64, 64])
-            self.assertEqual(valores, esperado)
+            # The first value that differs, rather than a diff of four thousand.
+            diferente = next((i for i, (v, e) in enumerate(zip(valores, esperado)) if v != e), None)
+            self.assertEqual(len(valores), len(esperado))
+            self.assertIsNone(diferente, "the icon differs from icone.bmp at value %s: %s, not %s" % (
+                diferente, diferente is not None and hex(valores[diferente]),
+                diferente is not None and hex(esperado[diferente])))
             self.assertIn('"brelumo", "Brelumo"', jogo._x("xprop", "-id", jogo.janela, "WM_CLASS"))
 
 
