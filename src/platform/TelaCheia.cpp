@@ -90,8 +90,6 @@ void TelaCheia::vigiarTeclas() { keyboard_lowlevel_callback = aoTeclar; }
 
 void TelaCheia::alternar() { pedida = !pedida.load(); }
 
-bool TelaCheia::ativa() { return ativaAgora; }
-
 void TelaCheia::imprimirTeclas()
 {
     std::fputs("fullscreen = F11, ALT+ENTER (always these)\n", stdout);

@@ -19,7 +19,6 @@ public:
     // every wait of the main thread; a second thread calling meanwhile
     // returns at once.
     static void atender();
-    static bool ativa();
     // The line --keys gives the switch, whose keys no settings file changes.
     static void imprimirTeclas();
     // The scale of the fullscreen picture on a screen of this size: the
