@@ -23,6 +23,7 @@ control.pause = P
 control.skip = ESC
 control.quit = Q
 control.mute = M
+fullscreen = F11, ALT+ENTER (always these)
 pad1.player = 1 (the cowboy)
 pad1.topple = 0
 pad1.score = 0

@@ -14,7 +14,11 @@ and then short ones in a window enlarged twice (--scale 2, on a larger X
 screen) and four times (--scale 4, on a 3840 x 2160 X screen): CPU at the menu,
 on the board and in a running match; and one with two gamepads plugged in (the
 tests' stand-in for the kernel's joystick devices, libmanete_falsa.so beside
-the game or $BRELUMO_MANETE_FALSA): CPU at the menu and in a running match.
+the game or $BRELUMO_MANETE_FALSA): CPU at the menu and in a running match; and
+one in fullscreen (--fullscreen on a 3840 x 2160 X screen, no window manager, so
+the game makes its window as big as the screen itself; the picture at scale 4 in
+its middle): CPU at the menu and in a running match, held to the budgets of the
+window at scale 4.
 
 All play with their sound on: the harness gives every run a HOME whose ALSA
 default device writes what the game mixes to a file, and each session checks
@@ -86,6 +90,8 @@ PONTOS_NO_QUADRO = ["1200", "845", "90"]
 # The enlarged windows measured, each on an X screen it fits: twice the game's
 # size, and four times (the scale a 4K desktop gets).
 TELAS_AMPLIADAS = {2: (1400, 1100), 4: (3840, 2160)}
+# Fullscreen on a 4K screen: the picture at scale 4, as the window x4 shows it.
+TELA_CHEIA, ESCALA_NA_TELA_CHEIA = (3840, 2160), 4
 
 KIB = 1024
 
@@ -239,6 +245,8 @@ class Medidas:
                 self.cpu["%s_x%d" % (tela, escala)] = None
         self.cpu["menu_manetes"] = None
         self.cpu["partida_manetes"] = None
+        self.cpu["menu_tela_cheia"] = None
+        self.cpu["partida_tela_cheia"] = None
         # What the bare window cost over each still screen's window.
         self.piso = {}
         self.memoria_inicial = None
@@ -247,10 +255,10 @@ class Medidas:
         self.passes = 0
         self.estagio = None  # (seconds, plus or minus)
 
-    def partida_x4_sobre_x1(self):
-        if self.cpu["partida"] is None or self.cpu["partida_x4"] is None or self.cpu["partida"] <= 0:
+    def partida_x4_sobre_x1(self, chave="partida_x4"):
+        if self.cpu["partida"] is None or self.cpu[chave] is None or self.cpu["partida"] <= 0:
             return None
-        return self.cpu["partida_x4"] / self.cpu["partida"]
+        return self.cpu[chave] / self.cpu["partida"]
 
     def crescimento(self):
         if self.memoria_inicial is None or self.memoria_final is None:
@@ -421,6 +429,37 @@ def medir_com_manetes(jogo, medidas, referencia):
     jogo.esperar_fim(20)
 
 
+def sessao_em_tela_cheia(medidas):
+    """The menu and a match in fullscreen on a 4K screen, the picture at scale 4 in its middle."""
+    import harness
+    from imagens import Imagem
+    from protocolo_x import ler_pixels
+
+    class JogoEmTelaCheia(harness.Jogo):
+        def _captura(self, k):
+            largura, altura = self.tamanho_da_tela
+            rgb = ler_pixels(self.servidor.display, int(self.janela), largura, altura)
+            if rgb is None:
+                return super()._captura(k)
+            esquerda, topo = (largura - harness.LARGURA * k) // 2, (altura - harness.ALTURA * k) // 2
+            return Imagem(largura, altura, rgb).recorte(esquerda, topo, harness.LARGURA * k, harness.ALTURA * k)
+
+    inicio = time.monotonic()
+    with janela_de_referencia(ESCALA_NA_TELA_CHEIA, TELA_CHEIA) as referencia, \
+            JogoEmTelaCheia(Sessao(), argumentos=["--fullscreen"], escala=ESCALA_NA_TELA_CHEIA,
+                            tamanho_da_tela=TELA_CHEIA,
+                            ambiente=ambiente_com([os.environ[PLACA_DE_SOM[0]]])) as jogo:
+        jogo.esperar_menu(1, prazo=90)
+        guardar_tela_parada(medidas, "menu_tela_cheia",
+                            cpu_na_tela(jogo, referencia, lambda tela: jogo.menu_na_entrada(tela) == 1,
+                                        "menu-tela-cheia"))
+        jogo.comecar_partida()
+        medidas.cpu["partida_tela_cheia"] = medir_partida_correndo(jogo)
+        com_som(jogo, referencia, inicio)
+        jogo.apertar("q", duracao=harness.TOQUE)
+        jogo.esperar_fim(20)
+
+
 def sessao(medidas):
     import harness
     derrota = TelaDeDerrota(harness)
@@ -514,6 +553,11 @@ def avaliar(medidas, limites):
               limites["partida"], "%")
     linha("Running match, window x4 over x1", medidas.partida_x4_sobre_x1(), "%.2f times",
           limites["partida_x4_sobre_x1"], "times")
+    parada("CPU, menu, fullscreen 3840x2160 (x4)", "menu_tela_cheia")
+    linha("CPU, running match, fullscreen", medidas.cpu["partida_tela_cheia"], "%.1f %% of a core",
+          limites["partida"], "%")
+    linha("Running match, fullscreen over window x1", medidas.partida_x4_sobre_x1("partida_tela_cheia"),
+          "%.2f times", limites["partida_x4_sobre_x1"], "times")
     parada("CPU, menu, two pads", "menu_manetes")
     linha("CPU, running match, two pads", medidas.cpu["partida_manetes"], "%.1f %% of a core", limites["partida"],
           "%")
@@ -559,6 +603,9 @@ def argumentos():
                             help="fail only on a breach that machine noise cannot cause: a still screen above "
                                  "25 %% of a core, or memory growth above 16 MiB (the match's CPU and its x4 over "
                                  "x1 are only reported); the table is printed with those limits")
+    analisador.add_argument("--so-tela-cheia", action="store_true",
+                            help="measure only the fullscreen session (menu and match on a 3840 x 2160 screen); "
+                                 "its ratio to the match at scale 1 is then not measured")
     return analisador.parse_args()
 
 
@@ -591,10 +638,15 @@ def main():
     falha = None
     comeco = time.monotonic()
     try:
-        capturas = sessao(medidas)
-        for escala in TELAS_AMPLIADAS:
-            sessao_ampliada(medidas, escala)
-        sessao_com_manetes(medidas)
+        if opcoes.so_tela_cheia:
+            capturas = None
+            sessao_em_tela_cheia(medidas)
+        else:
+            capturas = sessao(medidas)
+            for escala in TELAS_AMPLIADAS:
+                sessao_ampliada(medidas, escala)
+            sessao_com_manetes(medidas)
+            sessao_em_tela_cheia(medidas)
     except (FalhaDeMedida, AssertionError, RuntimeError, OSError, subprocess.SubprocessError) as erro:
         falha = erro
         capturas = None

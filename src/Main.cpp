@@ -11,6 +11,8 @@
 #include "Caminhos.h"
 #include "Configuracao.h"
 #include "ControleArquivos.h"
+#include "Foco.h"
+#include "Icone.h"
 #include "Janela.h"
 #include "Manete.h"
 #include "Opcoes.h"
@@ -18,8 +20,10 @@
 #include "Recurso.h"
 #include "Sinais.h"
 #include "Som.h"
+#include "TelaCheia.h"
 #include "Teclas.h"
 #include "Temporizador.h"
+#include "Video.h"
 
 // The X11 port's call to name the window's class; a desktop entry's
 // StartupWMClass finds the game by it. The library gives the top-level window
@@ -98,6 +102,7 @@ void listarTeclasSePedido(const Opcoes& opcoes)
     }
     Configuracao::carregar(arquivoDeConfiguracao(opcoes));
     Teclas::imprimir();
+    TelaCheia::imprimirTeclas();
     Manete::imprimir();
     encerrarDepoisDeImprimir(std::fflush(stdout) == 0 && std::ferror(stdout) == 0, "the keys");
 }
@@ -123,6 +128,19 @@ int escalaDaJanela(const Opcoes& opcoes)
     return permitida;
 }
 
+// The window as the desktop shows it: its icon, fullscreen when asked (the
+// switch comes with the first picture), F11 and the focus watched.
+void prepararDesktop(const Opcoes& opcoes)
+{
+    Icone::colocar();
+    const bool cheia = opcoes.telaCheia == Opcoes::DA_CONFIGURACAO ? Video::telaCheia()
+                                                                    : opcoes.telaCheia == Opcoes::CHEIA;
+    TelaCheia::pedir(cheia);
+    TelaCheia::vigiarTeclas();
+    Foco::pausarAoPerder(Video::pausarAoPerderOFoco());
+    Foco::vigiar();
+}
+
 void init(const Opcoes& opcoes)
 {
     Recurso::marcarThreadPrincipal();
@@ -146,6 +164,7 @@ void init(const Opcoes& opcoes)
         Recurso::falhar("brelumo: cannot start: no 640x480 window with 32-bit colour could be opened on this display");
     }
     set_window_title("Brelumo");
+    prepararDesktop(opcoes);
     vigiarBotaoDeFechar();
     Sinais::atender();
     Som::iniciar(opcoes.mudo, Configuracao::volumeDosEfeitos(), Configuracao::volumeDaMusica());

@@ -18,6 +18,7 @@
 #include "Ambiente.h"
 #include "Som.h"
 #include "Teclas.h"
+#include "Video.h"
 
 namespace {
 
@@ -312,6 +313,44 @@ TEST_F(ConfiguracaoTest, VolumesDoSomDeZeroACem)
         std::istringstream linhas(carregar(caminho));
         EXPECT_EQ(Configuracao::volumeDosEfeitos(), caso.efeitos);
         EXPECT_EQ(Configuracao::volumeDaMusica(), caso.musica);
+        std::vector<std::string> vistas;
+        for (std::string linha; std::getline(linhas, linha);) {
+            vistas.push_back(linha);
+        }
+        ASSERT_EQ(vistas.size(), caso.avisos.size());
+        for (std::size_t i = 0; i < vistas.size(); i++) {
+            EXPECT_EQ(vistas[i].rfind("brelumo: " + caminho + ": " + caso.avisos[i] + ": ", 0), 0u) << vistas[i];
+        }
+    }
+}
+
+TEST_F(ConfiguracaoTest, VideoSimOuNao)
+{
+    struct CasoDeVideo {
+        const char* descricao;
+        const char* conteudo;
+        bool telaCheia;
+        bool pausar;
+        std::vector<std::string> avisos;
+    };
+    const CasoDeVideo casos[] = {
+        {"none named: a window, and a lost focus pauses", "[control]\nquit = Q\n", false, true, {}},
+        {"both", "[video]\nfullscreen = yes\npause_on_focus_loss = no\n", true, false, {}},
+        {"case and blanks", "[Video]\nFullscreen =  YES \n", true, true, {}},
+        {"a bad value keeps the default", "[video]\nfullscreen = 1\n", false, true, {"[video] fullscreen"}},
+        {"empty", "[video]\npause_on_focus_loss =\n", false, true, {"[video] pause_on_focus_loss"}},
+        {"a bad value keeps the other", "[video]\nfullscreen = yes\npause_on_focus_loss = maybe\n", true, true,
+         {"[video] pause_on_focus_loss"}},
+        {"unknown entry", "[video]\nvsync = yes\n", false, true, {"[video] vsync"}},
+        {"the scale is not in [video]", "[video]\nscale = 2\n", false, true, {"[video] scale"}},
+    };
+    for (const CasoDeVideo& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        const std::string caminho = diretorio.caminho() + "/brelumo.ini";
+        diretorio.escrever("brelumo.ini", caso.conteudo);
+        std::istringstream linhas(carregar(caminho));
+        EXPECT_EQ(Video::telaCheia(), caso.telaCheia);
+        EXPECT_EQ(Video::pausarAoPerderOFoco(), caso.pausar);
         std::vector<std::string> vistas;
         for (std::string linha; std::getline(linhas, linha);) {
             vistas.push_back(linha);

@@ -45,6 +45,7 @@ std::vector<Medida> todasAsFiguras()
     lista.push_back({"background2.bmp", 2560, 480});
     lista.push_back({"creditos.bmp", 640, 2130});
     lista.push_back({"logo.bmp", 40, 40});
+    lista.push_back({"icone.bmp", 64, 64});
     for (const char* algarismo : ALGARISMOS) {
         lista.push_back({algarismo, 11, 17});
     }

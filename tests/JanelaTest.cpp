@@ -223,3 +223,84 @@ TEST(JanelaAbrir, JanelaQueNaoAbreTentaAEscalaMenorAteUm)
     destroy_bitmap(janelaDoTeste);
     janelaDoTeste = nullptr;
 }
+
+namespace {
+
+// Every pixel differs from its neighbours, so a block out of place shows.
+BITMAP* quadroVariado()
+{
+    BITMAP* quadro = create_bitmap(Janela::LARGURA, Janela::ALTURA);
+    for (int y = 0; y < Janela::ALTURA; y++) {
+        for (int x = 0; x < Janela::LARGURA; x++) {
+            putpixel(quadro, x, y, makecol(x % 256, y % 256, (x * 7 + y * 13) % 256));
+        }
+    }
+    return quadro;
+}
+
+// The screen shows quadro at scale k with its corner at (x0, y0), black elsewhere.
+bool mostraCentrado(BITMAP* quadro, int k, int x0, int y0)
+{
+    const int preto = makecol(0, 0, 0);
+    for (int y = 0; y < screen->h; y++) {
+        for (int x = 0; x < screen->w; x++) {
+            const int gx = (x - x0) / k;
+            const int gy = (y - y0) / k;
+            const bool dentro = x >= x0 && y >= y0 && gx < Janela::LARGURA && gy < Janela::ALTURA;
+            if (getpixel(screen, x, y) != (dentro ? getpixel(quadro, gx, gy) : preto)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(JanelaReabrir, MaiorQueOQuadroCentraNoPretoOQueJaMostrava)
+{
+    BITMAP* telaDoJogo = screen;
+    BITMAP* quadro = quadroVariado();
+    ASSERT_TRUE(Janela::abrir(1, abrirNaMemoria));
+    Janela::mostrar(quadro);
+
+    // A screen of 1600 x 1000 holds the picture at 2: 160 black columns each side, 20 rows above and below.
+    EXPECT_TRUE(Janela::reabrir(1600, 1000, 2, abrirNaMemoria));
+    EXPECT_EQ(screen->w, 1600);
+    EXPECT_EQ(Janela::escala(), 2);
+    EXPECT_TRUE(mostraCentrado(quadro, 2, 160, 20));
+
+    // What is shown next lands in the same place, block by block.
+    clear_to_color(quadro, makecol(200, 100, 50));
+    Janela::mostrar(quadro);
+    EXPECT_TRUE(mostraCentrado(quadro, 2, 160, 20));
+
+    EXPECT_TRUE(Janela::reabrir(Janela::LARGURA, Janela::ALTURA, 1, abrirNaMemoria));
+    EXPECT_EQ(Janela::escala(), 1);
+    EXPECT_TRUE(mostraCentrado(quadro, 1, 0, 0));
+
+    destroy_bitmap(quadro);
+    Janela::usarEscala(1);
+    screen = telaDoJogo;
+    destroy_bitmap(janelaDoTeste);
+    janelaDoTeste = nullptr;
+}
+
+TEST(JanelaReabrir, TamanhoQueNaoAbreDevolveAJanelaDeAntes)
+{
+    BITMAP* telaDoJogo = screen;
+    BITMAP* quadro = quadroVariado();
+    ASSERT_TRUE(Janela::abrir(1, abrirNaMemoria));
+    Janela::mostrar(quadro);
+    auto soAte640 = [](int largura, int altura) { return largura <= Janela::LARGURA && abrirNaMemoria(largura, altura); };
+    EXPECT_FALSE(Janela::reabrir(3840, 2160, 4, soAte640));
+    EXPECT_EQ(screen->w, Janela::LARGURA);
+    EXPECT_EQ(Janela::escala(), 1);
+    EXPECT_TRUE(mostraCentrado(quadro, 1, 0, 0));
+
+    destroy_bitmap(quadro);
+    Janela::usarEscala(1);
+    screen = telaDoJogo;
+    destroy_bitmap(janelaDoTeste);
+    janelaDoTeste = nullptr;
+}

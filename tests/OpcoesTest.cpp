@@ -52,6 +52,28 @@ TEST(Opcoes, LinhaDeComandoVirandoEscolhas)
     }
 }
 
+TEST(Opcoes, FullscreenOuJanelaValeOUltimo)
+{
+    struct Caso {
+        std::vector<const char*> palavras;
+        Opcoes::Modo modo;
+    };
+    const Caso casos[] = {
+        {{}, Opcoes::DA_CONFIGURACAO},
+        {{"--fullscreen"}, Opcoes::CHEIA},
+        {{"--window"}, Opcoes::EM_JANELA},
+        {{"--window", "--fullscreen"}, Opcoes::CHEIA},
+        {{"--fullscreen", "--scale", "2", "--window"}, Opcoes::EM_JANELA},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.palavras.empty() ? "(none)" : c.palavras.back());
+        Opcoes o = ler(c.palavras);
+        EXPECT_EQ(o.erro, "");
+        EXPECT_EQ(o.telaCheia, c.modo);
+    }
+    EXPECT_NE(ler({"--fullscreen=yes"}).erro, "");
+}
+
 TEST(Opcoes, LinhaErradaDizOQueEApontaOHelp)
 {
     struct Caso {
@@ -113,7 +135,11 @@ TEST(Opcoes, AjudaListaCadaOpcaoComSeuArgumentoEOQueFaz)
              "      --mute           play without any sound (no sound device is opened)\n",
              "  player 1, the cowboy   arrows ride, keypad 7 or Right Ctrl topples the animal\n",
              "  settings   $XDG_CONFIG_HOME/brelumo/brelumo.ini (~/.config/brelumo/brelumo.ini);\n",
-             "             [sound] effects and music set the volumes, 0 to 100\n",
+             "             [sound] effects and music set the volumes, 0 to 100;\n",
+             "             [video] fullscreen and pause_on_focus_loss take yes or no\n",
+             "      --fullscreen     start in fullscreen (F11 or Alt+Enter switches)\n",
+             "      --window         start in a window, whatever the settings say\n",
+             "                         F11 or Alt+Enter switches fullscreen at any moment\n",
          }) {
         EXPECT_NE(ajuda.find(linha), std::string::npos) << linha << "\nin:\n" << ajuda;
     }

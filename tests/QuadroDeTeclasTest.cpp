@@ -182,7 +182,7 @@ TEST_F(QuadroDeTeclasTest, AsPalavrasNomeiamAsTeclasEmVigor)
         {[] { Teclas::definir(Acao::PularEstagio, {KEY_TAB}); }, {{"pause and skip", "P pause    TAB skip stage"}}},
         {[] { Teclas::definir(Acao::Pausar, {KEY_PAUSE, KEY_F5}); },
          {{"pause and skip", "PAUSE/F5 pause    ESC skip stage"}}},
-        {[] { Teclas::definir(Acao::Sair, {KEY_X}); }, {{"quit", "X quit"}}},
+        {[] { Teclas::definir(Acao::Sair, {KEY_X}); }, {{"quit", "X quit    F11 fullscreen"}}},
         {[] { Teclas::definir(Acao::Confirmar, {KEY_SPACE}); }, {{"title", "Press SPACE"}}},
         {[] { Teclas::definir(Acao::Confirmar, {KEY_ENTER, KEY_SPACE}); }, {{"title", "Press ENTER/SPACE"}}},
     };
@@ -194,7 +194,7 @@ TEST_F(QuadroDeTeclasTest, AsPalavrasNomeiamAsTeclasEmVigor)
     // among the title's letters, so the title is read only once written anew).
     ASSERT_EQ(naFigura[1], "The COWGIRL scores points: hold C");
     ASSERT_EQ(naFigura[2], "P pause    ESC skip stage");
-    ASSERT_EQ(naFigura[3], "Q quit");
+    ASSERT_EQ(naFigura[3], "Q quit    F11 fullscreen");
     for (const Caso& caso : casos) {
         blit(figura, quadro, 0, 0, 0, 0, 640, 480);
         Teclas::restaurarPadroes();

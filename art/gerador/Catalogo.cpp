@@ -3,6 +3,7 @@
 #include "Animais.h"
 #include "Cavaleiros.h"
 #include "Cenarios.h"
+#include "Pintura.h"
 #include "Telas.h"
 
 namespace {
@@ -58,5 +59,12 @@ std::vector<Figura> catalogo()
     lista.push_back({"background.bmp", 2560, 480, [] { return pista(1); }});
     lista.push_back({"background2.bmp", 2560, 480, [] { return pista(2); }});
     lista.push_back({"creditos.bmp", 640, 2130, [] { return creditos(); }});
+    // The window's icon, which the game puts on its window itself: the
+    // application icon's 64 px size, its mask colour the see-through part.
+    lista.push_back({"icone.bmp", 64, 64, [] {
+                         BITMAP* icone = novaFigura(64, 64);
+                         desenharGrade(icone, grade("icone32"), 0, 0, 2);
+                         return icone;
+                     }});
     return lista;
 }

@@ -149,7 +149,7 @@ BITMAP* telaDeInstrucoes()
     linha(tela, 300, 2, 'W', "C", 475);
     linha(tela, 320, 2, 'w', "score", 475);
     linha(tela, 372, 2, 'W', "P pause    ESC skip stage");
-    linha(tela, 394, 2, 'W', "Q quit");
+    linha(tela, 394, 2, 'W', "Q quit    F11 fullscreen");
     titulo(tela, LARGURA / 2, 432, 3, 'G', 'o', "Press Enter");
     return tela;
 }

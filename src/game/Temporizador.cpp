@@ -14,6 +14,7 @@
 #include "ControleArquivos.h"
 #include "Entrada.h"
 #include "Estado.h"
+#include "Foco.h"
 #include "Janela.h"
 #include "Manete.h"
 #include "Pressoes.h"
@@ -21,6 +22,7 @@
 #include "Saida.h"
 #include "Sinais.h"
 #include "Som.h"
+#include "TelaCheia.h"
 #include "Vaqueira.h"
 
 Temporizador* temporizador = nullptr;
@@ -123,6 +125,13 @@ bool manetePerdidaNaPista(Estado* estado)
     return Manete::tirarAvisoDePerda() && estagioCorrendo(estado) && !estado->getPausado();
 }
 
+// A window that lost the focus mid-stage pauses it as P does: the player is
+// looking elsewhere. Getting the focus back resumes nothing.
+bool focoPerdidoNaPista(Estado* estado)
+{
+    return Foco::tirarAvisoDePerda() && estagioCorrendo(estado) && !estado->getPausado();
+}
+
 void instalarTicks()
 {
     install_int(rodarJogo, PERIODO_PINTURA);
@@ -210,7 +219,7 @@ void gox()
     Estado* estado = saida->estado;
     const bool corria = estagioCorrendo(estado);
     const int comando = comandoDoTick(estado);
-    if (comando == PAUSE || manetePerdidaNaPista(estado)) {
+    if (comando == PAUSE || manetePerdidaNaPista(estado) || focoPerdidoNaPista(estado)) {
         estado->switchPause();
         Som::tocar(estado->getPausado() ? Evento::Pausa : Evento::Retomada, MEIO_DA_TELA);
         Som::pausarTrilha(estado->getPausado());
@@ -269,6 +278,7 @@ void atenderBotaoDeFechar()
 void esperarUmPouco()
 {
     atenderBotaoDeFechar();
+    TelaCheia::atender();
     Manete::cuidar();
     Som::olharTeclaDeSilencio(Entrada().comandoApertado({Acao::Silenciar}) == SILENCIAR);
     Som::olharDispositivo();

@@ -189,3 +189,11 @@ Ampliacao::Faixa Ampliacao::levar(BITMAP* figura, int x, int y, bool comMascara)
     }
     return mudou;
 }
+
+void Ampliacao::copiarMostrado(BITMAP* quadro) const
+{
+    const std::size_t bytes = static_cast<std::size_t>(std::min(quadro->w, mostrado->w)) * sizeof(Pixel);
+    for (int y = 0; y < std::min(quadro->h, mostrado->h); y++) {
+        std::memcpy(linhaParaEscrever(quadro, y), linhaDe(mostrado, y), bytes);
+    }
+}

@@ -21,6 +21,7 @@
 #include "Som.h"
 #include "Teclas.h"
 #include "TextoDeConfiguracao.h"
+#include "Video.h"
 
 namespace {
 
@@ -71,6 +72,9 @@ std::string entradasDaSecao(const std::string& secao)
     if (Manete::secao(secao, manete)) {
         return Manete::nomesDasEntradas();
     }
+    if (mesmoNome(secao, Video::SECAO)) {
+        return Video::nomesDasEntradas();
+    }
     std::string lista;
     if (mesmoNome(secao, SECAO_DO_SOM)) {
         for (const EntradaDeVolume& v : volumes) {
@@ -95,7 +99,7 @@ std::string secoesConhecidas()
             lista += secao + ", ";
         }
     }
-    return lista + SECAO_DA_TELA + ", " + SECAO_DO_SOM + ", " + Manete::nomesDasSecoes();
+    return lista + SECAO_DA_TELA + ", " + Video::SECAO + ", " + SECAO_DO_SOM + ", " + Manete::nomesDasSecoes();
 }
 
 // Key names separated by blanks, each listed once. False, with the name, at
@@ -219,7 +223,8 @@ void lerEntrada(const std::string& arquivo, const std::string& secao, const Text
     EntradaDeVolume* volume = acharVolume(secao, entrada);
     int manete = 0;
     const bool daManete = Manete::secao(secao, manete) && Manete::ehEntrada(entrada);
-    if (!eEscala && volume == nullptr && !daManete && !Teclas::acharAcao(secao, entrada, acao)) {
+    const bool doVideo = mesmoNome(secao, Video::SECAO) && Video::ehEntrada(entrada);
+    if (!eEscala && volume == nullptr && !daManete && !doVideo && !Teclas::acharAcao(secao, entrada, acao)) {
         avisar(arquivo, onde, "unknown entry, ignored (this section holds " + entradasDaSecao(secao) + ")");
         return;
     }
@@ -228,6 +233,11 @@ void lerEntrada(const std::string& arquivo, const std::string& secao, const Text
         lerEscalaDaEntrada(arquivo, onde, valor);
     } else if (volume != nullptr) {
         lerVolumeDaEntrada(arquivo, onde, *volume, valor);
+    } else if (doVideo) {
+        const std::string problema = Video::lerEntrada(entrada, valor);
+        if (!problema.empty()) {
+            avisar(arquivo, onde, problema);
+        }
     } else if (daManete) {
         const std::string problema = Manete::lerEntrada(manete, entrada, valor);
         if (!problema.empty()) {
@@ -416,6 +426,7 @@ void Configuracao::carregar(const std::string& arquivo)
 {
     Teclas::restaurarPadroes();
     Manete::restaurarPadroes();
+    Video::restaurarPadroes();
     escalaPedida = 0;
     for (EntradaDeVolume& v : volumes) {
         v.volume = Som::VOLUME_MAXIMO;

@@ -32,5 +32,6 @@ std::vector<std::string> Figuras::todas()
         juntar(nomes, tipo);
     }
     juntar(nomes, FUNDOS);
+    nomes.push_back(ICONE);
     return nomes;
 }

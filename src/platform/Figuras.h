@@ -43,6 +43,8 @@ public:
          "bandido7.bmp", "bandido8.bmp", "bandido9.bmp"},
     };
     static constexpr const char* FUNDOS[2] = {"background.bmp", "background2.bmp"};
+    // The window's icon (64 x 64, its mask colour see-through), which the game puts on its window.
+    static constexpr const char* ICONE = "icone.bmp";
 
     // Every name above, each once, in the order written here.
     static std::vector<std::string> todas();

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include "Ampliacao.h"
 #include "Recurso.h"
+#include "TelaCheia.h"
 
 // The library's X driver sends the window these rows of the window's memory
 // after writing them, as its own blit does; its public header leaves it out.
@@ -33,12 +35,37 @@ Ampliacao* ampliacao = nullptr;
 BITMAP* janelaDaAmpliacao = nullptr;
 // The menu tick reads it on the timer thread.
 std::atomic<unsigned long> mostrados{0};
+// The picture's place in a window bigger than it (fullscreen), centred on
+// black: the part of the window it takes, and that part's top-left corner.
+BITMAP* areaDoJogo = nullptr;
+// Only a part of a bigger window is a bitmap of its own, the game's to release.
+bool areaPropria = false;
+int origemX = 0;
+int origemY = 0;
+// One thread at a time writes the window, and none while it is replaced.
+std::mutex trava;
+
+void soltarArea()
+{
+    if (areaPropria) {
+        destroy_bitmap(areaDoJogo);
+    }
+    areaDoJogo = nullptr;
+    areaPropria = false;
+}
 
 void prepararAmpliada()
 {
     mostrados++;
     delete ampliacao;
-    ampliacao = new Ampliacao(screen, escalaAtual);
+    soltarArea();
+    const int largura = Janela::LARGURA * escalaAtual;
+    const int altura = Janela::ALTURA * escalaAtual;
+    origemX = std::max(0, (screen->w - largura) / 2);
+    origemY = std::max(0, (screen->h - altura) / 2);
+    areaPropria = screen->w != largura || screen->h != altura;
+    areaDoJogo = areaPropria ? create_sub_bitmap(screen, origemX, origemY, largura, altura) : screen;
+    ampliacao = new Ampliacao(areaDoJogo, escalaAtual);
     janelaDaAmpliacao = screen;
 }
 
@@ -65,12 +92,15 @@ void enviar(Ampliacao::Faixa faixa)
     }
     ultimoEnvio = agora;
     const int k = escalaAtual;
-    _xwin_update_screen(0, faixa.primeira * k, screen->w, (faixa.ultima - faixa.primeira + 1) * k);
+    _xwin_update_screen(origemX, origemY + faixa.primeira * k, Janela::LARGURA * k,
+                        (faixa.ultima - faixa.primeira + 1) * k);
     _xwin_flush_buffers();
 }
 
 void mostrarEm(BITMAP* figura, int x, int y, bool comMascara)
 {
+    TelaCheia::atender();
+    std::lock_guard<std::mutex> vez(trava);
     // A test may point screen at a bitmap of its own without a word.
     if (ampliacao == nullptr || janelaDaAmpliacao != screen) {
         prepararAmpliada();
@@ -133,6 +163,7 @@ bool Janela::abrirNoDesktop(int largura, int altura)
 
 bool Janela::abrir(int escala, bool (*abrirJanela)(int largura, int altura))
 {
+    std::lock_guard<std::mutex> vez(trava);
     for (int k = escala; k >= ESCALA_MINIMA; k--) {
         if (abrirJanela(LARGURA * k, ALTURA * k) && cabeQuadroAmpliado(k)) {
             if (k < escala) {
@@ -149,6 +180,7 @@ bool Janela::abrir(int escala, bool (*abrirJanela)(int largura, int altura))
 
 void Janela::usarEscala(int escala)
 {
+    std::lock_guard<std::mutex> vez(trava);
     escalaAtual = escala;
     prepararAmpliada();
 }
@@ -163,7 +195,59 @@ void Janela::mostrarParte(BITMAP* parte, int x, int y) { mostrarEm(parte, x, y, 
 
 unsigned long Janela::quadrosMostrados() { return mostrados; }
 
-void Janela::manter() { enviar(Ampliacao::Faixa{0, -1}); }
+void Janela::manter()
+{
+    TelaCheia::atender();
+    std::lock_guard<std::mutex> vez(trava);
+    enviar(Ampliacao::Faixa{0, -1});
+}
+
+namespace {
+
+// The whole window, borders and all, goes to the X server at once.
+void enviarTudo()
+{
+    if (janelaDoX()) {
+        ultimoEnvio = std::chrono::steady_clock::now();
+        _xwin_update_screen(0, 0, screen->w, screen->h);
+        _xwin_flush_buffers();
+    }
+}
+
+}  // namespace
+
+bool Janela::reabrir(int largura, int altura, int escala, bool (*abrirJanela)(int largura, int altura))
+{
+    std::lock_guard<std::mutex> vez(trava);
+    // What the window shows goes into the new one, so a screen drawn once
+    // (the board, a pause) is not left black.
+    BITMAP* mostrado = Recurso::criarQuadro(LARGURA, ALTURA);
+    clear_bitmap(mostrado);
+    if (ampliacao != nullptr) {
+        ampliacao->copiarMostrado(mostrado);
+    }
+    const int larguraAntes = screen->w;
+    const int alturaAntes = screen->h;
+    const int escalaAntes = escalaAtual;
+    delete ampliacao;
+    ampliacao = nullptr;
+    soltarArea();
+    bool abriu = abrirJanela(largura, altura) && cabeQuadroAmpliado(escala);
+    if (abriu) {
+        escalaAtual = escala;
+    } else if (!abrirJanela(larguraAntes, alturaAntes)) {
+        Recurso::liberarFigura(mostrado);
+        Recurso::falhar("brelumo: the window was lost while it was being replaced");
+    } else {
+        escalaAtual = escalaAntes;
+    }
+    clear_to_color(screen, makecol(0, 0, 0));
+    prepararAmpliada();
+    ampliacao->levar(mostrado, 0, 0, false);
+    enviarTudo();
+    Recurso::liberarFigura(mostrado);
+    return abriu;
+}
 
 void Janela::escrever(int x, int y, int cor, const char* texto)
 {

@@ -30,6 +30,12 @@ public:
     // False when not even the 640 x 480 window opens. A test without a
     // desktop passes its own opener, which points screen at a memory bitmap.
     static bool abrir(int escala, bool (*abrirJanela)(int largura, int altura) = abrirNoDesktop);
+    // Replaces the window by one of largura x altura, the picture at this
+    // scale centred on black in it, showing what the old one showed; no
+    // picture reaches either window meanwhile. When it cannot be made the
+    // window of before comes back, and the result is false.
+    static bool reabrir(int largura, int altura, int escala,
+                        bool (*abrirJanela)(int largura, int altura) = abrirNoDesktop);
     // For a screen made elsewhere, such as a test's memory bitmap of
     // LARGURA * escala by ALTURA * escala in whole blocks (one colour will do).
     static void usarEscala(int escala);

@@ -8,7 +8,7 @@
 
 namespace {
 
-enum Qual { AJUDA, VERSAO, PASTA_DE_DADOS, CONFIGURACAO, ESCALA, TECLAS, MUDO };
+enum Qual { AJUDA, VERSAO, PASTA_DE_DADOS, CONFIGURACAO, ESCALA, TELA_CHEIA, JANELA, TECLAS, MUDO };
 
 struct Opcao {
     Qual qual;
@@ -24,6 +24,8 @@ const Opcao OPCOES[] = {
     {PASTA_DE_DADOS, nullptr, "--data-dir", "DIR", "load the pictures from DIR"},
     {CONFIGURACAO, nullptr, "--config", "FILE", "read the settings from FILE"},
     {ESCALA, nullptr, "--scale", "N", "enlarge the window N times (1 to 8)"},
+    {TELA_CHEIA, nullptr, "--fullscreen", nullptr, "start in fullscreen (F11 or Alt+Enter switches)"},
+    {JANELA, nullptr, "--window", nullptr, "start in a window, whatever the settings say"},
     {TECLAS, nullptr, "--keys", nullptr, "list the keys in force and exit"},
     {MUDO, nullptr, "--mute", nullptr, "play without any sound (no sound device is opened)"},
 };
@@ -37,7 +39,8 @@ const char* const RESUMO_DAS_TECLAS =
     "  player 2, the cowgirl  W A S D ride, C scores while touching the animal\n"
     "  both                   Enter chooses and goes on, P pauses, Esc skips a stage,\n"
     "                         Q quits a match and leaves the high-score board,\n"
-    "                         M turns all sound off and on again\n";
+    "                         M turns all sound off and on again,\n"
+    "                         F11 or Alt+Enter switches fullscreen at any moment\n";
 
 const char* const ONDE_FICAM_OS_ARQUIVOS =
     "Files:\n"
@@ -46,7 +49,8 @@ const char* const ONDE_FICAM_OS_ARQUIVOS =
     "  scores     recordes.txt and temp2.txt in the working directory when the pictures\n"
     "             are there, else in $XDG_DATA_HOME/brelumo (~/.local/share/brelumo)\n"
     "  settings   $XDG_CONFIG_HOME/brelumo/brelumo.ini (~/.config/brelumo/brelumo.ini);\n"
-    "             [sound] effects and music set the volumes, 0 to 100\n";
+    "             [sound] effects and music set the volumes, 0 to 100;\n"
+    "             [video] fullscreen and pause_on_focus_loss take yes or no\n";
 
 const Opcao* acharOpcao(const std::string& nome)
 {
@@ -97,6 +101,11 @@ void aplicar(Opcoes& opcoes, const Opcao& opcao, const std::string& valor)
             opcoes.erro = erroDeUso("--scale takes a whole number from " + std::to_string(Janela::ESCALA_MINIMA) +
                                     " to " + std::to_string(Janela::ESCALA_MAXIMA) + ", not '" + valor + "'");
         }
+        break;
+    case TELA_CHEIA:
+    case JANELA:
+        // The last of the two on the line wins, as a later option overrides an earlier one.
+        opcoes.telaCheia = opcao.qual == TELA_CHEIA ? Opcoes::CHEIA : Opcoes::EM_JANELA;
         break;
     case TECLAS:
         opcoes.teclas = true;

@@ -23,6 +23,9 @@ public:
     std::string configuracao;
     // 0 when the command line names no scale.
     int escala = 0;
+    // --fullscreen or --window, the last given; the settings decide when neither is.
+    enum Modo { DA_CONFIGURACAO, CHEIA, EM_JANELA };
+    Modo telaCheia = DA_CONFIGURACAO;
     std::string erro;
 };
 

@@ -65,7 +65,7 @@ struct LinhaDoCeu {
 const LinhaDoCeu LINHAS_DO_CEU[] = {
     {154, {Acao::VaqueiraPontuar}, {"The COWGIRL scores points: hold ", ""}},
     {372, {Acao::Pausar, Acao::PularEstagio}, {"", " pause    ", " skip stage"}},
-    {394, {Acao::Sair}, {"", " quit"}},
+    {394, {Acao::Sair}, {"", " quit    F11 fullscreen"}},
 };
 // Text at twice the font's size with its one-step shadow.
 constexpr int ALTURA_DA_LINHA = 18;

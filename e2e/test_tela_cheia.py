@@ -1,0 +1,288 @@
+"""Fullscreen, the pause when the window loses the focus, and the window's icon, on a
+desktop with a real window manager (openbox) that the tests start themselves."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+
+import harness
+from harness import ALTURA, LARGURA, Jogo, ServidorX, esperar_ate
+from imagens import Imagem, ler_bmp
+from protocolo_x import ler_pixels
+
+# Fullscreen on this screen is the picture at scale 2 (1280 x 960), with 160 black
+# columns on each side and 20 black rows above and below; the window is at scale 1.
+TELA = (1600, 1000)
+ESCALA_CHEIA = 2
+ESCALA_DA_JANELA = 1
+# Longer than a few logic ticks (200 ms each).
+VARIOS_TICKS = 1.0
+PASSO_DA_PISTA = 15
+
+
+def x(servidor, *argumentos):
+    return subprocess.run(argumentos, env=servidor.ambiente(), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          timeout=20, check=True).stdout.decode()
+
+
+class Openbox:
+    """A small EWMH window manager on the test's X server, ready once it names itself on the root."""
+
+    def __init__(self, servidor):
+        self.processo = subprocess.Popen(["openbox", "--sm-disable"], env=servidor.ambiente(),
+                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                         stderr=subprocess.DEVNULL, start_new_session=True,
+                                         preexec_fn=harness._morrer_com_o_teste)
+        esperar_ate(lambda: "window id" in x(servidor, "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), 20,
+                    "openbox to manage the screen")
+
+    def fechar(self):
+        if self.processo.poll() is None:
+            self.processo.terminate()
+            try:
+                self.processo.wait(5)
+            except subprocess.TimeoutExpired:
+                self.processo.kill()
+                self.processo.wait()
+
+
+class JogoNoDesktop(Jogo):
+    """A run whose screenshots follow the window into fullscreen: there they are read off the
+    whole screen, the game's picture cut from its middle, and the rest kept to check."""
+
+    em_tela_cheia = False
+
+    def _captura(self, k):
+        if not self.em_tela_cheia:
+            return super()._captura(k)
+        largura, altura = TELA
+        raiz = int(x(self.servidor, "xwininfo", "-root").split("Window id:")[1].split()[0], 16)
+        self.tela_inteira = Imagem(largura, altura, ler_pixels(self.servidor.display, raiz, largura, altura))
+        esquerda, topo = (largura - LARGURA * k) // 2, (altura - ALTURA * k) // 2
+        return self.tela_inteira.recorte(esquerda, topo, LARGURA * k, ALTURA * k)
+
+    def geometria(self):
+        """The game's window: x, y, width and height on the screen."""
+        texto = self._x("xwininfo", "-id", self.janela)
+        valor = {nome: int(texto.split(nome)[1].split()[0]) for nome in
+                 ("Absolute upper-left X:", "Absolute upper-left Y:", "Width:", "Height:")}
+        return tuple(valor.values())
+
+    def estados(self):
+        return self._x("xprop", "-id", self.janela, "_NET_WM_STATE")
+
+    def so_preto_em_volta(self):
+        tela, k = self.tela_inteira, ESCALA_CHEIA
+        esquerda, topo = (tela.largura - LARGURA * k) // 2, (tela.altura - ALTURA * k) // 2
+        preto = bytes(tela.largura * 3)
+        for y in range(tela.altura):
+            if y < topo or y >= topo + ALTURA * k:
+                if tela.linha(y) != preto:
+                    return False
+            elif tela.linha(y, 0, esquerda) != preto[:esquerda * 3] or \
+                    tela.linha(y, esquerda + LARGURA * k) != preto[:esquerda * 3]:
+                return False
+        return True
+
+    def esperar_tela_cheia_de_verdade(self, mostra, descricao):
+        """Waits for the window to cover the screen in the manager's fullscreen state, and for
+        the picture (exact k x k blocks, which the screenshot checks) to show `mostra`, centred
+        on black."""
+        esperar_ate(lambda: self.geometria() == (0, 0) + TELA and "FULLSCREEN" in self.estados(), 10,
+                    "the window to cover the screen in the fullscreen state")
+        self.em_tela_cheia, self.escala = True, ESCALA_CHEIA
+        self.esperar(lambda tela: mostra(tela) and self.so_preto_em_volta(), 10, descricao)
+        self.guardar_tela(descricao + "-tela-inteira", self.tela_inteira)
+
+    def esperar_janela(self, mostra, descricao):
+        tamanho = (LARGURA * ESCALA_DA_JANELA, ALTURA * ESCALA_DA_JANELA)
+        esperar_ate(lambda: self.geometria()[2:] == tamanho and "FULLSCREEN" not in self.estados(), 10,
+                    "the window back at its size, out of the fullscreen state")
+        self.em_tela_cheia, self.escala = False, ESCALA_DA_JANELA
+        self.esperar(mostra, 10, descricao)
+
+    def rolagem(self, tela):
+        return self.ler_rolagem(tela, "background.bmp")
+
+    def placar_parado(self):
+        """The score once two screenshots a few ticks apart agree on it."""
+        def olhar():
+            antes = self.ler_placar(self.tela())
+            time.sleep(0.3)
+            depois = self.ler_placar(self.tela())
+            return antes if antes is not None and antes == depois else None
+        return esperar_ate(olhar, 10, "the score to stand still")
+
+    def foco(self):
+        return self._x("xdotool", "getwindowfocus").strip()
+
+
+class TestTelaCheia(unittest.TestCase):
+    def setUp(self):
+        self.pasta = tempfile.mkdtemp(prefix="brelumo-tela-cheia-")
+        self.servidor = ServidorX(self.pasta, TELA)
+        self.addCleanup(shutil.rmtree, self.pasta, True)
+        self.addCleanup(self.servidor.fechar)
+        self.gerenciador = Openbox(self.servidor)
+        self.addCleanup(self.gerenciador.fechar)
+        self.outras = []
+
+    def tearDown(self):
+        for processo in self.outras:
+            processo.kill()
+            processo.wait()
+
+    def jogo(self, *argumentos, **opcoes):
+        return JogoNoDesktop(self, argumentos=("--scale", str(ESCALA_DA_JANELA)) + argumentos,
+                             tamanho_da_tela=TELA, servidor=self.servidor, com_som=False, **opcoes)
+
+    def outra_janela_toma_o_foco(self, jogo):
+        """A small window opens in a corner away from the game's, and the manager gives it the focus."""
+        self.outras.append(subprocess.Popen(["xmessage", "-geometry", "90x60-0-0", "elsewhere"],
+                                            env=self.servidor.ambiente(),
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        esperar_ate(lambda: jogo.foco() not in ("", jogo.janela), 10, "another window to take the focus")
+
+    def foco_de_volta(self, jogo):
+        jogo._x("xdotool", "windowactivate", "--sync", jogo.janela)
+        esperar_ate(lambda: jogo.foco() == jogo.janela, 10, "the focus back on the game")
+
+    def test_f11_no_menu_cobre_a_tela_e_volta_a_janela(self):
+        with self.jogo() as jogo:
+            jogo.esperar_menu(1, 60)
+            jogo.apertar("F11")
+            jogo.esperar_tela_cheia_de_verdade(lambda tela: jogo.menu_na_entrada(tela) == 1, "menu-em-tela-cheia")
+            # The menu still answers there.
+            jogo.mover_marcador("Right", 1, 2)
+            jogo.apertar("F11")
+            jogo.esperar_janela(lambda tela: jogo.menu_na_entrada(tela) == 2, "menu-de-volta-na-janela")
+
+    def test_alt_enter_troca_sem_escolher_no_menu(self):
+        with self.jogo() as jogo:
+            jogo.esperar_menu(1, 60)
+            jogo.apertar("alt+Return")
+            jogo.esperar_tela_cheia_de_verdade(lambda tela: jogo.menu_na_entrada(tela) == 1, "menu-alt-enter")
+            jogo.vigiar(lambda tela: jogo.menu_na_entrada(tela) != 1, lambda tela: True, 5, "menu-ainda-ali")
+            time.sleep(VARIOS_TICKS)
+            jogo.conferir(lambda tela: jogo.menu_na_entrada(tela) == 1, "the menu, no entry chosen by Alt+Enter")
+
+    def test_fullscreen_desde_o_inicio(self):
+        with self.jogo("--fullscreen") as jogo:
+            jogo.esperar_tela_cheia_de_verdade(lambda tela: jogo.menu_na_entrada(tela) == 1, "menu-desde-o-inicio")
+            jogo.apertar("F11")
+            jogo.esperar_janela(lambda tela: jogo.menu_na_entrada(tela) == 1, "menu-na-janela-depois")
+
+    def test_estagio_segue_com_placar_pista_e_pausa_atraves_de_duas_trocas(self):
+        with self.jogo() as jogo:
+            jogo.comecar_partida()
+            # The cowgirl starts touching the animal: C held scores.
+            jogo.apertar("c", duracao=0.6)
+            pontos = jogo.placar_parado()
+            self.assertGreater(pontos, 0)
+            antes = jogo.esperar(jogo.rolagem, 5, "pista-antes")
+
+            jogo.apertar("F11")
+            jogo.esperar_tela_cheia_de_verdade(
+                lambda tela: jogo.ler_placar(tela) == pontos and (jogo.rolagem(tela) or 0) > antes,
+                "estagio-em-tela-cheia")
+            # Replacing the window took the focus away and gave it back: no pause for that.
+            agora = jogo.esperar(jogo.rolagem, 5, "pista-em-tela-cheia")
+            jogo.vigiar(jogo.texto_pause, lambda tela: (jogo.rolagem(tela) or 0) >= agora + 4 * PASSO_DA_PISTA, 10,
+                        "sem-pausa-pela-troca")
+            jogo.apertar("c", duracao=0.6)
+            mais = jogo.placar_parado()
+            self.assertGreater(mais, pontos, "C scores in fullscreen too")
+
+            jogo.alternar_pausa(True)
+            parada = jogo.rolagem(jogo.tela())
+            jogo.apertar("F11")
+            jogo.esperar_janela(lambda tela: jogo.texto_pause(tela) and jogo.rolagem(tela) == parada and
+                                jogo.ler_placar(tela) == mais, "pausa-de-volta-na-janela")
+            time.sleep(VARIOS_TICKS)
+            jogo.conferir(lambda tela: jogo.texto_pause(tela) and jogo.rolagem(tela) == parada,
+                          "still paused at the same place")
+
+            jogo.alternar_pausa(False)
+            jogo.esperar(lambda tela: (jogo.rolagem(tela) or 0) > parada and jogo.ler_placar(tela) == mais, 5,
+                         "o-estagio-segue")
+
+    def test_foco_perdido_no_estagio_pausa_e_so_p_retoma(self):
+        with self.jogo() as jogo:
+            jogo.comecar_partida()
+            jogo.esperar(jogo.rolagem, 5, "pista")
+            self.outra_janela_toma_o_foco(jogo)
+            # Already gone when this screenshot is taken: at most one more tick scrolls.
+            depois_da_perda = jogo.rolagem(jogo.tela())
+            jogo.esperar(lambda tela: jogo.texto_pause(tela), 5, "pausado-pelo-foco")
+            parada = jogo.rolagem(jogo.tela())
+            self.assertIsNotNone(parada)
+            if depois_da_perda is not None:
+                self.assertLessEqual(parada - depois_da_perda, PASSO_DA_PISTA,
+                                     "the pause came more than one logic tick after the focus went")
+
+            self.foco_de_volta(jogo)
+            time.sleep(VARIOS_TICKS)
+            jogo.conferir(lambda tela: jogo.texto_pause(tela) and jogo.rolagem(tela) == parada,
+                          "still paused with the focus back")
+            jogo.alternar_pausa(False)
+            jogo.esperar(lambda tela: (jogo.rolagem(tela) or 0) > parada, 5, "retomado-com-p")
+
+    def test_foco_perdido_no_menu_nao_muda_nada(self):
+        with self.jogo() as jogo:
+            jogo.esperar_menu(1, 60)
+            self.outra_janela_toma_o_foco(jogo)
+            jogo.conferir(lambda tela: jogo.menu_na_entrada(tela) == 1, "the menu as it was")
+            self.foco_de_volta(jogo)
+            jogo.comecar_partida()
+            # The stage runs unpaused: the track moves on over several ticks.
+            inicio = jogo.esperar(jogo.rolagem, 5, "pista")
+            jogo.vigiar(jogo.texto_pause, lambda tela: (jogo.rolagem(tela) or 0) >= inicio + 4 * PASSO_DA_PISTA, 10,
+                        "estagio-sem-pausa")
+
+    def test_pause_on_focus_loss_no_deixa_o_estagio_correr(self):
+        with self.jogo(configuracao="[video]\npause_on_focus_loss = no\n") as jogo:
+            jogo.comecar_partida()
+            jogo.esperar(jogo.rolagem, 5, "pista")
+            self.outra_janela_toma_o_foco(jogo)
+            inicio = jogo.rolagem(jogo.tela()) or 0
+            jogo.vigiar(jogo.texto_pause, lambda tela: (jogo.rolagem(tela) or 0) >= inicio + 4 * PASSO_DA_PISTA, 10,
+                        "estagio-segue-sem-foco")
+
+    def test_icone_da_janela_e_o_do_jogo(self):
+        with self.jogo() as jogo:
+            jogo.esperar_menu(1, 60)
+            texto = jogo._x("xprop", "-id", jogo.janela, "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON")
+            valores = [int(v) for v in texto.split("=", 1)[1].replace(",", " ").split()]
+            icone = ler_bmp(os.path.join(harness.pasta_das_figuras(), "icone.bmp"))
+            esperado = [icone.largura, icone.altura]
+            for y in range(icone.altura):
+                for x_ in range(icone.largura):
+                    r, g, b = icone.pixel(x_, y)
+                    esperado.append(0 if (r, g, b) == (255, 0, 255) else 0xFF000000 | r << 16 | g << 8 | b)
+            self.assertEqual(valores[:2], [64, 64])
+            # The first value that differs, rather than a diff of four thousand.
+            diferente = next((i for i, (v, e) in enumerate(zip(valores, esperado)) if v != e), None)
+            self.assertEqual(len(valores), len(esperado))
+            self.assertIsNone(diferente, "the icon differs from icone.bmp at value %s: %s, not %s" % (
+                diferente, diferente is not None and hex(valores[diferente]),
+                diferente is not None and hex(esperado[diferente])))
+            self.assertIn('"brelumo", "Brelumo"', jogo._x("xprop", "-id", jogo.janela, "WM_CLASS"))
+
+
+class TestTelaCheiaSemGerenciador(unittest.TestCase):
+    def test_sem_gerenciador_a_janela_cobre_a_tela_sozinha(self):
+        with JogoNoDesktop(self, argumentos=("--scale", str(ESCALA_DA_JANELA), "--fullscreen", "--mute"),
+                           tamanho_da_tela=TELA,
+                           com_som=False) as jogo:
+            esperar_ate(lambda: jogo.geometria() == (0, 0) + TELA, 10, "the window as big as the screen")
+            jogo.em_tela_cheia, jogo.escala = True, ESCALA_CHEIA
+            jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) == 1 and jogo.so_preto_em_volta(), 60,
+                         "menu-sem-gerenciador")
+            self.assertEqual(jogo.erros(), "")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,84 @@
+#include "Video.h"
+
+#include <cctype>
+
+namespace {
+
+struct EntradaSimOuNao {
+    const char* nome;
+    bool padrao;
+    bool valor;
+};
+
+// Fullscreen is the player's choice; a stage no one watches should wait.
+EntradaSimOuNao entradas[] = {
+    {"fullscreen", false, false},
+    {"pause_on_focus_loss", true, true},
+};
+
+std::string minusculas(const std::string& texto)
+{
+    std::string saida;
+    for (char c : texto) {
+        saida += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return saida;
+}
+
+// Blanks around the word are the file's layout, not the value.
+std::string semBrancos(const std::string& texto)
+{
+    const auto inicio = texto.find_first_not_of(" \t");
+    if (inicio == std::string::npos) {
+        return "";
+    }
+    return texto.substr(inicio, texto.find_last_not_of(" \t") - inicio + 1);
+}
+
+EntradaSimOuNao* achar(const std::string& nome)
+{
+    for (EntradaSimOuNao& e : entradas) {
+        if (minusculas(nome) == e.nome) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Video::restaurarPadroes()
+{
+    for (EntradaSimOuNao& e : entradas) {
+        e.valor = e.padrao;
+    }
+}
+
+std::string Video::nomesDasEntradas()
+{
+    std::string lista;
+    for (const EntradaSimOuNao& e : entradas) {
+        lista += (lista.empty() ? "" : ", ") + std::string(e.nome);
+    }
+    return lista;
+}
+
+bool Video::ehEntrada(const std::string& entrada) { return achar(entrada) != nullptr; }
+
+std::string Video::lerEntrada(const std::string& entrada, const std::string& valor)
+{
+    EntradaSimOuNao* e = achar(entrada);
+    if (e == nullptr) {
+        return "unknown entry, ignored (this section holds " + nomesDasEntradas() + ")";
+    }
+    const std::string palavra = minusculas(semBrancos(valor));
+    if (palavra == "yes" || palavra == "no") {
+        e->valor = palavra == "yes";
+        return "";
+    }
+    return "\"" + valor + "\" is neither yes nor no; keeping " + (e->valor ? "yes" : "no");
+}
+
+bool Video::telaCheia() { return achar("fullscreen")->valor; }
+
+bool Video::pausarAoPerderOFoco() { return achar("pause_on_focus_loss")->valor; }
