@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "Anfitriao.h"
 #include "Apresentacao.h"
 #include "Caminhos.h"
 #include "Configuracao.h"
+#include "Convidado.h"
 #include "ControleArquivos.h"
 #include "Janela.h"
 #include "Manete.h"
@@ -122,7 +124,7 @@ int escalaDaJanela(const Opcoes& opcoes)
     return permitida;
 }
 
-void init(const Opcoes& opcoes)
+void abrirJogo(const Opcoes& opcoes)
 {
     Recurso::marcarThreadPrincipal();
     xwin_set_window_name("brelumo", "Brelumo");
@@ -146,6 +148,38 @@ void init(const Opcoes& opcoes)
     vigiarBotaoDeFechar();
     Sinais::atender();
     Som::iniciar(opcoes.mudo, Configuracao::volumeDosEfeitos(), Configuracao::volumeDaMusica());
+}
+
+std::uint16_t portaDaRede(const Opcoes& opcoes)
+{
+    return opcoes.porta != 0 ? static_cast<std::uint16_t>(opcoes.porta) : Anfitriao::PORTA_PADRAO;
+}
+
+// A remote player's game: the seat is asked for before any window opens, so
+// a refusal costs one line and nothing else.
+[[noreturn]] void jogarDeLonge(const Opcoes& opcoes)
+{
+    Convidado::Pedido pedido{"", 0, opcoes.codigo,
+                             opcoes.vaqueiro ? Mensagem::Cavaleiro::Vaqueiro : Mensagem::Cavaleiro::Vaqueira};
+    if (!Convidado::lerEndereco(opcoes.juntar, portaDaRede(opcoes), pedido.anfitriao, pedido.porta)) {
+        std::fprintf(stderr, "brelumo: --join takes HOST or HOST:PORT (a port from 1 to 65535), not '%s'; try "
+                             "'brelumo --help'\n", opcoes.juntar.c_str());
+        std::exit(STATUS_USO_ERRADO);
+    }
+    Convidado::entrar(pedido);
+    abrirJogo(opcoes);
+    Convidado::jogar();
+}
+
+void init(const Opcoes& opcoes)
+{
+    abrirJogo(opcoes);
+    if (opcoes.anfitriao) {
+        std::string erro;
+        if (!Anfitriao::abrir(portaDaRede(opcoes), erro)) {
+            Recurso::falhar(("brelumo: cannot host a remote player: " + erro).c_str());
+        }
+    }
     // The intro plays inside the constructor; nothing of it is needed afterwards.
     delete new Apresentacao;
 }
@@ -158,6 +192,9 @@ int main(int argc, char** argv)
     atenderOpcoesQueEncerram(opcoes);
     listarTeclasSePedido(opcoes);
     escolherPastas(opcoes);
+    if (!opcoes.juntar.empty()) {
+        jogarDeLonge(opcoes);
+    }
     init(opcoes);
     temporizador = new Temporizador;
     do {

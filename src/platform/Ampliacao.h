@@ -30,6 +30,8 @@ public:
     // mask colour leaves the window as it was. Returns the game rows that
     // changed, empty when none did.
     Faixa levar(BITMAP* figura, int x, int y, bool comMascara);
+    // What the window shows, at the game's size.
+    BITMAP* quadroMostrado() const { return mostrado; }
 
 private:
     BITMAP* janela;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "Ampliacao.h"
+#include "Anfitriao.h"
 #include "Recurso.h"
 
 // The library's X driver sends the window these rows of the window's memory
@@ -76,7 +77,11 @@ void mostrarEm(BITMAP* figura, int x, int y, bool comMascara)
         prepararAmpliada();
     }
     mostrados++;
-    enviar(ampliacao->levar(figura, x, y, comMascara));
+    const Ampliacao::Faixa mudou = ampliacao->levar(figura, x, y, comMascara);
+    if (!mudou.vazia()) {
+        Anfitriao::quadroMudou(ampliacao->quadroMostrado(), mudou.primeira, mudou.ultima);
+    }
+    enviar(mudou);
 }
 
 }  // namespace

@@ -23,6 +23,13 @@ public:
     std::string configuracao;
     // 0 when the command line names no scale.
     int escala = 0;
+    // Over the network: host a remote player, or join a host as one.
+    bool anfitriao = false;
+    std::string juntar;   // HOST or HOST:PORT
+    std::string codigo;
+    bool vaqueiro = false;  // the remote player rides the cowboy
+    // 0 when the command line names no port.
+    int porta = 0;
     std::string erro;
 };
 

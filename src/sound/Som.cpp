@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Anfitriao.h"
 #include "Recurso.h"
 
 namespace {
@@ -263,6 +264,8 @@ bool Som::aberto()
 
 void Som::tocar(Evento evento, int x)
 {
+    // A remote player hears it too, even when this computer plays silently.
+    Anfitriao::somTocado(evento, x);
     std::lock_guard<std::mutex> guarda(trava);
     if (!estaAberto || estaSilenciado || volumeDosEfeitos == 0) {
         return;
@@ -282,6 +285,7 @@ void Som::tocar(Evento evento, int x)
 
 void Som::tocarTrilha(Trilha trilha)
 {
+    Anfitriao::trilhaTocada(trilha);
     std::lock_guard<std::mutex> guarda(trava);
     if (!estaAberto || trilha == trilhaAtual) {
         return;
@@ -305,6 +309,7 @@ void Som::tocarTrilha(Trilha trilha)
 
 void Som::pausarTrilha(bool pausada)
 {
+    Anfitriao::trilhaPausada(pausada);
     std::lock_guard<std::mutex> guarda(trava);
     trilhaPausada = pausada;
     ajustarVozDaTrilha();
