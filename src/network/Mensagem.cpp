@@ -3,6 +3,7 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "Leitor.h"
 
@@ -30,6 +31,20 @@ constexpr int NUMERO_DE_TRILHAS = static_cast<int>(Trilha::Creditos) + 1;
 constexpr std::size_t BYTES_POR_LINHA = LARGURA * sizeof(std::uint32_t);
 // Fast enough for every paint tick, and a match's rows still shrink several times.
 constexpr int NIVEL_DE_COMPRESSAO = 1;
+
+// One context of each kind a thread, kept: a picture every paint tick would
+// otherwise allocate one each time.
+ZSTD_CCtx* compressor()
+{
+    thread_local std::unique_ptr<ZSTD_CCtx, std::size_t (*)(ZSTD_CCtx*)> contexto(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    return contexto.get();
+}
+
+ZSTD_DCtx* descompressor()
+{
+    thread_local std::unique_ptr<ZSTD_DCtx, std::size_t (*)(ZSTD_DCtx*)> contexto(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    return contexto.get();
+}
 
 Escritor comTipo(Tipo tipo)
 {
@@ -102,7 +117,7 @@ std::optional<DoAnfitriao> lerQuadro(Leitor& leitor)
         return std::nullopt;
     }
     quadro.pixels.resize(esperados / sizeof(std::uint32_t));
-    const std::size_t obtidos = ZSTD_decompress(quadro.pixels.data(), esperados, dados, comprimidos);
+    const std::size_t obtidos = ZSTD_decompressDCtx(descompressor(), quadro.pixels.data(), esperados, dados, comprimidos);
     if (ZSTD_isError(obtidos) || obtidos != esperados) {
         return std::nullopt;
     }
@@ -174,9 +189,12 @@ Bytes codificarQuadro(const std::uint32_t* linhas, int primeira, int ultima)
     Bytes& bytes = e.bytes();
     const std::size_t cabecalho = bytes.size();
     bytes.resize(cabecalho + ZSTD_compressBound(tamanho));
-    const std::size_t comprimidos = ZSTD_compress(bytes.data() + cabecalho, bytes.size() - cabecalho,
-                                                  linhas + static_cast<std::size_t>(primeira) * LARGURA, tamanho,
-                                                  NIVEL_DE_COMPRESSAO);
+    // The frame carries its checksum: a damaged picture is dropped, never shown.
+    ZSTD_CCtx* contexto = compressor();
+    ZSTD_CCtx_setParameter(contexto, ZSTD_c_compressionLevel, NIVEL_DE_COMPRESSAO);
+    ZSTD_CCtx_setParameter(contexto, ZSTD_c_checksumFlag, 1);
+    const std::size_t comprimidos = ZSTD_compress2(contexto, bytes.data() + cabecalho, bytes.size() - cabecalho,
+                                                   linhas + static_cast<std::size_t>(primeira) * LARGURA, tamanho);
     bytes.resize(ZSTD_isError(comprimidos) ? cabecalho : cabecalho + comprimidos);
     return bytes;
 }
