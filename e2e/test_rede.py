@@ -120,9 +120,12 @@ class Rede(unittest.TestCase):
             for _ in range(5):
                 with remoto(self, porta, errado, com_tela=False) as intruso:
                     self.assertEqual(intruso.esperar_fim(), 1)
+            # Even the right code is not heard from that address now.
             with remoto(self, porta, codigo, com_tela=False) as certo:
                 self.assertEqual(certo.esperar_fim(20), 1)
-                self.assertIn("no game answers", certo.erros())
+                self.assertNotIn("joined", certo.erros())
+            self.assertEqual(anfitriao.erros().count("wrong join code"), 5)
+            self.assertNotIn("joined", anfitriao.erros())
 
     def test_com_atraso_e_perda_o_remoto_vence_um_estagio(self):
         porta = porta_livre()
