@@ -16,6 +16,7 @@
 #include "Janela.h"
 #include "Manete.h"
 #include "Opcoes.h"
+#include "Pressoes.h"
 #include "Recurso.h"
 #include "Sinais.h"
 #include "Som.h"
@@ -140,6 +141,8 @@ void abrirJogo(const Opcoes& opcoes)
     }
     Configuracao::carregar(arquivoDeConfiguracao(opcoes));
     Manete::iniciar();
+    // Only now: the keyboard's thread reads the keys in force that the settings just set.
+    Pressoes::instalar();
     set_color_depth(PROFUNDIDADE_DE_COR);
     if (!Janela::abrir(escalaDaJanela(opcoes))) {
         Recurso::falhar("brelumo: cannot start: no 640x480 window with 32-bit colour could be opened on this display");

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "Pressoes.h"
 #include "Recurso.h"
 #include "SemTela.h"
 
@@ -39,13 +41,20 @@ void soltarTodasAsTeclas()
     for (int i = 0; i < KEY_MAX; i++) {
         key[i] = 0;
     }
+    // Nothing pressed in one case waits for the next.
+    Pressoes::reiniciar();
 }
 
 void segurar(const std::vector<int>& teclas)
 {
-    soltarTodasAsTeclas();
-    for (int tecla : teclas) {
-        key[tecla] = 1;
+    // As the library does: the table changes and its keyboard callback hears
+    // each key go up or down, so a key newly held is a press.
+    for (int i = 1; i < KEY_MAX; i++) {
+        const bool segura = std::find(teclas.begin(), teclas.end(), i) != teclas.end();
+        if (segura != (key[i] != 0)) {
+            key[i] = segura ? 1 : 0;
+            Pressoes::aoMudarTecla(segura ? i : i | 0x80);
+        }
     }
 }
 

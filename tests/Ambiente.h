@@ -12,10 +12,11 @@
 // by hand, screen pointed at a 640 x 480 memory bitmap and real timers.
 // Ambiente.cpp starts it once for the whole test program.
 
-// Releases every held key.
+// Releases every held key and forgets every press.
 void soltarTodasAsTeclas();
 
-// Releases every key, then holds exactly these.
+// Holds exactly these keys: the others go up, and each one not held before
+// goes down, a press as the library's keyboard callback reports it.
 void segurar(const std::vector<int>& teclas);
 
 // A bare character standing at (x, y).

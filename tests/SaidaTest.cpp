@@ -112,7 +112,7 @@ TEST_F(SaidaTest, MenuAndaUmaEntradaPorToqueEDaAVolta)
     const int marcadorX[] = {0, 93, 322, 551};
     for (const Caso& c : casos) {
         soltarTodasAsTeclas();
-        key[c.tecla] = 1;
+        segurar({c.tecla});
         mundo->indice = c.antes;
         mundo->paintMenu();
         EXPECT_EQ(mundo->indice, c.depois) << "key " << c.tecla << " from entry " << c.antes;

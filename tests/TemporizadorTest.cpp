@@ -113,6 +113,16 @@ TEST_F(LogicaTest, EnterNoPrimeiroEstagioGanhoDobraEComecaOSegundo)
     saida->boi->valeu = true;
     saida->vaqueira->pontuacao = 35;
     saida->vaqueiro->posX = 300;
+    // Enter pressed during the stage belongs to it: the won screen comes all the same ...
+    segurar({KEY_ENTER});
+    tick();
+    EXPECT_TRUE(mostraGanhouPrimeiro(0));
+    EXPECT_EQ(saida->vaqueiro->getX(), 20);
+    // ... and held on, it is no press there.
+    tick();
+    EXPECT_EQ(estado->getEstado(), 1);
+    EXPECT_EQ(saida->vaqueira->pontuacao, 35);
+    segurar({});
     segurar({KEY_ENTER});
     tick();
     EXPECT_EQ(saida->vaqueira->pontuacao, 70);
@@ -123,8 +133,6 @@ TEST_F(LogicaTest, EnterNoPrimeiroEstagioGanhoDobraEComecaOSegundo)
     EXPECT_EQ(saida->boi->pos, 15);
     EXPECT_EQ(saida->boi->tipo, 2);
     EXPECT_FALSE(saida->boi->valeu);
-    // Enter was already held: no result screen, riders not put back.
-    EXPECT_EQ(saida->vaqueiro->getX(), 300);
 }
 
 TEST_F(LogicaTest, EnterNoSegundoEstagioGanhoDobraERolaOsCreditos)
@@ -134,6 +142,7 @@ TEST_F(LogicaTest, EnterNoSegundoEstagioGanhoDobraERolaOsCreditos)
     fundoX = 1875;
     saida->boi->valeu = true;
     saida->vaqueira->pontuacao = 70;
+    tick();
     segurar({KEY_ENTER});
     tick();
     EXPECT_EQ(saida->vaqueira->pontuacao, 140);
@@ -381,20 +390,24 @@ TEST_F(FimDoEstagioTest, PausaAntesDaDerrubadaQueOLacoAchaNaoCongelaAPartida)
 
 TEST_F(FimDoEstagioTest, SegundoEstagioGanhoEntreOlharEAtenderDoLacoDobraUmaVez)
 {
-    // The second stage begins as in play: the first won with Enter held, and
-    // the loop putting the ticks in place as the logic tick asks.
+    // The second stage begins as in play: the first won and confirmed with
+    // Enter, and the loop putting the ticks in place as the logic tick asks.
     passoDoLaco();
     fundoX = 1875;
     saida->boi->valeu = true;
+    tick();
     segurar({KEY_ENTER});
     tick();
     ASSERT_EQ(estado->getEstado(), 2);
     passoDoLaco();
     ASSERT_EQ(saida->vaqueira->pontuacao, 70);
-    // Enter is still held when the second track ends with the animal down; the
-    // loop looks at pintar just before that tick and acts just after it.
+    // The second track ends with the animal down, and Enter is pressed on its
+    // won screen; the loop looks at pintar just before that tick and acts just after it.
     fundoX = 1875;
     saida->boi->valeu = true;
+    tick();
+    segurar({});
+    segurar({KEY_ENTER});
     bool visto = Temporizador::olharPintar();
     gox();
     ASSERT_TRUE(estado->getVoltar());

@@ -10,6 +10,7 @@
 #include "FachadaColisao.h"
 #include "Figuras.h"
 #include "Janela.h"
+#include "Pressoes.h"
 #include "QuadroDeTeclas.h"
 #include "Recorde.h"
 #include "Recurso.h"
@@ -247,7 +248,7 @@ void mostrarConvite(BITMAP* alvo)
 
 void Saida::paintMenu()
 {
-    mudarMenu(entrada->tecla_apertada());
+    mudarMenu(entrada->setaApertada());
     // Most ticks find the marker where it was: composing the same picture
     // again would cost more than the whole window does while it stands still.
     if (indice == menuNaTela && Janela::quadrosMostrados() == quadrosAteOMenu) {
@@ -269,6 +270,10 @@ void Saida::mostrarTelaPrimeiroEstagio() { mostrarAteEnter(Figuras::PRIMEIRO_EST
 void Saida::mostrarAteEnter(const char* nome, void (*sobrepor)(BITMAP*))
 {
     BITMAP* figura = Recurso::carregarFigura(nome);
+    // A new screen: a confirm key still held from the one before, or pressed
+    // there, must not pass this one too. Dropped before the picture shows, so
+    // a press made once it is up counts.
+    Pressoes::novaTela();
     if (sobrepor != nullptr) {
         // Drawn over a copy, mask colour and all, so the screen shows as it would from the picture itself.
         blit(figura, buffer, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
@@ -277,11 +282,7 @@ void Saida::mostrarAteEnter(const char* nome, void (*sobrepor)(BITMAP*))
     } else {
         Janela::mostrarComoSprite(figura);
     }
-    // A confirm key still held from the previous screen must not pass this one too.
-    while (Teclas::segurando(Acao::Confirmar)) {
-        esperarUmPouco();
-    }
-    while (!Teclas::segurando(Acao::Confirmar)) {
+    while (!Pressoes::tirar(Acao::Confirmar)) {
         esperarUmPouco();
     }
     Som::tocar(Evento::Confirmar, LARGURA_TELA / 2);

@@ -17,6 +17,7 @@
 #include "Janela.h"
 #include "Anfitriao.h"
 #include "Manete.h"
+#include "Pressoes.h"
 #include "Recorde.h"
 #include "Saida.h"
 #include "Sinais.h"
@@ -71,7 +72,8 @@ void aoFecharJanela() { pediuParaFechar = true; }
 
 int agora() { return static_cast<int>(std::time(nullptr)); }
 
-int comando() { return saida->entrada->tecla_apertada(); }
+// The control keys a loop of the main thread acts on, as presses.
+int apertou(Acao acao) { return saida->entrada->comandoApertado({acao}); }
 
 bool estaNoQuadro(int pontos)
 {
@@ -101,10 +103,15 @@ void anunciarFimDoEstagio(Estado* estado, Evento evento)
 // that the logic tick only waits on a result screen.
 bool estagioCorrendo(Estado* estado) { return estado->getNaoApertouEsc() && fundoX < FIM_DA_PISTA; }
 
-// While the stage runs a pad's Start pauses; on a result screen it confirms.
+// One read of the presses per tick, so a press counts once. While a stage runs
+// confirming means nothing: a pad's Start pauses there, and a confirm press
+// made during the stage is left for the result screen to drop.
 int comandoDoTick(Estado* estado)
 {
-    return estagioCorrendo(estado) ? saida->entrada->comandoDaPista() : comando();
+    if (estagioCorrendo(estado)) {
+        return saida->entrada->comandoApertado({Acao::Pausar, Acao::PularEstagio});
+    }
+    return saida->entrada->comandoApertado({Acao::Confirmar, Acao::Pausar, Acao::PularEstagio});
 }
 
 // A pad pulled out or a remote player gone mid-stage pauses as P does, so no
@@ -133,6 +140,7 @@ void removerTicks()
 void comecarSegundoEstagio(Estado* estado)
 {
     fundoX = 0;
+    Pressoes::novaTela();
     estado->setEstado(2);
     saida->boi->setBoi(2);
     Som::tocarTrilha(Trilha::Bandido);
@@ -148,13 +156,13 @@ void esperarConfirmacao(Estado* estado)
     install_int(gox, PERIODO_LOGICA);
 }
 
-void tickNormal(Estado* estado)
+void tickNormal(Estado* estado, int comando)
 {
     if (fundoX < FIM_DA_PISTA || !saida->boi->valeu) {
         return;  // A lost stage is the main loop's business.
     }
     removerTicks();
-    if (comando() != ENTER) {
+    if (comando != ENTER) {
         anunciarFimDoEstagio(estado, Evento::Vitoria);
         estado->setPintar(false);
         esperarConfirmacao(estado);
@@ -175,7 +183,7 @@ void tickNormal(Estado* estado)
 
 // A skipped stage counts as toppled but earns no doubling; confirming it always
 // leads to the second stage, even from the second stage.
-void tickDePulo(Estado* estado)
+void tickDePulo(Estado* estado, int comando)
 {
     if (estado->getNaoApertouEsc()) {
         Som::tocarTrilha(Trilha::Nenhuma);
@@ -185,7 +193,7 @@ void tickDePulo(Estado* estado)
     removerTicks();
     estado->setPintar(false);
     saida->boi->valeu = true;
-    if (comando() != ENTER) {
+    if (comando != ENTER) {
         esperarConfirmacao(estado);
         return;
     }
@@ -199,7 +207,9 @@ void tickDePulo(Estado* estado)
 void gox()
 {
     Estado* estado = saida->estado;
-    if (comandoDoTick(estado) == PAUSE || manetePerdidaNaPista(estado)) {
+    const bool corria = estagioCorrendo(estado);
+    const int comando = comandoDoTick(estado);
+    if (comando == PAUSE || manetePerdidaNaPista(estado)) {
         estado->switchPause();
         Som::tocar(estado->getPausado() ? Evento::Pausa : Evento::Retomada, MEIO_DA_TELA);
         Som::pausarTrilha(estado->getPausado());
@@ -220,10 +230,15 @@ void gox()
     if (estagioCorrendo(estado)) {
         Som::tocar(Evento::Casco, saida->boi->getCentroX());
     }
-    if (comando() != MUDAR_ESTAGIO && estado->getNaoApertouEsc()) {
-        tickNormal(estado);
+    const bool normal = comando != MUDAR_ESTAGIO && estado->getNaoApertouEsc();
+    if (corria && (!normal || fundoX >= FIM_DA_PISTA)) {
+        // The stage gives way to a result screen: what was pressed during it stays with it.
+        Pressoes::novaTela();
+    }
+    if (normal) {
+        tickNormal(estado, comando);
     } else {
-        tickDePulo(estado);
+        tickDePulo(estado, comando);
     }
     saida->setX(fundoX);
     saida->boi->incPosBoi();
@@ -257,7 +272,7 @@ void esperarUmPouco()
 {
     atenderBotaoDeFechar();
     Manete::cuidar();
-    Som::olharTeclaDeSilencio(Entrada().tecla_apertada() == SILENCIAR);
+    Som::olharTeclaDeSilencio(Entrada().comandoApertado({Acao::Silenciar}) == SILENCIAR);
     rest(ESPERA_ENTRE_CONSULTAS_MS);
 }
 
@@ -272,7 +287,9 @@ void Temporizador::iniciarSaida() { comecarSaida(); }
 void Temporizador::rodarMenu()
 {
     Som::tocarTrilha(Trilha::Menu);
-    while (comando() != ENTER) {
+    // A key still down from the screen before (the board, a lost stage) is no press here.
+    Pressoes::novaTela();
+    while (apertou(Acao::Confirmar) != ENTER) {
         install_int(menu, PERIODO_MENU);
         esperarUmPouco();
     }
@@ -300,9 +317,10 @@ void Temporizador::partida()
     inicio = agora();
     saida->mostrarInstrucoes();
     saida->mostrarTelaPrimeiroEstagio();
+    Pressoes::novaTela();
     Som::tocarTrilha(Trilha::Malhada);
     Estado* estado = saida->estado;
-    while (comando() != SAIR) {
+    while (apertou(Acao::Sair) != SAIR) {
         atenderPintar(olharPintar());
         if (estado->getVoltar()) {
             fimDaPartida();
@@ -374,7 +392,7 @@ bool Temporizador::atenderFimDoEstagio(FimDoEstagio visto)
         break;
     }
     anunciarFimDoEstagio(estado, Evento::Derrota);
-    if (comando() == ENTER) {
+    if (apertou(Acao::Confirmar) == ENTER) {
         Som::tocar(Evento::Confirmar, MEIO_DA_TELA);
         estado->setPintar(true);
         voltar = true;
@@ -404,13 +422,14 @@ void Temporizador::mostrarRecorde()
     remove_int(menu);
     saida->trocarRecorde(new Recorde);
     // The board never changes while it is up, so it is painted once.
+    Pressoes::novaTela();
     saida->pintarRecorde();
     Som::tocarTrilha(Trilha::Menu);
     if (entrouNoQuadro) {
         Som::tocar(Evento::Recorde, MEIO_DA_TELA);
         entrouNoQuadro = false;
     }
-    while (comando() != SAIR) {
+    while (apertou(Acao::Sair) != SAIR) {
         esperarUmPouco();
     }
     saida->estado->setPintar(true);

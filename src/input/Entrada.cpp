@@ -1,6 +1,9 @@
 #include "Entrada.h"
 
+#include <algorithm>
+
 #include "Manete.h"
+#include "Pressoes.h"
 
 namespace {
 
@@ -19,6 +22,31 @@ const AcaoDeControle ORDEM_DE_CONTROLE[] = {
     {Acao::PularEstagio, MUDAR_ESTAGIO},    {Acao::Sair, SAIR},
     {Acao::Silenciar, SILENCIAR},
 };
+
+// The first four of the order: player 1's arrows, the menu's too.
+constexpr std::size_t SETAS = 4;
+
+bool ehSeta(Acao acao)
+{
+    for (std::size_t i = 0; i < SETAS; i++) {
+        if (ORDEM_DE_CONTROLE[i].acao == acao) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool contem(const std::vector<Acao>& acoes, Acao acao)
+{
+    return std::find(acoes.begin(), acoes.end(), acao) != acoes.end();
+}
+
+void descartarTodas(const std::vector<Acao>& acoes)
+{
+    for (Acao acao : acoes) {
+        Pressoes::descartar(acao);
+    }
+}
 
 }  // namespace
 
@@ -52,6 +80,41 @@ int Entrada::comandoDaPista()
     // nothing until it is let go, neither now nor on the result screen after.
     Manete::reterConfirmacao();
     return tecla_apertada();
+}
+
+int Entrada::comandoApertado(const std::vector<Acao>& lidas)
+{
+    for (const AcaoDeControle& a : ORDEM_DE_CONTROLE) {
+        if (ehSeta(a.acao)) {
+            if (Teclas::segurando(a.acao)) {
+                descartarTodas(lidas);
+                return a.codigo;
+            }
+            continue;
+        }
+        if (contem(lidas, a.acao) && Pressoes::tirar(a.acao)) {
+            return a.codigo;
+        }
+    }
+    return NENHUMA_TECLA;
+}
+
+int Entrada::setaApertada()
+{
+    for (std::size_t i = 0; i < SETAS; i++) {
+        const AcaoDeControle& seta = ORDEM_DE_CONTROLE[i];
+        if (Pressoes::tirarSeta(seta.acao)) {
+            return seta.codigo;
+        }
+        if (Teclas::segurando(seta.acao)) {
+            // Held, neither newly pressed nor repeating yet: the later arrows wait under it.
+            for (std::size_t j = i + 1; j < SETAS; j++) {
+                Pressoes::descartar(ORDEM_DE_CONTROLE[j].acao);
+            }
+            return NENHUMA_TECLA;
+        }
+    }
+    return NENHUMA_TECLA;
 }
 
 int ultimaCombinacao(const Combinacao* tabela, int linhas)

@@ -71,6 +71,14 @@ public:
     // nothing: a pad's confirm buttons held now are left out until let go, so
     // Start pauses.
     int comandoDaPista();
+    // The control command made of presses: the first action of the order,
+    // among those this caller acts on, with a press waiting; that one press is
+    // taken and the others wait for the next call. Player 1's arrows held hide
+    // the control keys as they always have: presses made under them are dropped.
+    int comandoApertado(const std::vector<Acao>& lidas);
+    // The menu's arrow: a press (or an arrow's repeat) of left or right moves
+    // the marker; up or down held hides them, as in the order above.
+    int setaApertada();
 };
 
 #endif

@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "Entrada.h"
+#include "Pressoes.h"
 
 namespace {
 
@@ -197,6 +198,17 @@ void procurarManetes()
     if (perdeu && agoraEmMs() - ultimoTick.load() < TICK_RECENTE.count()) {
         avisoDePerda = true;
     }
+}
+
+// The cowgirl's pad moves the menu as the cowboy's arrows do: its pushes are
+// presses of those arrows, which only the menu reads as presses.
+unsigned setasComoAcoes(unsigned direcoesEmpurradas)
+{
+    unsigned bits = 0;
+    for (const Direcao& d : DIRECOES) {
+        bits |= (direcoesEmpurradas & d.bit) ? Manete::bit(d.doVaqueiro) : 0;
+    }
+    return bits;
 }
 
 bool lerNumero(const std::string& valor, int minimo, int maximo, int& numero)
@@ -425,13 +437,18 @@ void Manete::lerBiblioteca()
         if (m >= quantas) {
             confirmando[i] = 0;
             retidos[i] = 0;
+            Pressoes::manete(m, 0);
             continue;
         }
         LeituraDaManete leitura = lerJoy(joy[m]);
-        acoesDasManetes |= acoes(leitura, mapas[i]);
+        const unsigned daManete = acoes(leitura, mapas[i]);
+        acoesDasManetes |= daManete;
         if (mapas[i].jogador == 2) {
             setas |= direcoes(leitura, mapas[i].zonaMorta);
         }
+        // Every poll tells the presses what the pad holds: a button gone down is a press.
+        const unsigned setasDaVaqueira = mapas[i].jogador == 2 ? direcoes(leitura, mapas[i].zonaMorta) : 0;
+        Pressoes::manete(m, daManete | setasComoAcoes(setasDaVaqueira));
         unsigned botoes = botoesSegurados(leitura, mapas[i].confirmar);
         confirmando[i] = botoes;
         retidos[i] &= botoes;
