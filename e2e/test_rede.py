@@ -11,7 +11,7 @@ from harness import LARGURA, Jogo, TempoEsgotado, esperar_ate
 from imagens import Composicao
 from harness import composicao_guardada, figura
 from retransmissor import Retransmissor
-from test_partida import Partida
+import test_partida
 
 # The host's menu adds one line under the picture: the command to join it.
 LINHA_DO_CONVITE = (460, 20)
@@ -68,11 +68,11 @@ class Rede(unittest.TestCase):
                 anfitriao.jogar_com_as_teclas_de(convidado)
                 anfitriao.comecar_partida()
                 anfitriao.conferir(lambda tela: anfitriao.ler_placar(tela) == 0, "a score of 0 at the start")
-                Partida.segurar(convidado, 1.0, "c")
-                pontos = Partida.placar_parado(anfitriao)
+                test_partida.Partida.segurar(convidado, 1.0, "c")
+                pontos = test_partida.Partida.placar_parado(anfitriao)
                 self.assertGreater(pontos, 0, "C held at the remote earned nothing on the host")
                 # The cowgirl rides right and down: she leaves her start on the host.
-                Partida.segurar(convidado, 1.0, "d", "s")
+                test_partida.Partida.segurar(convidado, 1.0, "d", "s")
                 anfitriao.esperar(lambda tela: not anfitriao.riders_na_largada(tela), 5, "vaqueira-andou")
                 # The remote shows the host's picture: a frame the host showed within a moment.
                 def igual_ao_anfitriao(tela):
@@ -141,7 +141,7 @@ class Rede(unittest.TestCase):
                     anfitriao.esperar_resultado(1, venceu=True, prazo=10)
                     anfitriao.apertar("Return", duracao=0.3)
                     anfitriao.esperar(lambda tela: anfitriao.riders_na_largada(tela, 2), 10, "largada-estagio-2")
-                    Partida.derrubar_na_zona(anfitriao, "Control_R")
+                    test_partida.Partida.derrubar_na_zona(anfitriao, "Control_R")
             self.assertGreater(rede.perdidos, 0)
 
 

@@ -18,6 +18,7 @@
 #include "CodigoDeEntrada.h"
 #include "Conexao.h"
 #include "Mensagem.h"
+#include "Pressoes.h"
 
 namespace {
 
@@ -145,10 +146,19 @@ void atenderOla(ENetPeer* par, const Mensagem::Ola& ola)
     }
 }
 
-// The remote presses come as its held keys going down. The control readers
-// look at held keys, the remote's among them (segurando), so a press needs
-// nothing more here; this is the one place a queue of presses would be fed.
-void apertarNoAnfitriao(Acao) {}
+// The remote's presses come as its held keys going down: the control keys and
+// the menu's arrows count each once, as a key pressed at the host's keyboard.
+// Riding is held state, read through segurando.
+void apertarNoAnfitriao(Acao acao)
+{
+    static const std::uint32_t SAO_PRESSOES =
+        Mensagem::bit(Acao::Confirmar) | Mensagem::bit(Acao::Pausar) | Mensagem::bit(Acao::PularEstagio) |
+        Mensagem::bit(Acao::VaqueiroCima) | Mensagem::bit(Acao::VaqueiroBaixo) |
+        Mensagem::bit(Acao::VaqueiroEsquerda) | Mensagem::bit(Acao::VaqueiroDireita);
+    if ((SAO_PRESSOES & Mensagem::bit(acao)) != 0) {
+        Pressoes::apertar(acao);
+    }
+}
 
 void atenderAcoes(ENetPeer* par, const Mensagem::Acoes& acoes)
 {
