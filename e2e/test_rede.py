@@ -46,8 +46,13 @@ class Anfitriao(Jogo):
         self.apertar, self.segurar, self.soltar = remoto.apertar, remoto.segurar, remoto.soltar
 
 
-def remoto(teste, porta, codigo, *extra, com_tela=True):
-    return Jogo(teste, argumentos=["--join", "127.0.0.1:%d" % porta, "--code", codigo, *extra], com_tela=com_tela)
+def remoto(teste, porta, codigo, *extra, anfitriao=None):
+    """The remote player's game; one that must be refused (no window) is given the host's
+    game, whose X server it may reach while it asks for the seat."""
+    if anfitriao is None:
+        return Jogo(teste, argumentos=["--join", "127.0.0.1:%d" % porta, "--code", codigo, *extra])
+    return Jogo(teste, argumentos=["--join", "127.0.0.1:%d" % porta, "--code", codigo, *extra], com_tela=False,
+                ambiente={"DISPLAY": anfitriao.servidor.display})
 
 
 def matar(jogo):
@@ -100,12 +105,12 @@ class Rede(unittest.TestCase):
             anfitriao.esperar_menu(1, 60)
             codigo = anfitriao.codigo()
             errado = "".join("2" if c != "2" else "3" for c in codigo)
-            with remoto(self, porta, errado, com_tela=False) as intruso:
+            with remoto(self, porta, errado, anfitriao=anfitriao) as intruso:
                 self.assertEqual(intruso.esperar_fim(), 1)
                 self.assertIn("refused the join code", intruso.erros())
             self.assertIn("wrong join code", anfitriao.erros())
             with remoto(self, porta, codigo.lower()):
-                with remoto(self, porta, codigo, com_tela=False) as segundo:
+                with remoto(self, porta, codigo, anfitriao=anfitriao) as segundo:
                     self.assertEqual(segundo.esperar_fim(), 1)
                     self.assertIn("the game is full", segundo.erros())
             self.assertIn("the game is full", anfitriao.erros())
@@ -118,10 +123,10 @@ class Rede(unittest.TestCase):
             codigo = anfitriao.codigo()
             errado = "".join("2" if c != "2" else "3" for c in codigo)
             for _ in range(5):
-                with remoto(self, porta, errado, com_tela=False) as intruso:
+                with remoto(self, porta, errado, anfitriao=anfitriao) as intruso:
                     self.assertEqual(intruso.esperar_fim(), 1)
             # Even the right code is not heard from that address now.
-            with remoto(self, porta, codigo, com_tela=False) as certo:
+            with remoto(self, porta, codigo, anfitriao=anfitriao) as certo:
                 self.assertEqual(certo.esperar_fim(20), 1)
                 self.assertNotIn("joined", certo.erros())
             self.assertEqual(anfitriao.erros().count("wrong join code"), 5)

@@ -125,7 +125,9 @@ int escalaDaJanela(const Opcoes& opcoes)
     return permitida;
 }
 
-void abrirJogo(const Opcoes& opcoes)
+// The library, the keyboard and the settings: what both a game and a remote
+// player's game need before any window.
+void iniciarBiblioteca(const Opcoes& opcoes)
 {
     Recurso::marcarThreadPrincipal();
     xwin_set_window_name("brelumo", "Brelumo");
@@ -143,6 +145,10 @@ void abrirJogo(const Opcoes& opcoes)
     Manete::iniciar();
     // Only now: the keyboard's thread reads the keys in force that the settings just set.
     Pressoes::instalar();
+}
+
+void abrirJanelaESom(const Opcoes& opcoes)
+{
     set_color_depth(PROFUNDIDADE_DE_COR);
     if (!Janela::abrir(escalaDaJanela(opcoes))) {
         Recurso::falhar("brelumo: cannot start: no 640x480 window with 32-bit colour could be opened on this display");
@@ -153,15 +159,18 @@ void abrirJogo(const Opcoes& opcoes)
     Som::iniciar(opcoes.mudo, Configuracao::volumeDosEfeitos(), Configuracao::volumeDaMusica());
 }
 
+// The command line's port, else the settings', else the game's own.
 std::uint16_t portaDaRede(const Opcoes& opcoes)
 {
-    return opcoes.porta != 0 ? static_cast<std::uint16_t>(opcoes.porta) : Anfitriao::PORTA_PADRAO;
+    const int porta = opcoes.porta != 0 ? opcoes.porta : Configuracao::porta();
+    return porta != 0 ? static_cast<std::uint16_t>(porta) : Anfitriao::PORTA_PADRAO;
 }
 
-// A remote player's game: the seat is asked for before any window opens, so
+// A remote player's game: the seat is asked for before the window opens, so
 // a refusal costs one line and nothing else.
 [[noreturn]] void jogarDeLonge(const Opcoes& opcoes)
 {
+    iniciarBiblioteca(opcoes);
     Convidado::Pedido pedido{"", 0, opcoes.codigo,
                              opcoes.vaqueiro ? Mensagem::Cavaleiro::Vaqueiro : Mensagem::Cavaleiro::Vaqueira};
     if (!Convidado::lerEndereco(opcoes.juntar, portaDaRede(opcoes), pedido.anfitriao, pedido.porta)) {
@@ -170,13 +179,14 @@ std::uint16_t portaDaRede(const Opcoes& opcoes)
         std::exit(STATUS_USO_ERRADO);
     }
     Convidado::entrar(pedido);
-    abrirJogo(opcoes);
+    abrirJanelaESom(opcoes);
     Convidado::jogar();
 }
 
 void init(const Opcoes& opcoes)
 {
-    abrirJogo(opcoes);
+    iniciarBiblioteca(opcoes);
+    abrirJanelaESom(opcoes);
     if (opcoes.anfitriao) {
         std::string erro;
         if (!Anfitriao::abrir(portaDaRede(opcoes), erro)) {

@@ -24,10 +24,6 @@ namespace {
 
 using Mensagem::Bytes;
 
-// A remote player who is seated but hears nothing for this long is gone; the
-// stage must be paused within two seconds of it.
-constexpr enet_uint32 SILENCIO_MINIMO_MS = 800;
-constexpr enet_uint32 SILENCIO_MAXIMO_MS = 1500;
 // Seats: one remote player, and room for the ones to be refused.
 constexpr std::size_t PARES = 8;
 constexpr enet_uint32 ESPERA_DO_SERVICO_MS = 5;
@@ -114,7 +110,7 @@ void sentar(ENetPeer* par, Mensagem::Cavaleiro cavaleiro)
     sentado = par;
     ultimoNumero = 0;
     cavaleiroSentado = cavaleiro;
-    enet_peer_timeout(par, 0, SILENCIO_MINIMO_MS, SILENCIO_MAXIMO_MS);
+    Conexao::vigiar(par);
     Conexao::enviar(par, Mensagem::codificar(Mensagem::BemVindo{}));
     Trilha trilha;
     bool pausada;
@@ -265,6 +261,13 @@ void servir()
         ENetEvent evento;
         while (enet_host_service(anfitriao, &evento, ESPERA_DO_SERVICO_MS) > 0) {
             atender(evento);
+        }
+        // A seated player unheard for a moment is gone: the stage must pause
+        // within two seconds, long before ENet would give up on the link.
+        if (sentado != nullptr && Conexao::calado(sentado)) {
+            ENetPeer* calado = sentado;
+            perder(calado);
+            enet_peer_reset(calado);
         }
         enviarPendentes();
     }

@@ -35,6 +35,19 @@ void enviar(ENetPeer* par, const Mensagem::Bytes& bytes)
     }
 }
 
+void vigiar(ENetPeer* par)
+{
+    constexpr enet_uint32 LIMITE_DO_ENET_MS = 10000;
+    enet_peer_ping_interval(par, PING_MS);
+    enet_peer_timeout(par, 0, LIMITE_DO_ENET_MS, LIMITE_DO_ENET_MS);
+}
+
+bool calado(const ENetPeer* par)
+{
+    // The last receipt is stamped with a service time, never later than now.
+    return enet_time_get() - par->lastReceiveTime > SILENCIO_MS;
+}
+
 bool livre(ENetPeer* par) { return enet_list_empty(&par->outgoingCommands); }
 
 void esvaziar(ENetHost* anfitriao, ENetPeer* par)

@@ -16,6 +16,18 @@ constexpr std::size_t CANAIS = 1;
 // The disconnect's data when the host's player quit, not when the link broke.
 constexpr enet_uint32 MOTIVO_SAIU = 1;
 
+// A peer heard from not at all for this long is gone. Both sides ping every
+// PING_MS, so a live peer is heard several times a second even on a lossy
+// link, where ENet's own timeouts (left long here) would tear down a
+// connection that only lost a retransmission or two.
+constexpr enet_uint32 SILENCIO_MS = 1500;
+constexpr enet_uint32 PING_MS = 200;
+
+// Pings often, and leaves the tearing down to calado.
+void vigiar(ENetPeer* par);
+// True when nothing at all has come from the peer for SILENCIO_MS.
+bool calado(const ENetPeer* par);
+
 // Starts the library once for the process; false when it cannot.
 bool iniciar();
 void enviar(ENetPeer* par, const Mensagem::Bytes& bytes);

@@ -19,9 +19,6 @@
 namespace {
 
 constexpr enet_uint32 ESPERA_PELO_ANFITRIAO_MS = 5000;
-// The host that hears nothing for this long is gone, and so is the host to us.
-constexpr enet_uint32 SILENCIO_MINIMO_MS = 800;
-constexpr enet_uint32 SILENCIO_MAXIMO_MS = 1500;
 constexpr enet_uint32 ESPERA_DO_SERVICO_MS = 5;
 constexpr int STATUS_PERDIDO = 1;
 
@@ -190,7 +187,7 @@ void Convidado::entrar(const Pedido& pedido)
                                   " (is it started with --host, and is its UDP port open?)";
         terminar(linha.c_str(), STATUS_PERDIDO);
     }
-    enet_peer_timeout(anfitriao, 0, SILENCIO_MINIMO_MS, SILENCIO_MAXIMO_MS);
+    Conexao::vigiar(anfitriao);
     Conexao::enviar(anfitriao,
                     Mensagem::codificar(Mensagem::Ola{Mensagem::VERSAO_DO_PROTOCOLO, pedido.codigo, cavaleiro}));
     esperarResposta();
@@ -235,6 +232,9 @@ void Convidado::jogar()
         ENetEvent evento;
         while (enet_host_service(local, &evento, ESPERA_DO_SERVICO_MS) > 0) {
             receber(evento);
+        }
+        if (Conexao::calado(anfitriao)) {
+            terminar("the connection to the host was lost", STATUS_PERDIDO);
         }
     }
 }
