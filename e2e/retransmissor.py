@@ -32,6 +32,8 @@ class Retransmissor:
         self.contador = 0
         self.parar = False
         self.perdidos = self.duplicados = self.passados = 0
+        # Bytes of UDP payload the host sent towards the client, for the bandwidth figures.
+        self.bytes_do_anfitriao = 0
         self.linha = threading.Thread(target=self._rodar, daemon=True)
 
     def __enter__(self):
@@ -70,6 +72,7 @@ class Retransmissor:
                     if origem == self.cliente:
                         self._agendar(dados, self.lado_anfitriao, self.destino)
                 elif origem == self.destino and self.cliente is not None:
+                    self.bytes_do_anfitriao += len(dados)
                     self._agendar(dados, self.lado_cliente, self.cliente)
             agora = time.monotonic()
             while self.fila and self.fila[0][0] <= agora:
