@@ -27,6 +27,10 @@ using Mensagem::Bytes;
 // Seats: one remote player, and room for the ones to be refused.
 constexpr std::size_t PARES = 8;
 constexpr enet_uint32 ESPERA_DO_SERVICO_MS = 5;
+// A connection that has not said hello by then is let go, so idle ones
+// cannot fill the seats and keep the remote player out.
+constexpr long PRAZO_DO_OLA_MS = 5000;
+constexpr std::size_t MAIOR_ESPERA_DO_CONVIDADO = 64 * 1024;
 
 const char* const TEXTO_PLAYER_2_SAIU = "PLAYER 2 LEFT";
 const char* const TEXTO_PLAYER_1_SAIU = "PLAYER 1 LEFT";
@@ -108,6 +112,7 @@ void recusar(ENetPeer* par, Mensagem::Motivo motivo, const char* porque)
 void sentar(ENetPeer* par, Mensagem::Cavaleiro cavaleiro)
 {
     sentado = par;
+    par->data = nullptr;
     ultimoNumero = 0;
     cavaleiroSentado = cavaleiro;
     Conexao::vigiar(par);
@@ -206,6 +211,8 @@ void atender(const ENetEvent& evento)
         // An address that guessed too often is not answered at all.
         if (bloqueio.bloqueado(evento.peer->address.host, agoraMs())) {
             enet_peer_reset(evento.peer);
+        } else {
+            evento.peer->data = reinterpret_cast<void*>(static_cast<std::intptr_t>(agoraMs() + PRAZO_DO_OLA_MS));
         }
         break;
     case ENET_EVENT_TYPE_RECEIVE:
@@ -255,6 +262,19 @@ void enviarPendentes()
     enviarQuadro();
 }
 
+void dispensarCalados()
+{
+    const long agora = agoraMs();
+    for (std::size_t i = 0; i < anfitriao->peerCount; i++) {
+        ENetPeer* par = &anfitriao->peers[i];
+        const auto prazo = static_cast<long>(reinterpret_cast<std::intptr_t>(par->data));
+        if (par != sentado && par->state == ENET_PEER_STATE_CONNECTED && prazo != 0 && agora > prazo) {
+            par->data = nullptr;
+            enet_peer_disconnect_now(par, 0);
+        }
+    }
+}
+
 void servir()
 {
     while (!encerrando) {
@@ -269,6 +289,7 @@ void servir()
             perder(calado);
             enet_peer_reset(calado);
         }
+        dispensarCalados();
         enviarPendentes();
     }
 }
@@ -335,6 +356,10 @@ bool Anfitriao::abrir(std::uint16_t porta, std::string& erro)
         erro = "UDP port " + std::to_string(porta) + " cannot be opened (is another game using it?)";
         return false;
     }
+    // A remote player only ever sends a few bytes at a time: ENet keeps no more
+    // than this of it waiting in memory. (Its packet size limit would bound
+    // the pictures sent as well, so it stays as it is.)
+    anfitriao->maximumWaitingData = MAIOR_ESPERA_DO_CONVIDADO;
     portaDaVez = porta;
     enderecos = enderecosDaMaquina();
     estaAberto = true;

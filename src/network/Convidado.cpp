@@ -21,6 +21,7 @@ namespace {
 constexpr enet_uint32 ESPERA_PELO_ANFITRIAO_MS = 5000;
 constexpr enet_uint32 ESPERA_DO_SERVICO_MS = 5;
 constexpr int STATUS_PERDIDO = 1;
+constexpr std::size_t MAIOR_PACOTE_DO_ANFITRIAO = 2 * 1024 * 1024;
 
 ENetHost* local = nullptr;
 ENetPeer* anfitriao = nullptr;
@@ -174,6 +175,8 @@ void Convidado::entrar(const Pedido& pedido)
     if (local == nullptr) {
         terminar("cannot start the network", STATUS_PERDIDO);
     }
+    // No message of the host is bigger than one whole picture, compressed or not.
+    local->maximumPacketSize = MAIOR_PACOTE_DO_ANFITRIAO;
     ENetAddress endereco{0, pedido.porta};
     if (enet_address_set_host(&endereco, pedido.anfitriao.c_str()) != 0) {
         const std::string linha = "cannot find the host " + pedido.anfitriao;

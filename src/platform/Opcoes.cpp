@@ -51,7 +51,8 @@ const char* const ONDE_FICAM_OS_ARQUIVOS =
     "  scores     recordes.txt and temp2.txt in the working directory when the pictures\n"
     "             are there, else in $XDG_DATA_HOME/brelumo (~/.local/share/brelumo)\n"
     "  settings   $XDG_CONFIG_HOME/brelumo/brelumo.ini (~/.config/brelumo/brelumo.ini);\n"
-    "             [sound] effects and music set the volumes, 0 to 100\n";
+    "             [sound] effects and music set the volumes, 0 to 100;\n"
+    "             [network] port sets the UDP port of --host and --join\n";
 
 const char* const SOBRE_A_REDE =
     "Over the network (UDP port 24642 unless changed; nothing is encrypted):\n"
