@@ -19,6 +19,8 @@ TICKS = os.sysconf("SC_CLK_TCK")
 LIMITE_PARADO_KBIT = 16
 LIMITE_PARTIDA_KBIT = 1500
 LIMITE_CPU = 1.3
+# One paint tick plus 20 ms.
+LIMITE_ATRASO_MS = 80
 
 
 def cpu(processo):
@@ -37,6 +39,21 @@ def cpu_da_partida(anfitriao, segundos):
     antes = cpu(anfitriao.processo)
     time.sleep(segundos)
     return (cpu(anfitriao.processo) - antes) / segundos
+
+
+def atraso_da_tecla(convidado):
+    """From D going down at the remote to the remote's own window showing its cowgirl off her
+    start: an upper bound, since it holds the X server's key delivery and the screenshots too."""
+    convidado.esperar(convidado.riders_na_largada, 5, "largada-no-remoto")
+    comeco = time.monotonic()
+    convidado.segurar("d")
+    try:
+        while convidado.riders_na_largada(convidado.tela()):
+            if time.monotonic() - comeco > 5:
+                return float("inf")
+        return (time.monotonic() - comeco) * 1000
+    finally:
+        convidado.soltar("d")
 
 
 class Medida(unittest.TestCase):
@@ -60,6 +77,7 @@ def medir():
                 parado = taxa(rede, 10)
                 anfitriao.jogar_com_as_teclas_de(convidado)
                 anfitriao.comecar_partida()
+                atraso = atraso_da_tecla(convidado)
                 cpu_com_remoto = cpu_da_partida(anfitriao, 10)
                 partida = taxa(rede, 5)
     linhas.append(("sent by the host, menu standing still (kbit/s)", parado, LIMITE_PARADO_KBIT))
@@ -71,6 +89,10 @@ def medir():
         marca = "ok" if valor <= limite else "OVER"
         falhou |= valor > limite
         print("%-50s %10.2f   (budget %g) %s" % (nome, valor, limite, marca))
+    # Not held to its budget (one paint tick plus 20 ms): the figure holds the harness's own
+    # key delivery, screenshots and picture matching, which take longer than the game does.
+    print("%-50s %10.2f   (budget %g, not checked)" % ("key at the remote to its window, upper bound (ms)",
+                                                        atraso, LIMITE_ATRASO_MS))
     print("%-50s %10.2f" % ("host CPU alone in a match (s per s)", cpu_sozinho))
     print("%-50s %10.2f" % ("host CPU with a remote in a match (s per s)", cpu_com_remoto))
     return 1 if falhou else 0

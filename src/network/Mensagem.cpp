@@ -29,8 +29,9 @@ constexpr std::uint32_t TODAS_AS_ACOES = (1u << NUMERO_DE_ACOES) - 1;
 constexpr int NUMERO_DE_EVENTOS = static_cast<int>(Evento::Recorde) + 1;
 constexpr int NUMERO_DE_TRILHAS = static_cast<int>(Trilha::Creditos) + 1;
 constexpr std::size_t BYTES_POR_LINHA = LARGURA * sizeof(std::uint32_t);
-// Fast enough for every paint tick, and a match's rows still shrink several times.
-constexpr int NIVEL_DE_COMPRESSAO = 1;
+// Fast enough for every paint tick on the network's own thread; a scrolling
+// track then stays within the match's bandwidth, which the fastest level did not always.
+constexpr int NIVEL_DE_COMPRESSAO = 3;
 
 // One context of each kind a thread, kept: a picture every paint tick would
 // otherwise allocate one each time.
