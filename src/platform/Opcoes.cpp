@@ -27,7 +27,7 @@ const Opcao OPCOES[] = {
     {TECLAS, nullptr, "--keys", nullptr, "list the keys in force and exit"},
     {MUDO, nullptr, "--mute", nullptr, "play without any sound (no sound device is opened)"},
     {HOST, nullptr, "--host", nullptr, "let a remote player join this game (prints how)"},
-    {JOIN, nullptr, "--join", "HOST[:PORT]", "play in the game hosted at HOST as its remote player"},
+    {JOIN, nullptr, "--join", "HOST", "play in the game hosted at HOST (or HOST:PORT) as its remote player"},
     {CODE, nullptr, "--code", "CODE", "the join code the host's game shows"},
     {RIDER, nullptr, "--rider", "RIDER", "cowgirl (the default) or cowboy, the remote player's rider"},
     {PORT, nullptr, "--port", "N", "the UDP port to host or join on (default 24642)"},
@@ -51,8 +51,8 @@ const char* const ONDE_FICAM_OS_ARQUIVOS =
     "  scores     recordes.txt and temp2.txt in the working directory when the pictures\n"
     "             are there, else in $XDG_DATA_HOME/brelumo (~/.local/share/brelumo)\n"
     "  settings   $XDG_CONFIG_HOME/brelumo/brelumo.ini (~/.config/brelumo/brelumo.ini);\n"
-    "             [sound] effects and music set the volumes, 0 to 100;\n"
-    "             [network] port sets the UDP port of --host and --join\n";
+    "             [sound] effects and music set the volumes, 0 to 100\n"
+    "             and [network] port the UDP port of --host and --join\n";
 
 const char* const SOBRE_A_REDE =
     "Over the network (UDP port 24642 unless changed; nothing is encrypted):\n"
