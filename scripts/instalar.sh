@@ -3,11 +3,11 @@
 # Usage: scripts/instalar.sh [jogo|testes]
 set -euo pipefail
 
-pacotes=(cmake g++ make pkg-config liballegro4-dev libx11-dev)
+pacotes=(cmake g++ make pkg-config liballegro4-dev libx11-dev libenet-dev libzstd-dev)
 if [ "${1:-jogo}" = testes ]; then
     pacotes+=(libgtest-dev libbenchmark-dev libasound2-dev xvfb xdotool imagemagick x11-apps x11-utils openbox procps python3 clang libclang-rt-14-dev
               desktop-file-utils appstream mandoc man-db
-              build-essential debhelper dpkg-dev lintian libenet-dev libzstd-dev)
+              build-essential debhelper dpkg-dev lintian)
 fi
 
 faltando=()

@@ -19,6 +19,9 @@ bash scripts/validar_pacote.sh
 echo "== fuzzing the score files (30 s)"
 bash scripts/fuzz.sh 30
 
+echo "== fuzzing the network messages (15 s a side)"
+bash scripts/fuzz_rede.sh 15
+
 bash scripts/sanitizadores.sh
 
 echo "== one match frame against two window copies"

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "Anfitriao.h"
 #include "Apresentacao.h"
 #include "Caminhos.h"
 #include "Configuracao.h"
+#include "Convidado.h"
 #include "ControleArquivos.h"
 #include "Foco.h"
 #include "Icone.h"
@@ -141,7 +143,9 @@ void prepararDesktop(const Opcoes& opcoes)
     Foco::vigiar();
 }
 
-void init(const Opcoes& opcoes)
+// The library, the keyboard and the settings: what both a game and a remote
+// player's game need before any window.
+void iniciarBiblioteca(const Opcoes& opcoes)
 {
     Recurso::marcarThreadPrincipal();
     xwin_set_window_name("brelumo", "Brelumo");
@@ -159,6 +163,10 @@ void init(const Opcoes& opcoes)
     Manete::iniciar();
     // Only now: the keyboard's thread reads the keys in force that the settings just set.
     Pressoes::instalar();
+}
+
+void abrirJanelaESom(const Opcoes& opcoes)
+{
     set_color_depth(PROFUNDIDADE_DE_COR);
     if (!Janela::abrir(escalaDaJanela(opcoes))) {
         Recurso::falhar("brelumo: cannot start: no 640x480 window with 32-bit colour could be opened on this display");
@@ -168,6 +176,42 @@ void init(const Opcoes& opcoes)
     vigiarBotaoDeFechar();
     Sinais::atender();
     Som::iniciar(opcoes.mudo, Configuracao::volumeDosEfeitos(), Configuracao::volumeDaMusica());
+}
+
+// The command line's port, else the settings', else the game's own.
+std::uint16_t portaDaRede(const Opcoes& opcoes)
+{
+    const int porta = opcoes.porta != 0 ? opcoes.porta : Configuracao::porta();
+    return porta != 0 ? static_cast<std::uint16_t>(porta) : Anfitriao::PORTA_PADRAO;
+}
+
+// A remote player's game: the seat is asked for before the window opens, so
+// a refusal costs one line and nothing else.
+[[noreturn]] void jogarDeLonge(const Opcoes& opcoes)
+{
+    iniciarBiblioteca(opcoes);
+    Convidado::Pedido pedido{"", 0, opcoes.codigo,
+                             opcoes.vaqueiro ? Mensagem::Cavaleiro::Vaqueiro : Mensagem::Cavaleiro::Vaqueira};
+    if (!Convidado::lerEndereco(opcoes.juntar, portaDaRede(opcoes), pedido.anfitriao, pedido.porta)) {
+        std::fprintf(stderr, "brelumo: --join takes HOST or HOST:PORT (a port from 1 to 65535), not '%s'; try "
+                             "'brelumo --help'\n", opcoes.juntar.c_str());
+        std::exit(STATUS_USO_ERRADO);
+    }
+    Convidado::entrar(pedido);
+    abrirJanelaESom(opcoes);
+    Convidado::jogar();
+}
+
+void init(const Opcoes& opcoes)
+{
+    iniciarBiblioteca(opcoes);
+    abrirJanelaESom(opcoes);
+    if (opcoes.anfitriao) {
+        std::string erro;
+        if (!Anfitriao::abrir(portaDaRede(opcoes), erro)) {
+            Recurso::falhar(("brelumo: cannot host a remote player: " + erro).c_str());
+        }
+    }
     // The intro plays inside the constructor; nothing of it is needed afterwards.
     delete new Apresentacao;
 }
@@ -180,6 +224,9 @@ int main(int argc, char** argv)
     atenderOpcoesQueEncerram(opcoes);
     listarTeclasSePedido(opcoes);
     escolherPastas(opcoes);
+    if (!opcoes.juntar.empty()) {
+        jogarDeLonge(opcoes);
+    }
     init(opcoes);
     temporizador = new Temporizador;
     do {

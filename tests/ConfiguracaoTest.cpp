@@ -144,6 +144,27 @@ TEST_F(ConfiguracaoTest, EscalaInteiraDeUmAOito)
     });
 }
 
+TEST_F(ConfiguracaoTest, PortaDaRedeDeUmA65535)
+{
+    const struct {
+        const char* conteudo;
+        int porta;
+        bool aviso;
+    } casos[] = {
+        {"[network]\nport = 7000\n", 7000, false}, {"[Network]\nPort = 65535\n", 65535, false},
+        {"[network]\nport = 0\n", 0, true},         {"[network]\nport = 65536\n", 0, true},
+        {"[network]\nport = 70a\n", 0, true},       {"[network]\nhost = x\n", 0, true},
+        {"", 0, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.conteudo);
+        diretorio.escrever("brelumo.ini", c.conteudo);
+        const std::string erros = carregar(diretorio.caminho() + "/brelumo.ini");
+        EXPECT_EQ(Configuracao::porta(), c.porta);
+        EXPECT_EQ(erros.find("[network]") != std::string::npos, c.aviso) << erros;
+    }
+}
+
 TEST_F(ConfiguracaoTest, EntradaRepetidaValeAUltimaComUmAviso)
 {
     conferir({

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "Anfitriao.h"
 #include "Boi.h"
 #include "Cenario.h"
 #include "Entrada.h"
@@ -236,6 +237,18 @@ void Saida::mudarMenu(int i)
     indice = novo;
 }
 
+// A host's menu says how to join it, as the command to type at the other computer.
+namespace {
+constexpr int CONVITE_Y = 466;
+void mostrarConvite(BITMAP* alvo)
+{
+    const std::string convite = Anfitriao::convite();
+    if (!convite.empty()) {
+        textout_centre_ex(alvo, font, convite.c_str(), LARGURA_TELA / 2, CONVITE_Y, makecol(255, 255, 255), 0);
+    }
+}
+}  // namespace
+
 void Saida::paintMenu()
 {
     mudarMenu(entrada->setaApertada());
@@ -247,6 +260,7 @@ void Saida::paintMenu()
     }
     draw_sprite(buffer, menu, 0, 0);
     draw_sprite(buffer, cavalinho, MARCADOR_X[indice], MARCADOR_Y);
+    mostrarConvite(buffer);
     Janela::mostrarComoSprite(buffer);
     menuNaTela = indice;
     quadrosAteOMenu = Janela::quadrosMostrados();

@@ -16,6 +16,7 @@
 #include "Estado.h"
 #include "Foco.h"
 #include "Janela.h"
+#include "Anfitriao.h"
 #include "Manete.h"
 #include "Pressoes.h"
 #include "Recorde.h"
@@ -40,6 +41,8 @@ constexpr int PAUSA_X = 320;
 constexpr int PAUSA_Y = 240;
 // A raw pixel value of the 32-bit screen, not a palette index.
 constexpr int COR_PAUSA = 400;
+// A remote player gone is said under the pause.
+constexpr int AVISO_ABAIXO = 16;
 
 std::atomic<bool> pediuParaFechar{false};
 
@@ -119,10 +122,13 @@ int comandoDoTick(Estado* estado)
     return saida->entrada->comandoApertado({Acao::Confirmar, Acao::Pausar, Acao::PularEstagio});
 }
 
-// A pad pulled out mid-stage pauses as P does, so no one loses a stage to a cable.
+// A pad pulled out or a remote player gone mid-stage pauses as P does, so no
+// one loses a stage to a cable or a network. Both notices are taken each time.
 bool manetePerdidaNaPista(Estado* estado)
 {
-    return Manete::tirarAvisoDePerda() && estagioCorrendo(estado) && !estado->getPausado();
+    const bool perdeuManete = Manete::tirarAvisoDePerda();
+    const bool perdeuRemoto = Anfitriao::tirarAvisoDePerda();
+    return (perdeuManete || perdeuRemoto) && estagioCorrendo(estado) && !estado->getPausado();
 }
 
 // A window that lost the focus mid-stage pauses it as P does: the player is
@@ -226,6 +232,9 @@ void gox()
     }
     if (estado->getPausado()) {
         Janela::escrever(PAUSA_X, PAUSA_Y, COR_PAUSA, TEXTO_PAUSA);
+        if (const char* aviso = Anfitriao::avisoNaTela()) {
+            Janela::escrever(PAUSA_X, PAUSA_Y + AVISO_ABAIXO, COR_PAUSA, aviso);
+        }
         // While paused both ticks go away and ask the match loop, through
         // pintar, to install them again, so the pause key keeps being watched.
         remove_int(gox);

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "Anfitriao.h"
 #include "Manete.h"
 
 namespace {
@@ -163,8 +164,8 @@ bool Teclas::segurando(Acao acao)
             return true;
         }
     }
-    // A pad is one more way to hold the same keys.
-    return Manete::segurando(acao);
+    // A pad is one more way to hold the same keys, and so is a remote player.
+    return Manete::segurando(acao) || Anfitriao::segurando(acao);
 }
 
 const char* Teclas::nomeDaTecla(int codigo)

@@ -32,6 +32,8 @@ public:
     Faixa levar(BITMAP* figura, int x, int y, bool comMascara);
     // Copies what the window shows, at the game's size, into quadro (as big as the game).
     void copiarMostrado(BITMAP* quadro) const;
+    // What the window shows, at the game's size.
+    BITMAP* quadroMostrado() const { return mostrado; }
 
 private:
     BITMAP* janela;

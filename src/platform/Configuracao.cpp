@@ -33,6 +33,12 @@ constexpr std::size_t TAMANHO_MAXIMO_DO_ARQUIVO = 16 * 1024;
 
 int escalaPedida = 0;
 
+// [network] port: the UDP port of --host and --join when the command line names none.
+const char* const SECAO_DA_REDE = "network";
+const char* const ENTRADA_DA_PORTA = "port";
+constexpr long MAIOR_PORTA = 65535;
+int portaPedida = 0;
+
 // The [sound] section: one volume an entry, from silent to full.
 const char* const SECAO_DO_SOM = "sound";
 struct EntradaDeVolume {
@@ -68,6 +74,9 @@ std::string entradasDaSecao(const std::string& secao)
     if (mesmoNome(secao, SECAO_DA_TELA)) {
         return ENTRADA_DA_ESCALA;
     }
+    if (mesmoNome(secao, SECAO_DA_REDE)) {
+        return ENTRADA_DA_PORTA;
+    }
     int manete = 0;
     if (Manete::secao(secao, manete)) {
         return Manete::nomesDasEntradas();
@@ -99,7 +108,7 @@ std::string secoesConhecidas()
             lista += secao + ", ";
         }
     }
-    return lista + SECAO_DA_TELA + ", " + Video::SECAO + ", " + SECAO_DO_SOM + ", " + Manete::nomesDasSecoes();
+    return lista + SECAO_DA_TELA + ", " + Video::SECAO + ", " + SECAO_DO_SOM + ", " + SECAO_DA_REDE + ", " + Manete::nomesDasSecoes();
 }
 
 // Key names separated by blanks, each listed once. False, with the name, at
@@ -151,6 +160,19 @@ void lerEscalaDaEntrada(const std::string& arquivo, const std::string& onde, con
     avisar(arquivo, onde,
            "\"" + valor + "\" is not a whole number from " + std::to_string(Janela::ESCALA_MINIMA) + " to " +
                std::to_string(Janela::ESCALA_MAXIMA) + "; the window's own scale is kept");
+}
+
+void lerPortaDaEntrada(const std::string& arquivo, const std::string& onde, const std::string& valor)
+{
+    const char* inicio = valor.c_str();
+    char* fim = nullptr;
+    errno = 0;
+    const long numero = std::strtol(inicio, &fim, 10);
+    if (fim == inicio || *fim != '\0' || errno != 0 || numero < 1 || numero > MAIOR_PORTA) {
+        avisar(arquivo, onde, "\"" + valor + "\" is not a whole number from 1 to 65535; the default port is kept");
+        return;
+    }
+    portaPedida = static_cast<int>(numero);
 }
 
 // A whole number from 0 to 100 and nothing else.
@@ -220,17 +242,20 @@ void lerEntrada(const std::string& arquivo, const std::string& secao, const Text
     const std::string onde = "[" + secao + "] " + entrada;
     Acao acao = Acao::Confirmar;
     const bool eEscala = mesmoNome(secao, SECAO_DA_TELA) && mesmoNome(entrada, ENTRADA_DA_ESCALA);
+    const bool ePorta = mesmoNome(secao, SECAO_DA_REDE) && mesmoNome(entrada, ENTRADA_DA_PORTA);
     EntradaDeVolume* volume = acharVolume(secao, entrada);
     int manete = 0;
     const bool daManete = Manete::secao(secao, manete) && Manete::ehEntrada(entrada);
     const bool doVideo = mesmoNome(secao, Video::SECAO) && Video::ehEntrada(entrada);
-    if (!eEscala && volume == nullptr && !daManete && !doVideo && !Teclas::acharAcao(secao, entrada, acao)) {
+    if (!eEscala && !ePorta && volume == nullptr && !daManete && !doVideo && !Teclas::acharAcao(secao, entrada, acao)) {
         avisar(arquivo, onde, "unknown entry, ignored (this section holds " + entradasDaSecao(secao) + ")");
         return;
     }
     const std::string valor = ultimoValor(arquivo, onde, lida);
     if (eEscala) {
         lerEscalaDaEntrada(arquivo, onde, valor);
+    } else if (ePorta) {
+        lerPortaDaEntrada(arquivo, onde, valor);
     } else if (volume != nullptr) {
         lerVolumeDaEntrada(arquivo, onde, *volume, valor);
     } else if (doVideo) {
@@ -428,6 +453,7 @@ void Configuracao::carregar(const std::string& arquivo)
     Manete::restaurarPadroes();
     Video::restaurarPadroes();
     escalaPedida = 0;
+    portaPedida = 0;
     for (EntradaDeVolume& v : volumes) {
         v.volume = Som::VOLUME_MAXIMO;
     }
@@ -446,6 +472,8 @@ void Configuracao::carregar(const std::string& arquivo)
 }
 
 int Configuracao::escala() { return escalaPedida; }
+
+int Configuracao::porta() { return portaPedida; }
 
 int Configuracao::volumeDosEfeitos() { return acharVolume(SECAO_DO_SOM, "effects")->volume; }
 

@@ -17,6 +17,8 @@ public:
     static void carregar(const std::string& arquivo);
     // The scale the file asks for, 1 to 8, or 0 when it names none.
     static int escala();
+    // The [network] port, 1 to 65535, or 0 when the file names none.
+    static int porta();
     // The [sound] volumes, 0 to 100 (100 when the file names none).
     static int volumeDosEfeitos();
     static int volumeDaMusica();

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "Ampliacao.h"
+#include "Anfitriao.h"
 #include "Recurso.h"
 #include "TelaCheia.h"
 
@@ -106,7 +107,11 @@ void mostrarEm(BITMAP* figura, int x, int y, bool comMascara)
         prepararAmpliada();
     }
     mostrados++;
-    enviar(ampliacao->levar(figura, x, y, comMascara));
+    const Ampliacao::Faixa mudou = ampliacao->levar(figura, x, y, comMascara);
+    if (!mudou.vazia()) {
+        Anfitriao::quadroMudou(ampliacao->quadroMostrado(), mudou.primeira, mudou.ultima);
+    }
+    enviar(mudou);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace {
 
-enum Qual { AJUDA, VERSAO, PASTA_DE_DADOS, CONFIGURACAO, ESCALA, TELA_CHEIA, JANELA, TECLAS, MUDO };
+enum Qual { AJUDA, VERSAO, PASTA_DE_DADOS, CONFIGURACAO, ESCALA, TELA_CHEIA, JANELA, TECLAS, MUDO, HOST, JOIN, CODE, RIDER, PORT };
 
 struct Opcao {
     Qual qual;
@@ -28,6 +28,11 @@ const Opcao OPCOES[] = {
     {JANELA, nullptr, "--window", nullptr, "start in a window, whatever the settings say"},
     {TECLAS, nullptr, "--keys", nullptr, "list the keys in force and exit"},
     {MUDO, nullptr, "--mute", nullptr, "play without any sound (no sound device is opened)"},
+    {HOST, nullptr, "--host", nullptr, "let a remote player join this game (prints how)"},
+    {JOIN, nullptr, "--join", "HOST", "play in the game hosted at HOST (or HOST:PORT) as its remote player"},
+    {CODE, nullptr, "--code", "CODE", "the join code the host's game shows"},
+    {RIDER, nullptr, "--rider", "RIDER", "cowgirl (the default) or cowboy, the remote player's rider"},
+    {PORT, nullptr, "--port", "N", "the UDP port to host or join on (default 24642)"},
 };
 
 // "--" alone ends the options, as in every other program.
@@ -50,7 +55,13 @@ const char* const ONDE_FICAM_OS_ARQUIVOS =
     "             are there, else in $XDG_DATA_HOME/brelumo (~/.local/share/brelumo)\n"
     "  settings   $XDG_CONFIG_HOME/brelumo/brelumo.ini (~/.config/brelumo/brelumo.ini);\n"
     "             [sound] effects and music set the volumes, 0 to 100;\n"
-    "             [video] fullscreen and pause_on_focus_loss take yes or no\n";
+    "             [video] fullscreen and pause_on_focus_loss take yes or no;\n"
+    "             [network] port is the UDP port of --host and --join\n";
+
+const char* const SOBRE_A_REDE =
+    "Over the network (UDP port 24642 unless changed; nothing is encrypted):\n"
+    "  brelumo --host                          prints the line the other player types\n"
+    "  brelumo --join ADDRESS:PORT --code CODE joins that game as the cowgirl\n";
 
 const Opcao* acharOpcao(const std::string& nome)
 {
@@ -74,6 +85,40 @@ int lerEscala(const std::string& texto)
         return 0;
     }
     return texto[0] - '0';
+}
+
+// A UDP port, 1 to 65535, or 0.
+int lerPorta(const std::string& texto)
+{
+    if (texto.empty() || texto.size() > 5 || texto.find_first_not_of("0123456789") != std::string::npos) {
+        return 0;
+    }
+    const int porta = std::stoi(texto);
+    return porta <= 65535 ? porta : 0;
+}
+
+void aplicarCavaleiro(Opcoes& opcoes, const std::string& valor)
+{
+    if (valor == "cowboy" || valor == "cowgirl") {
+        opcoes.vaqueiro = valor == "cowboy";
+    } else {
+        opcoes.erro = erroDeUso("--rider takes cowgirl or cowboy, not '" + valor + "'");
+    }
+}
+
+// The network options make sense only together.
+void conferirRede(Opcoes& opcoes)
+{
+    if (!opcoes.erro.empty()) {
+        return;
+    }
+    if (opcoes.anfitriao && !opcoes.juntar.empty()) {
+        opcoes.erro = erroDeUso("--host and --join cannot be used together");
+    } else if (!opcoes.juntar.empty() && opcoes.codigo.empty()) {
+        opcoes.erro = erroDeUso("--join needs the host's join code: --code CODE");
+    } else if (opcoes.juntar.empty() && !opcoes.codigo.empty()) {
+        opcoes.erro = erroDeUso("--code goes with --join");
+    }
 }
 
 // Flushes what was printed; false when any of it could not be written (a
@@ -112,6 +157,24 @@ void aplicar(Opcoes& opcoes, const Opcao& opcao, const std::string& valor)
         break;
     case MUDO:
         opcoes.mudo = true;
+        break;
+    case HOST:
+        opcoes.anfitriao = true;
+        break;
+    case JOIN:
+        opcoes.juntar = valor;
+        break;
+    case CODE:
+        opcoes.codigo = valor;
+        break;
+    case RIDER:
+        aplicarCavaleiro(opcoes, valor);
+        break;
+    case PORT:
+        opcoes.porta = lerPorta(valor);
+        if (opcoes.porta == 0) {
+            opcoes.erro = erroDeUso("--port takes a whole number from 1 to 65535, not '" + valor + "'");
+        }
         break;
     }
 }
@@ -161,6 +224,7 @@ Opcoes Opcoes::ler(int argc, const char* const* argv)
             }
         }
     }
+    conferirRede(opcoes);
     return opcoes;
 }
 
@@ -177,7 +241,7 @@ bool Opcoes::imprimirAjuda(std::FILE* saida)
         }
         std::fprintf(saida, "  %-20s %s\n", nome.c_str(), opcao.ajuda);
     }
-    std::fprintf(saida, "\n%s\n%s", RESUMO_DAS_TECLAS, ONDE_FICAM_OS_ARQUIVOS);
+    std::fprintf(saida, "\n%s\n%s\n%s", RESUMO_DAS_TECLAS, ONDE_FICAM_OS_ARQUIVOS, SOBRE_A_REDE);
     return tudoEscrito(saida);
 }
 

@@ -26,6 +26,13 @@ public:
     // --fullscreen or --window, the last given; the settings decide when neither is.
     enum Modo { DA_CONFIGURACAO, CHEIA, EM_JANELA };
     Modo telaCheia = DA_CONFIGURACAO;
+    // Over the network: host a remote player, or join a host as one.
+    bool anfitriao = false;
+    std::string juntar;   // HOST or HOST:PORT
+    std::string codigo;
+    bool vaqueiro = false;  // the remote player rides the cowboy
+    // 0 when the command line names no port.
+    int porta = 0;
     std::string erro;
 };
 

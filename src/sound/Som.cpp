@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DispositivoDeSom.h"
+#include "Anfitriao.h"
 #include "Recurso.h"
 
 namespace {
@@ -265,6 +266,8 @@ bool Som::aberto()
 
 void Som::tocar(Evento evento, int x)
 {
+    // A remote player hears it too, even when this computer plays silently.
+    Anfitriao::somTocado(evento, x);
     std::lock_guard<std::mutex> guarda(trava);
     if (!estaAberto || estaSilenciado || volumeDosEfeitos == 0) {
         return;
@@ -284,6 +287,7 @@ void Som::tocar(Evento evento, int x)
 
 void Som::tocarTrilha(Trilha trilha)
 {
+    Anfitriao::trilhaTocada(trilha);
     std::lock_guard<std::mutex> guarda(trava);
     if (!estaAberto || trilha == trilhaAtual) {
         return;
@@ -307,6 +311,7 @@ void Som::tocarTrilha(Trilha trilha)
 
 void Som::pausarTrilha(bool pausada)
 {
+    Anfitriao::trilhaPausada(pausada);
     std::lock_guard<std::mutex> guarda(trava);
     trilhaPausada = pausada;
     ajustarVozDaTrilha();

@@ -1,0 +1,441 @@
+#include "Anfitriao.h"
+
+#include <allegro/internal/aintern.h>
+#include <arpa/inet.h>
+#include <enet/enet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "Bloqueio.h"
+#include "CodigoDeEntrada.h"
+#include "Conexao.h"
+#include "Mensagem.h"
+#include "Pressoes.h"
+
+namespace {
+
+using Mensagem::Bytes;
+
+// Seats: one remote player, and room for the ones to be refused.
+constexpr std::size_t PARES = 8;
+constexpr enet_uint32 ESPERA_DO_SERVICO_MS = 5;
+// A connection that has not said hello by then is let go, so idle ones
+// cannot fill the seats and keep the remote player out.
+constexpr long PRAZO_DO_OLA_MS = 5000;
+constexpr std::size_t MAIOR_ESPERA_DO_CONVIDADO = 64 * 1024;
+
+const char* const TEXTO_PLAYER_2_SAIU = "PLAYER 2 LEFT";
+const char* const TEXTO_PLAYER_1_SAIU = "PLAYER 1 LEFT";
+
+// The actions each rider's remote player may hold: their own ride and the
+// control keys both players share, never quit nor mute (those stay at the
+// remote's own computer).
+std::uint32_t permitidas(Mensagem::Cavaleiro cavaleiro)
+{
+    static const Acao VAQUEIRA[] = {Acao::VaqueiraCima, Acao::VaqueiraBaixo, Acao::VaqueiraEsquerda,
+                                    Acao::VaqueiraDireita, Acao::VaqueiraPontuar};
+    static const Acao VAQUEIRO[] = {Acao::VaqueiroCima, Acao::VaqueiroBaixo, Acao::VaqueiroEsquerda,
+                                    Acao::VaqueiroDireita, Acao::VaqueiroDerrubar};
+    std::uint32_t bits = Mensagem::bit(Acao::Confirmar) | Mensagem::bit(Acao::Pausar) |
+                         Mensagem::bit(Acao::PularEstagio);
+    for (Acao a : cavaleiro == Mensagem::Cavaleiro::Vaqueira ? VAQUEIRA : VAQUEIRO) {
+        bits |= Mensagem::bit(a);
+    }
+    return bits;
+}
+
+long agoraMs()
+{
+    using namespace std::chrono;
+    return static_cast<long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// What the game's threads hand over, guarded by `trava`.
+struct Pendente {
+    std::vector<std::uint32_t> quadro = std::vector<std::uint32_t>(Mensagem::LARGURA * Mensagem::ALTURA);
+    int primeira = Mensagem::ALTURA;
+    int ultima = -1;
+    std::vector<Bytes> mensagens;
+    Trilha trilha = Trilha::Nenhuma;
+    bool pausada = false;
+};
+
+std::mutex trava;
+Pendente pendente;
+
+std::atomic<bool> estaAberto{false};
+std::atomic<std::uint32_t> seguradas{0};
+std::atomic<bool> avisoDePerda{false};
+std::atomic<bool> ausente{false};
+std::atomic<Mensagem::Cavaleiro> cavaleiroSentado{Mensagem::Cavaleiro::Vaqueira};
+std::string codigoDaVez;
+std::vector<std::string> enderecos;
+std::uint16_t portaDaVez = Anfitriao::PORTA_PADRAO;
+
+// Only the connection's thread touches these.
+ENetHost* anfitriao = nullptr;
+ENetPeer* sentado = nullptr;
+std::uint32_t ultimoNumero = 0;
+Bloqueio bloqueio;
+std::atomic<bool> encerrando{false};
+std::thread servico;
+
+void marcarTudo()
+{
+    std::lock_guard<std::mutex> guarda(trava);
+    pendente.primeira = 0;
+    pendente.ultima = Mensagem::ALTURA - 1;
+}
+
+std::string ip(const ENetAddress& endereco)
+{
+    char texto[64] = "?";
+    enet_address_get_host_ip(&endereco, texto, sizeof texto);
+    return texto;
+}
+
+void recusar(ENetPeer* par, Mensagem::Motivo motivo, const char* porque)
+{
+    std::fprintf(stderr, "brelumo: a remote player at %s was refused: %s\n", ip(par->address).c_str(), porque);
+    Conexao::enviar(par, Mensagem::codificar(Mensagem::Recusa{motivo, Mensagem::VERSAO_DO_PROTOCOLO}));
+    enet_peer_disconnect_later(par, 0);
+}
+
+void sentar(ENetPeer* par, Mensagem::Cavaleiro cavaleiro)
+{
+    sentado = par;
+    par->data = nullptr;
+    ultimoNumero = 0;
+    cavaleiroSentado = cavaleiro;
+    Conexao::vigiar(par);
+    Conexao::enviar(par, Mensagem::codificar(Mensagem::BemVindo{}));
+    Trilha trilha;
+    bool pausada;
+    {
+        std::lock_guard<std::mutex> guarda(trava);
+        trilha = pendente.trilha;
+        pausada = pendente.pausada;
+    }
+    Conexao::enviar(par, Mensagem::codificar(Mensagem::Musica{trilha, pausada}));
+    marcarTudo();
+    ausente = false;
+    std::fprintf(stderr, "brelumo: the remote player at %s joined\n", ip(par->address).c_str());
+}
+
+void atenderOla(ENetPeer* par, const Mensagem::Ola& ola)
+{
+    if (par == sentado) {
+        return;
+    }
+    if (ola.versao != Mensagem::VERSAO_DO_PROTOCOLO) {
+        recusar(par, Mensagem::Motivo::Versao, "its game is of another version");
+    } else if (!CodigoDeEntrada::confere(codigoDaVez, ola.codigo)) {
+        bloqueio.errou(par->address.host, agoraMs());
+        recusar(par, Mensagem::Motivo::CodigoErrado, "wrong join code");
+    } else if (sentado != nullptr) {
+        recusar(par, Mensagem::Motivo::Cheio, "the game is full");
+    } else {
+        sentar(par, ola.cavaleiro);
+    }
+}
+
+// The remote's presses come as its held keys going down: the control keys and
+// the menu's arrows count each once, as a key pressed at the host's keyboard.
+// Riding is held state, read through segurando.
+void apertarNoAnfitriao(Acao acao)
+{
+    static const std::uint32_t SAO_PRESSOES =
+        Mensagem::bit(Acao::Confirmar) | Mensagem::bit(Acao::Pausar) | Mensagem::bit(Acao::PularEstagio) |
+        Mensagem::bit(Acao::VaqueiroCima) | Mensagem::bit(Acao::VaqueiroBaixo) |
+        Mensagem::bit(Acao::VaqueiroEsquerda) | Mensagem::bit(Acao::VaqueiroDireita);
+    if ((SAO_PRESSOES & Mensagem::bit(acao)) != 0) {
+        Pressoes::apertar(acao);
+    }
+}
+
+void atenderAcoes(ENetPeer* par, const Mensagem::Acoes& acoes)
+{
+    // Reliable and in order as ENet sends them, but a number that does not
+    // grow is dropped all the same.
+    if (par != sentado || acoes.numero <= ultimoNumero) {
+        return;
+    }
+    ultimoNumero = acoes.numero;
+    const std::uint32_t novas = acoes.seguradas & permitidas(cavaleiroSentado);
+    const std::uint32_t apertadas = novas & ~seguradas.load();
+    seguradas = novas;
+    for (Acao a : Teclas::acoes()) {
+        if ((apertadas & Mensagem::bit(a)) != 0) {
+            apertarNoAnfitriao(a);
+        }
+    }
+}
+
+void receber(ENetPeer* par, const ENetPacket* pacote)
+{
+    auto mensagem = Mensagem::decodificarDoConvidado(pacote->data, pacote->dataLength);
+    if (!mensagem) {
+        return;
+    }
+    if (auto* ola = std::get_if<Mensagem::Ola>(&*mensagem)) {
+        atenderOla(par, *ola);
+    } else if (auto* acoes = std::get_if<Mensagem::Acoes>(&*mensagem)) {
+        atenderAcoes(par, *acoes);
+    }
+}
+
+void perder(ENetPeer* par)
+{
+    if (par != sentado) {
+        return;
+    }
+    sentado = nullptr;
+    seguradas = 0;
+    ausente = true;
+    avisoDePerda = true;
+    std::fprintf(stderr, "brelumo: the remote player left; the same code lets them join again\n");
+}
+
+void atender(const ENetEvent& evento)
+{
+    switch (evento.type) {
+    case ENET_EVENT_TYPE_CONNECT:
+        // An address that guessed too often is not answered at all.
+        if (bloqueio.bloqueado(evento.peer->address.host, agoraMs())) {
+            enet_peer_reset(evento.peer);
+        } else {
+            evento.peer->data = reinterpret_cast<void*>(static_cast<std::intptr_t>(agoraMs() + PRAZO_DO_OLA_MS));
+        }
+        break;
+    case ENET_EVENT_TYPE_RECEIVE:
+        receber(evento.peer, evento.packet);
+        enet_packet_destroy(evento.packet);
+        break;
+    case ENET_EVENT_TYPE_DISCONNECT:
+        perder(evento.peer);
+        break;
+    case ENET_EVENT_TYPE_NONE:
+        break;
+    }
+}
+
+// The rows changed since the last picture sent, once ENet has handed the
+// last one to the wire: a slow link gets fewer, larger pictures, never a queue.
+void enviarQuadro()
+{
+    if (sentado == nullptr || !Conexao::livre(sentado)) {
+        return;
+    }
+    Bytes bytes;
+    {
+        std::lock_guard<std::mutex> guarda(trava);
+        if (pendente.ultima < pendente.primeira) {
+            return;
+        }
+        bytes = Mensagem::codificarQuadro(pendente.quadro.data(), pendente.primeira, pendente.ultima);
+        pendente.primeira = Mensagem::ALTURA;
+        pendente.ultima = -1;
+    }
+    Conexao::enviar(sentado, bytes);
+}
+
+void enviarPendentes()
+{
+    std::vector<Bytes> mensagens;
+    {
+        std::lock_guard<std::mutex> guarda(trava);
+        mensagens.swap(pendente.mensagens);
+    }
+    if (sentado != nullptr) {
+        for (const Bytes& m : mensagens) {
+            Conexao::enviar(sentado, m);
+        }
+    }
+    enviarQuadro();
+}
+
+void dispensarCalados()
+{
+    const long agora = agoraMs();
+    for (std::size_t i = 0; i < anfitriao->peerCount; i++) {
+        ENetPeer* par = &anfitriao->peers[i];
+        const auto prazo = static_cast<long>(reinterpret_cast<std::intptr_t>(par->data));
+        if (par != sentado && par->state == ENET_PEER_STATE_CONNECTED && prazo != 0 && agora > prazo) {
+            par->data = nullptr;
+            enet_peer_disconnect_now(par, 0);
+        }
+    }
+}
+
+void servir()
+{
+    while (!encerrando) {
+        ENetEvent evento;
+        while (enet_host_service(anfitriao, &evento, ESPERA_DO_SERVICO_MS) > 0) {
+            atender(evento);
+        }
+        // A seated player unheard for a moment is gone: the stage must pause
+        // within two seconds, long before ENet would give up on the link.
+        if (sentado != nullptr && Conexao::calado(sentado)) {
+            ENetPeer* calado = sentado;
+            perder(calado);
+            enet_peer_reset(calado);
+        }
+        dispensarCalados();
+        enviarPendentes();
+    }
+}
+
+// The library's exit runs this on every way the game ends: the remote player
+// hears that the host quit rather than waiting for a lost connection.
+void fechar()
+{
+    if (!estaAberto) {
+        return;
+    }
+    encerrando = true;
+    if (servico.joinable()) {
+        servico.join();
+    }
+    if (sentado != nullptr) {
+        Conexao::enviar(sentado, Mensagem::codificar(Mensagem::Tchau{}));
+        enet_peer_disconnect_later(sentado, Conexao::MOTIVO_SAIU);
+        Conexao::esvaziar(anfitriao, sentado);
+    }
+    enet_host_destroy(anfitriao);
+    estaAberto = false;
+}
+
+std::vector<std::string> enderecosDaMaquina()
+{
+    std::vector<std::string> lista;
+    ifaddrs* todos = nullptr;
+    if (getifaddrs(&todos) == 0) {
+        for (ifaddrs* i = todos; i != nullptr; i = i->ifa_next) {
+            if (i->ifa_addr == nullptr || i->ifa_addr->sa_family != AF_INET) {
+                continue;
+            }
+            char texto[INET_ADDRSTRLEN] = "";
+            const auto* ipv4 = reinterpret_cast<const sockaddr_in*>(i->ifa_addr);
+            if (ntohl(ipv4->sin_addr.s_addr) >> 24 != 127 &&
+                inet_ntop(AF_INET, &ipv4->sin_addr, texto, sizeof texto) != nullptr) {
+                lista.push_back(texto);
+            }
+        }
+        freeifaddrs(todos);
+    }
+    // A machine without a network can still be joined from itself.
+    lista.push_back("127.0.0.1");
+    return lista;
+}
+
+}  // namespace
+
+bool Anfitriao::abrir(std::uint16_t porta, std::string& erro)
+{
+    codigoDaVez = CodigoDeEntrada::gerar();
+    if (codigoDaVez.empty()) {
+        erro = "the system gave no random bytes for a join code";
+        return false;
+    }
+    if (!Conexao::iniciar()) {
+        erro = "the network library did not start";
+        return false;
+    }
+    ENetAddress endereco{ENET_HOST_ANY, porta};
+    anfitriao = enet_host_create(&endereco, PARES, Conexao::CANAIS, 0, 0);
+    if (anfitriao == nullptr) {
+        erro = "UDP port " + std::to_string(porta) + " cannot be opened (is another game using it?)";
+        return false;
+    }
+    // A remote player only ever sends a few bytes at a time: ENet keeps no more
+    // than this of it waiting in memory. (Its packet size limit would bound
+    // the pictures sent as well, so it stays as it is.)
+    anfitriao->maximumWaitingData = MAIOR_ESPERA_DO_CONVIDADO;
+    portaDaVez = porta;
+    enderecos = enderecosDaMaquina();
+    estaAberto = true;
+    servico = std::thread(servir);
+    _add_exit_func(fechar, "brelumo host");
+    for (const std::string& e : enderecos) {
+        std::fprintf(stderr, "brelumo: waiting for a remote player, who types: brelumo --join %s:%u --code %s\n",
+                     e.c_str(), porta, codigoDaVez.c_str());
+    }
+    return true;
+}
+
+bool Anfitriao::aberto() { return estaAberto; }
+
+const std::string& Anfitriao::codigo() { return codigoDaVez; }
+
+std::string Anfitriao::convite()
+{
+    if (!estaAberto) {
+        return "";
+    }
+    return "brelumo --join " + enderecos.front() + ":" + std::to_string(portaDaVez) + " --code " + codigoDaVez;
+}
+
+void Anfitriao::quadroMudou(BITMAP* quadro, int primeira, int ultima)
+{
+    if (!estaAberto || quadro->w != Mensagem::LARGURA || quadro->h != Mensagem::ALTURA) {
+        return;
+    }
+    std::lock_guard<std::mutex> guarda(trava);
+    for (int y = primeira; y <= ultima; y++) {
+        std::memcpy(&pendente.quadro[static_cast<std::size_t>(y) * Mensagem::LARGURA], quadro->line[y],
+                    Mensagem::LARGURA * sizeof(std::uint32_t));
+    }
+    pendente.primeira = std::min(pendente.primeira, primeira);
+    pendente.ultima = std::max(pendente.ultima, ultima);
+}
+
+void Anfitriao::somTocado(Evento evento, int x)
+{
+    if (!estaAberto) {
+        return;
+    }
+    std::lock_guard<std::mutex> guarda(trava);
+    pendente.mensagens.push_back(Mensagem::codificar(Mensagem::Efeito{evento, x}));
+}
+
+void Anfitriao::trilhaTocada(Trilha trilha)
+{
+    std::lock_guard<std::mutex> guarda(trava);
+    if (!estaAberto || trilha == pendente.trilha) {
+        return;
+    }
+    pendente.trilha = trilha;
+    pendente.pausada = false;
+    pendente.mensagens.push_back(Mensagem::codificar(Mensagem::Musica{trilha, false}));
+}
+
+void Anfitriao::trilhaPausada(bool pausada)
+{
+    std::lock_guard<std::mutex> guarda(trava);
+    if (!estaAberto) {
+        return;
+    }
+    pendente.pausada = pausada;
+    pendente.mensagens.push_back(Mensagem::codificar(Mensagem::Musica{pendente.trilha, pausada}));
+}
+
+bool Anfitriao::segurando(Acao acao) { return (seguradas.load() & Mensagem::bit(acao)) != 0; }
+
+bool Anfitriao::tirarAvisoDePerda() { return avisoDePerda.exchange(false); }
+
+const char* Anfitriao::avisoNaTela()
+{
+    if (!ausente) {
+        return nullptr;
+    }
+    return cavaleiroSentado == Mensagem::Cavaleiro::Vaqueira ? TEXTO_PLAYER_2_SAIU : TEXTO_PLAYER_1_SAIU;
+}

@@ -1,0 +1,264 @@
+#include "Convidado.h"
+
+#include <allegro.h>
+#include <allegro/internal/aintern.h>
+#include <enet/enet.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "Conexao.h"
+#include "Janela.h"
+#include "Manete.h"
+#include "Pressoes.h"
+#include "Recurso.h"
+#include "Som.h"
+#include "Temporizador.h"
+
+namespace {
+
+constexpr enet_uint32 ESPERA_PELO_ANFITRIAO_MS = 5000;
+constexpr enet_uint32 ESPERA_DO_SERVICO_MS = 5;
+constexpr int STATUS_PERDIDO = 1;
+constexpr std::size_t MAIOR_PACOTE_DO_ANFITRIAO = 2 * 1024 * 1024;
+
+ENetHost* local = nullptr;
+ENetPeer* anfitriao = nullptr;
+Mensagem::Cavaleiro cavaleiro = Mensagem::Cavaleiro::Vaqueira;
+std::uint32_t numero = 0;
+std::uint32_t enviadas = 0;
+
+[[noreturn]] void terminar(const char* linha, int status)
+{
+    std::fprintf(stderr, "brelumo: %s\n", linha);
+    if (anfitriao != nullptr) {
+        enet_peer_reset(anfitriao);
+        anfitriao = nullptr;
+    }
+    allegro_exit();
+    std::fflush(stdout);
+    _exit(status);
+}
+
+const char* motivoDaRecusa(Mensagem::Motivo motivo)
+{
+    switch (motivo) {
+    case Mensagem::Motivo::CodigoErrado:
+        return "the host refused the join code; ask the host for the code its game shows";
+    case Mensagem::Motivo::Cheio:
+        return "the game is full: another remote player is already seated";
+    case Mensagem::Motivo::Versao:
+        return "the host's game is of another version; both need the same brelumo";
+    }
+    return "the host refused";
+}
+
+// Rows of the host's picture, shown through the same presenter as any of ours.
+void mostrar(const Mensagem::Quadro& quadro)
+{
+    const int linhas = quadro.ultima - quadro.primeira + 1;
+    BITMAP* parte = Recurso::criarQuadro(Mensagem::LARGURA, linhas);
+    for (int y = 0; y < linhas; y++) {
+        std::memcpy(parte->line[y], &quadro.pixels[static_cast<std::size_t>(y) * Mensagem::LARGURA],
+                    Mensagem::LARGURA * sizeof(std::uint32_t));
+    }
+    Janela::mostrarParte(parte, 0, quadro.primeira);
+    Recurso::liberarFigura(parte);
+}
+
+void atender(const Mensagem::DoAnfitriao& mensagem)
+{
+    if (auto* quadro = std::get_if<Mensagem::Quadro>(&mensagem)) {
+        mostrar(*quadro);
+    } else if (auto* efeito = std::get_if<Mensagem::Efeito>(&mensagem)) {
+        Som::tocar(efeito->evento, efeito->x);
+    } else if (auto* musica = std::get_if<Mensagem::Musica>(&mensagem)) {
+        Som::tocarTrilha(musica->trilha);
+        Som::pausarTrilha(musica->pausada);
+    } else if (std::holds_alternative<Mensagem::Tchau>(mensagem)) {
+        terminar("the host's player quit the game", 0);
+    }
+}
+
+void receber(const ENetEvent& evento)
+{
+    if (evento.type == ENET_EVENT_TYPE_DISCONNECT) {
+        anfitriao = nullptr;
+        if (evento.data == Conexao::MOTIVO_SAIU) {
+            terminar("the host's player quit the game", 0);
+        }
+        terminar("the connection to the host was lost", STATUS_PERDIDO);
+    }
+    if (evento.type != ENET_EVENT_TYPE_RECEIVE) {
+        return;
+    }
+    auto mensagem = Mensagem::decodificarDoAnfitriao(evento.packet->data, evento.packet->dataLength);
+    enet_packet_destroy(evento.packet);
+    if (mensagem) {
+        atender(*mensagem);
+    }
+}
+
+void enviarAcoes(std::uint32_t seguradas)
+{
+    enviadas = seguradas;
+    Conexao::enviar(anfitriao, Mensagem::codificar(Mensagem::Acoes{++numero, seguradas}));
+    enet_host_flush(local);
+}
+
+// A tap of a control key may go down and up between two looks at the held
+// keys, and a hold must count once: each press the keyboard's callback caught
+// goes to the host as its key going down and up again, which the host counts
+// as one press.
+void enviarPressoes()
+{
+    static const Acao CONTROLES[] = {Acao::Confirmar, Acao::Pausar, Acao::PularEstagio};
+    std::uint32_t apertadas = 0;
+    for (Acao a : CONTROLES) {
+        if (Pressoes::tirar(a)) {
+            apertadas |= Mensagem::bit(a);
+        }
+    }
+    if (apertadas != 0) {
+        const std::uint32_t seguradas = enviadas;
+        enviarAcoes(seguradas | apertadas);
+        enviarAcoes(seguradas);
+    }
+}
+
+// The library's exit runs this whichever way this player leaves: the host
+// hears the goodbye at once rather than after a silence.
+void despedir()
+{
+    if (anfitriao != nullptr) {
+        enet_peer_disconnect(anfitriao, 0);
+        Conexao::esvaziar(local, anfitriao);
+        anfitriao = nullptr;
+    }
+}
+
+// Waits for the first answer to the hello: the seat, or why not.
+void esperarResposta()
+{
+    ENetEvent evento;
+    for (enet_uint32 esperado = 0; esperado < ESPERA_PELO_ANFITRIAO_MS; esperado += ESPERA_DO_SERVICO_MS) {
+        if (enet_host_service(local, &evento, ESPERA_DO_SERVICO_MS) <= 0) {
+            continue;
+        }
+        if (evento.type == ENET_EVENT_TYPE_DISCONNECT) {
+            anfitriao = nullptr;
+            terminar("the host closed the connection before answering", STATUS_PERDIDO);
+        }
+        if (evento.type != ENET_EVENT_TYPE_RECEIVE) {
+            continue;
+        }
+        auto mensagem = Mensagem::decodificarDoAnfitriao(evento.packet->data, evento.packet->dataLength);
+        enet_packet_destroy(evento.packet);
+        if (mensagem && std::holds_alternative<Mensagem::BemVindo>(*mensagem)) {
+            return;
+        }
+        if (mensagem && std::holds_alternative<Mensagem::Recusa>(*mensagem)) {
+            terminar(motivoDaRecusa(std::get<Mensagem::Recusa>(*mensagem).motivo), STATUS_PERDIDO);
+        }
+    }
+    terminar("the host did not answer", STATUS_PERDIDO);
+}
+
+}  // namespace
+
+bool Convidado::lerEndereco(const std::string& texto, std::uint16_t portaPadrao, std::string& nome,
+                            std::uint16_t& porta)
+{
+    const std::size_t doisPontos = texto.rfind(':');
+    nome = texto.substr(0, doisPontos);
+    porta = portaPadrao;
+    if (doisPontos != std::string::npos) {
+        const std::string numeroDaPorta = texto.substr(doisPontos + 1);
+        if (numeroDaPorta.empty() || numeroDaPorta.size() > 5 ||
+            numeroDaPorta.find_first_not_of("0123456789") != std::string::npos) {
+            return false;
+        }
+        const long valor = std::strtol(numeroDaPorta.c_str(), nullptr, 10);
+        if (valor < 1 || valor > 65535) {
+            return false;
+        }
+        porta = static_cast<std::uint16_t>(valor);
+    }
+    return !nome.empty();
+}
+
+void Convidado::entrar(const Pedido& pedido)
+{
+    cavaleiro = pedido.cavaleiro;
+    local = Conexao::iniciar() ? enet_host_create(nullptr, 1, Conexao::CANAIS, 0, 0) : nullptr;
+    if (local == nullptr) {
+        terminar("cannot start the network", STATUS_PERDIDO);
+    }
+    // No message of the host is bigger than one whole picture, compressed or not.
+    local->maximumPacketSize = MAIOR_PACOTE_DO_ANFITRIAO;
+    ENetAddress endereco{0, pedido.porta};
+    if (enet_address_set_host(&endereco, pedido.anfitriao.c_str()) != 0) {
+        const std::string linha = "cannot find the host " + pedido.anfitriao;
+        terminar(linha.c_str(), STATUS_PERDIDO);
+    }
+    anfitriao = enet_host_connect(local, &endereco, Conexao::CANAIS, 0);
+    ENetEvent evento;
+    if (anfitriao == nullptr || enet_host_service(local, &evento, ESPERA_PELO_ANFITRIAO_MS) <= 0 ||
+        evento.type != ENET_EVENT_TYPE_CONNECT) {
+        const std::string linha = "no game answers at " + pedido.anfitriao + ":" + std::to_string(pedido.porta) +
+                                  " (is it started with --host, and is its UDP port open?)";
+        terminar(linha.c_str(), STATUS_PERDIDO);
+    }
+    Conexao::vigiar(anfitriao);
+    Conexao::enviar(anfitriao,
+                    Mensagem::codificar(Mensagem::Ola{Mensagem::VERSAO_DO_PROTOCOLO, pedido.codigo, cavaleiro}));
+    esperarResposta();
+    std::fprintf(stderr, "brelumo: joined the host's game\n");
+}
+
+std::uint32_t Convidado::acoesSeguradas(Mensagem::Cavaleiro qual)
+{
+    // The control keys are not held state: they go as presses (enviarPressoes).
+    static const Acao VAQUEIRA[] = {Acao::VaqueiraCima, Acao::VaqueiraBaixo, Acao::VaqueiraEsquerda,
+                                    Acao::VaqueiraDireita, Acao::VaqueiraPontuar};
+    static const Acao VAQUEIRO[] = {Acao::VaqueiroCima, Acao::VaqueiroBaixo, Acao::VaqueiroEsquerda,
+                                    Acao::VaqueiroDireita, Acao::VaqueiroDerrubar};
+    std::uint32_t bits = 0;
+    for (Acao a : qual == Mensagem::Cavaleiro::Vaqueira ? VAQUEIRA : VAQUEIRO) {
+        if (Teclas::segurando(a)) {
+            bits |= Mensagem::bit(a);
+        }
+    }
+    return bits;
+}
+
+void Convidado::jogar()
+{
+    _add_exit_func(despedir, "brelumo remote");
+    enviarAcoes(acoesSeguradas(cavaleiro));
+    for (;;) {
+        atenderBotaoDeFechar();
+        Manete::cuidar();
+        // Quit and mute belong to this computer alone: the host never hears them.
+        if (Pressoes::tirar(Acao::Sair)) {
+            despedir();
+            terminar("left the host's game", 0);
+        }
+        Som::olharTeclaDeSilencio(Pressoes::tirar(Acao::Silenciar));
+        Janela::manter();
+        enviarPressoes();
+        const std::uint32_t seguradas = acoesSeguradas(cavaleiro);
+        if (seguradas != enviadas) {
+            enviarAcoes(seguradas);
+        }
+        ENetEvent evento;
+        while (enet_host_service(local, &evento, ESPERA_DO_SERVICO_MS) > 0) {
+            receber(evento);
+        }
+        if (Conexao::calado(anfitriao)) {
+            terminar("the connection to the host was lost", STATUS_PERDIDO);
+        }
+    }
+}

@@ -1,0 +1,229 @@
+#include "Mensagem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Bloqueio.h"
+#include "CodigoDeEntrada.h"
+#include "Convidado.h"
+
+namespace {
+
+using Mensagem::Bytes;
+
+std::vector<std::uint32_t> quadroDeTeste()
+{
+    std::vector<std::uint32_t> pixels(Mensagem::LARGURA * Mensagem::ALTURA);
+    for (std::size_t i = 0; i < pixels.size(); i++) {
+        pixels[i] = static_cast<std::uint32_t>(i * 2654435761u) >> 8;
+    }
+    return pixels;
+}
+
+Bytes comCabecalhoDeQuadro(std::uint16_t primeira, std::uint16_t ultima, const Bytes& resto)
+{
+    Bytes b(5 + resto.size());
+    b[0] = 5;
+    b[1] = static_cast<std::uint8_t>(primeira & 0xFF);
+    b[2] = static_cast<std::uint8_t>(primeira >> 8);
+    b[3] = static_cast<std::uint8_t>(ultima & 0xFF);
+    b[4] = static_cast<std::uint8_t>(ultima >> 8);
+    std::copy(resto.begin(), resto.end(), b.begin() + 5);
+    return b;
+}
+
+// The compressed rows of an encoded picture, without its type and row numbers.
+Bytes linhasComprimidas(int primeira, int ultima)
+{
+    const std::vector<std::uint32_t> pixels = quadroDeTeste();
+    const Bytes inteiro = Mensagem::codificarQuadro(pixels.data(), primeira, ultima);
+    return Bytes(inteiro.begin() + 5, inteiro.end());
+}
+
+}  // namespace
+
+TEST(Mensagem, CadaMensagemVoltaComoFoi)
+{
+    const Bytes ola = Mensagem::codificar(
+        Mensagem::Ola{Mensagem::VERSAO_DO_PROTOCOLO, "CPK428V7", Mensagem::Cavaleiro::Vaqueiro});
+    auto m = Mensagem::decodificarDoConvidado(ola.data(), ola.size());
+    ASSERT_TRUE(m && std::holds_alternative<Mensagem::Ola>(*m));
+    EXPECT_EQ(std::get<Mensagem::Ola>(*m).codigo, "CPK428V7");
+    EXPECT_EQ(std::get<Mensagem::Ola>(*m).cavaleiro, Mensagem::Cavaleiro::Vaqueiro);
+
+    const std::uint32_t bits = Mensagem::bit(Acao::VaqueiraPontuar) | Mensagem::bit(Acao::Pausar);
+    const Bytes acoes = Mensagem::codificar(Mensagem::Acoes{7, bits});
+    auto a = Mensagem::decodificarDoConvidado(acoes.data(), acoes.size());
+    ASSERT_TRUE(a && std::holds_alternative<Mensagem::Acoes>(*a));
+    EXPECT_EQ(std::get<Mensagem::Acoes>(*a).numero, 7u);
+    EXPECT_EQ(std::get<Mensagem::Acoes>(*a).seguradas, bits);
+
+    const Bytes efeito = Mensagem::codificar(Mensagem::Efeito{Evento::Derrubada, -20});
+    auto e = Mensagem::decodificarDoAnfitriao(efeito.data(), efeito.size());
+    ASSERT_TRUE(e && std::holds_alternative<Mensagem::Efeito>(*e));
+    EXPECT_EQ(std::get<Mensagem::Efeito>(*e).evento, Evento::Derrubada);
+    EXPECT_EQ(std::get<Mensagem::Efeito>(*e).x, -20);
+
+    const Bytes musica = Mensagem::codificar(Mensagem::Musica{Trilha::Bandido, true});
+    auto t = Mensagem::decodificarDoAnfitriao(musica.data(), musica.size());
+    ASSERT_TRUE(t && std::holds_alternative<Mensagem::Musica>(*t));
+    EXPECT_EQ(std::get<Mensagem::Musica>(*t).trilha, Trilha::Bandido);
+    EXPECT_TRUE(std::get<Mensagem::Musica>(*t).pausada);
+}
+
+TEST(Mensagem, QuadroVoltaComAsMesmasLinhasEEncolhe)
+{
+    const std::vector<std::uint32_t> pixels(Mensagem::LARGURA * Mensagem::ALTURA, 0x00C08040u);
+    const Bytes b = Mensagem::codificarQuadro(pixels.data(), 10, 479);
+    EXPECT_LT(b.size(), 470u * 640u * 4u / 100u);
+    auto m = Mensagem::decodificarDoAnfitriao(b.data(), b.size());
+    ASSERT_TRUE(m && std::holds_alternative<Mensagem::Quadro>(*m));
+    const Mensagem::Quadro& q = std::get<Mensagem::Quadro>(*m);
+    EXPECT_EQ(q.primeira, 10);
+    EXPECT_EQ(q.ultima, 479);
+    EXPECT_EQ(q.pixels, std::vector<std::uint32_t>(pixels.begin() + 10 * 640, pixels.end()));
+}
+
+TEST(Mensagem, OlaDeOutraVersaoDizSoAVersao)
+{
+    const Bytes ola = Mensagem::codificar(Mensagem::Ola{99, "X", Mensagem::Cavaleiro::Vaqueira});
+    auto m = Mensagem::decodificarDoConvidado(ola.data(), ola.size());
+    ASSERT_TRUE(m && std::holds_alternative<Mensagem::Ola>(*m));
+    EXPECT_EQ(std::get<Mensagem::Ola>(*m).versao, 99);
+    EXPECT_EQ(std::get<Mensagem::Ola>(*m).codigo, "");
+}
+
+// Each of these is dropped whole: no field of it reaches the game.
+TEST(Mensagem, MensagensMalFeitasSaoDescartadas)
+{
+    const Bytes ola = Mensagem::codificar(Mensagem::Ola{Mensagem::VERSAO_DO_PROTOCOLO, "ABC",
+                                                        Mensagem::Cavaleiro::Vaqueira});
+    Bytes olaTruncado(ola.begin(), ola.end() - 1);
+    Bytes olaComSobra = ola;
+    olaComSobra.push_back(0);
+    Bytes olaOutroCavaleiro = ola;
+    olaOutroCavaleiro.back() = 2;
+    Bytes olaCodigoLongo = {1, 'B', 'R', 'L', 'M', 1, 0, 200};
+    olaCodigoLongo.resize(olaCodigoLongo.size() + 201, 'A');
+    Bytes olaSemAssinatura = ola;
+    olaSemAssinatura[1] = 'X';
+    const struct {
+        const char* nome;
+        Bytes bytes;
+    } doConvidado[] = {
+        {"empty", {}},
+        {"unknown type", {42}},
+        {"a host's message", Mensagem::codificar(Mensagem::BemVindo{})},
+        {"hello cut short", olaTruncado},
+        {"hello with bytes after", olaComSobra},
+        {"hello of a rider that is none", olaOutroCavaleiro},
+        {"hello with a code too long", olaCodigoLongo},
+        {"hello of another program", olaSemAssinatura},
+        {"actions cut short", {2, 1, 0, 0, 0, 1}},
+        {"actions past the last action", {2, 1, 0, 0, 0, 0, 0x80, 0, 0}},
+    };
+    for (const auto& c : doConvidado) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_FALSE(Mensagem::decodificarDoConvidado(c.bytes.data(), c.bytes.size()));
+    }
+
+    const Bytes linhas = linhasComprimidas(0, 9);
+    Bytes estragadas = linhas;
+    estragadas[estragadas.size() / 2] ^= 0xFF;
+    const struct {
+        const char* nome;
+        Bytes bytes;
+    } doAnfitriao[] = {
+        {"empty", {}},
+        {"unknown type", {200}},
+        {"a remote's message", Mensagem::codificar(Mensagem::Acoes{1, 0})},
+        {"welcome with bytes after", {3, 0}},
+        {"refusal of no known reason", {4, 9, 1, 0}},
+        {"refusal cut short", {4, 1}},
+        {"picture rows the wrong way round", comCabecalhoDeQuadro(9, 0, linhas)},
+        {"picture below the last row", comCabecalhoDeQuadro(0, 480, linhas)},
+        {"picture claiming more rows than it holds", comCabecalhoDeQuadro(0, 10, linhas)},
+        {"picture claiming fewer rows than it holds", comCabecalhoDeQuadro(0, 8, linhas)},
+        {"picture cut short", comCabecalhoDeQuadro(0, 9, Bytes(linhas.begin(), linhas.end() - 3))},
+        {"picture damaged", comCabecalhoDeQuadro(0, 9, estragadas)},
+        {"picture without rows", {5, 0, 0, 0}},
+        {"picture of no compressed data", comCabecalhoDeQuadro(0, 0, {1, 2, 3, 4, 5, 6, 7, 8})},
+        {"sound of no event", {6, 13, 0, 0}},
+        {"sound cut short", {6, 1, 0}},
+        {"tune of no tune", {7, 5, 0}},
+        {"tune neither paused nor playing", {7, 1, 2}},
+        {"goodbye with bytes after", {8, 8}},
+    };
+    for (const auto& c : doAnfitriao) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_FALSE(Mensagem::decodificarDoAnfitriao(c.bytes.data(), c.bytes.size()));
+    }
+}
+
+TEST(CodigoDeEntrada, OitoLetrasSemAsQueSeConfundem)
+{
+    const std::string codigo = CodigoDeEntrada::gerar();
+    ASSERT_EQ(codigo.size(), 8u);
+    for (char c : codigo) {
+        EXPECT_NE(std::string(CodigoDeEntrada::alfabeto()).find(c), std::string::npos) << c;
+    }
+    for (char confusa : std::string("01OIL")) {
+        EXPECT_EQ(std::string(CodigoDeEntrada::alfabeto()).find(confusa), std::string::npos) << confusa;
+    }
+    EXPECT_NE(CodigoDeEntrada::gerar(), codigo);
+    EXPECT_TRUE(CodigoDeEntrada::confere("CPK428V7", "cpk428v7"));
+    EXPECT_FALSE(CodigoDeEntrada::confere("CPK428V7", "CPK428V"));
+    EXPECT_FALSE(CodigoDeEntrada::confere("CPK428V7", "CPK428V8"));
+    EXPECT_FALSE(CodigoDeEntrada::confere("", ""));
+}
+
+TEST(Bloqueio, CincoErrosNumMinutoCalamOEnderecoPorUmMinuto)
+{
+    Bloqueio b;
+    const std::uint32_t ladrao = 0x0100007F;
+    const std::uint32_t outro = 0x0200007F;
+    for (int i = 0; i < 4; i++) {
+        b.errou(ladrao, 1000L * i);
+    }
+    EXPECT_FALSE(b.bloqueado(ladrao, 5000));
+    b.errou(ladrao, 5000);
+    EXPECT_TRUE(b.bloqueado(ladrao, 5001));
+    EXPECT_FALSE(b.bloqueado(outro, 5001));
+    EXPECT_TRUE(b.bloqueado(ladrao, 64999));
+    EXPECT_FALSE(b.bloqueado(ladrao, 65000));
+    // Errors spread over more than a minute never add up to five.
+    Bloqueio espacado;
+    for (int i = 0; i < 10; i++) {
+        espacado.errou(outro, 20000L * i);
+        EXPECT_FALSE(espacado.bloqueado(outro, 20000L * i + 1));
+    }
+}
+
+TEST(Convidado, EnderecoComOuSemPorta)
+{
+    const struct {
+        const char* texto;
+        bool valido;
+        const char* nome;
+        std::uint16_t porta;
+    } casos[] = {
+        {"127.0.0.1", true, "127.0.0.1", 24642}, {"127.0.0.1:7000", true, "127.0.0.1", 7000},
+        {"localhost:65535", true, "localhost", 65535}, {"127.0.0.1:0", false, "", 0},
+        {"127.0.0.1:65536", false, "", 0},         {"127.0.0.1:", false, "", 0},
+        {":7000", false, "", 0},                   {"127.0.0.1:7a", false, "", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        std::string nome;
+        std::uint16_t porta = 0;
+        ASSERT_EQ(Convidado::lerEndereco(c.texto, 24642, nome, porta), c.valido);
+        if (c.valido) {
+            EXPECT_EQ(nome, c.nome);
+            EXPECT_EQ(porta, c.porta);
+        }
+    }
+}
