@@ -139,6 +139,9 @@ class Rede(unittest.TestCase):
             codigo = anfitriao.codigo()
             with Retransmissor(("127.0.0.1", porta), atraso=0.1, variacao=0.01, perda=0.05, duplicacao=0.02) as rede:
                 with remoto(self, rede.porta, codigo, "--rider", "cowboy") as convidado:
+                    # The player presses once the host's menu is on the remote's screen.
+                    menu = anfitriao.tela()
+                    convidado.esperar(lambda tela: tela.rgb == menu.rgb, 20, "o-menu-do-anfitriao")
                     anfitriao.jogar_com_as_teclas_de(convidado)
                     anfitriao.comecar_partida()
                     # To stage 2 by a skip, then a toppling in its zone.

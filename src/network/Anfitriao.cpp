@@ -22,6 +22,11 @@
 
 namespace {
 
+// The seated remote opens its window before it sends its first keys, and
+// answers nothing meanwhile: its silence counts only from those keys on
+// (until then ENet's own, longer, limit applies).
+bool ouviuAsTeclas = false;
+
 using Mensagem::Bytes;
 
 // Seats: one remote player, and room for the ones to be refused.
@@ -127,6 +132,7 @@ void sentar(ENetPeer* par, Mensagem::Cavaleiro cavaleiro)
     Conexao::enviar(par, Mensagem::codificar(Mensagem::Musica{trilha, pausada}));
     marcarTudo();
     ausente = false;
+    ouviuAsTeclas = false;
     std::fprintf(stderr, "brelumo: the remote player at %s joined\n", ip(par->address).c_str());
 }
 
@@ -169,6 +175,7 @@ void atenderAcoes(ENetPeer* par, const Mensagem::Acoes& acoes)
         return;
     }
     ultimoNumero = acoes.numero;
+    ouviuAsTeclas = true;
     const std::uint32_t novas = acoes.seguradas & permitidas(cavaleiroSentado);
     const std::uint32_t apertadas = novas & ~seguradas.load();
     seguradas = novas;
@@ -284,7 +291,7 @@ void servir()
         }
         // A seated player unheard for a moment is gone: the stage must pause
         // within two seconds, long before ENet would give up on the link.
-        if (sentado != nullptr && Conexao::calado(sentado)) {
+        if (sentado != nullptr && ouviuAsTeclas && Conexao::calado(sentado)) {
             ENetPeer* calado = sentado;
             perder(calado);
             enet_peer_reset(calado);

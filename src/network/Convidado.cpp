@@ -19,6 +19,10 @@
 
 namespace {
 
+// When the host was last heard from in any way: ENet stamps only the
+// acknowledgements, and none came while this game opened its window.
+enet_uint32 ouvidoEm = 0;
+
 constexpr enet_uint32 ESPERA_PELO_ANFITRIAO_MS = 5000;
 constexpr enet_uint32 ESPERA_DO_SERVICO_MS = 5;
 constexpr int STATUS_PERDIDO = 1;
@@ -84,6 +88,7 @@ void atender(const Mensagem::DoAnfitriao& mensagem)
 
 void receber(const ENetEvent& evento)
 {
+    ouvidoEm = enet_time_get();
     if (evento.type == ENET_EVENT_TYPE_DISCONNECT) {
         anfitriao = nullptr;
         if (evento.data == Conexao::MOTIVO_SAIU) {
@@ -237,6 +242,7 @@ std::uint32_t Convidado::acoesSeguradas(Mensagem::Cavaleiro qual)
 void Convidado::jogar()
 {
     _add_exit_func(despedir, "brelumo remote");
+    ouvidoEm = enet_time_get();
     enviarAcoes(acoesSeguradas(cavaleiro));
     for (;;) {
         atenderBotaoDeFechar();
@@ -257,7 +263,7 @@ void Convidado::jogar()
         while (enet_host_service(local, &evento, ESPERA_DO_SERVICO_MS) > 0) {
             receber(evento);
         }
-        if (Conexao::calado(anfitriao)) {
+        if (Conexao::calado(anfitriao) && enet_time_get() - ouvidoEm > Conexao::SILENCIO_MS) {
             terminar("the connection to the host was lost", STATUS_PERDIDO);
         }
     }
