@@ -244,6 +244,17 @@ def esperar_ate(condicao, prazo, descricao, intervalo=0.1):
         time.sleep(intervalo)
 
 
+def encerrar(processo):
+    """Asks a helper process (an X server, a window manager) to end, and makes sure it did."""
+    if processo.poll() is None:
+        processo.terminate()
+        try:
+            processo.wait(5)
+        except subprocess.TimeoutExpired:
+            processo.kill()
+            processo.wait()
+
+
 class ServidorX:
     """An Xvfb server on a display number it picks itself, with a screen of `tamanho` (width x height)."""
 
@@ -283,13 +294,7 @@ class ServidorX:
         return env
 
     def fechar(self):
-        if self.processo.poll() is None:
-            self.processo.terminate()
-            try:
-                self.processo.wait(5)
-            except subprocess.TimeoutExpired:
-                self.processo.kill()
-                self.processo.wait()
+        encerrar(self.processo)
         self.log.close()
 
 

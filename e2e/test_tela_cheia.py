@@ -40,13 +40,7 @@ class Openbox:
                     "openbox to manage the screen")
 
     def fechar(self):
-        if self.processo.poll() is None:
-            self.processo.terminate()
-            try:
-                self.processo.wait(5)
-            except subprocess.TimeoutExpired:
-                self.processo.kill()
-                self.processo.wait()
+        harness.encerrar(self.processo)
 
 
 class JogoNoDesktop(Jogo):

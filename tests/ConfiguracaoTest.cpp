@@ -49,6 +49,21 @@ protected:
         return ::testing::internal::GetCapturedStderr();
     }
 
+    // Each line written names the file and, in order, the place of each warning expected.
+    static void conferirAvisos(const std::string& erros, const std::string& caminho,
+                               const std::vector<std::string>& avisos)
+    {
+        std::istringstream linhas(erros);
+        std::vector<std::string> vistas;
+        for (std::string linha; std::getline(linhas, linha);) {
+            vistas.push_back(linha);
+        }
+        ASSERT_EQ(vistas.size(), avisos.size()) << erros;
+        for (std::size_t i = 0; i < vistas.size(); i++) {
+            EXPECT_EQ(vistas[i].rfind("brelumo: " + caminho + ": " + avisos[i] + ": ", 0), 0u) << vistas[i];
+        }
+    }
+
     void conferir(const std::vector<Caso>& casos)
     {
         for (const Caso& caso : casos) {
@@ -63,18 +78,7 @@ protected:
                 EXPECT_EQ(Teclas::emVigor(acao), esperadas) << Teclas::secao(acao) << "." << Teclas::entrada(acao);
             }
             EXPECT_EQ(Configuracao::escala(), caso.escala);
-
-            std::istringstream linhas(erros);
-            std::string linha;
-            std::vector<std::string> vistas;
-            while (std::getline(linhas, linha)) {
-                vistas.push_back(linha);
-            }
-            ASSERT_EQ(vistas.size(), caso.avisos.size()) << erros;
-            for (std::size_t i = 0; i < vistas.size(); i++) {
-                EXPECT_EQ(vistas[i].rfind("brelumo: " + caminho + ": " + caso.avisos[i] + ": ", 0), 0u)
-                    << vistas[i];
-            }
+            conferirAvisos(erros, caminho, caso.avisos);
         }
     }
 
@@ -331,17 +335,10 @@ TEST_F(ConfiguracaoTest, VolumesDoSomDeZeroACem)
         SCOPED_TRACE(caso.descricao);
         const std::string caminho = diretorio.caminho() + "/brelumo.ini";
         diretorio.escrever("brelumo.ini", caso.conteudo);
-        std::istringstream linhas(carregar(caminho));
+        const std::string erros = carregar(caminho);
         EXPECT_EQ(Configuracao::volumeDosEfeitos(), caso.efeitos);
         EXPECT_EQ(Configuracao::volumeDaMusica(), caso.musica);
-        std::vector<std::string> vistas;
-        for (std::string linha; std::getline(linhas, linha);) {
-            vistas.push_back(linha);
-        }
-        ASSERT_EQ(vistas.size(), caso.avisos.size());
-        for (std::size_t i = 0; i < vistas.size(); i++) {
-            EXPECT_EQ(vistas[i].rfind("brelumo: " + caminho + ": " + caso.avisos[i] + ": ", 0), 0u) << vistas[i];
-        }
+        conferirAvisos(erros, caminho, caso.avisos);
     }
 }
 
@@ -369,17 +366,10 @@ TEST_F(ConfiguracaoTest, VideoSimOuNao)
         SCOPED_TRACE(caso.descricao);
         const std::string caminho = diretorio.caminho() + "/brelumo.ini";
         diretorio.escrever("brelumo.ini", caso.conteudo);
-        std::istringstream linhas(carregar(caminho));
+        const std::string erros = carregar(caminho);
         EXPECT_EQ(Video::telaCheia(), caso.telaCheia);
         EXPECT_EQ(Video::pausarAoPerderOFoco(), caso.pausar);
-        std::vector<std::string> vistas;
-        for (std::string linha; std::getline(linhas, linha);) {
-            vistas.push_back(linha);
-        }
-        ASSERT_EQ(vistas.size(), caso.avisos.size());
-        for (std::size_t i = 0; i < vistas.size(); i++) {
-            EXPECT_EQ(vistas[i].rfind("brelumo: " + caminho + ": " + caso.avisos[i] + ": ", 0), 0u) << vistas[i];
-        }
+        conferirAvisos(erros, caminho, caso.avisos);
     }
 }
 
