@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -89,40 +88,13 @@ bool ehEspaco(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// The count as a reader takes it: blanks, a sign, then digits, the number
-// stopping at the int's limit; anything else, or no file, is no count.
-bool lerContagem(const std::string& texto, int& contagem)
+// The stored scores a recording must keep: the first ten words of the score
+// file, whatever the count beside it says (a list linked from several folders
+// has a count in each), each read as atoi reads it; a word too long to be a
+// score counts as a word but is no score.
+std::vector<int> guardadas(const std::string* recordes)
 {
-    std::size_t i = 0;
-    while (i < texto.size() && ehEspaco(texto[i])) {
-        i++;
-    }
-    bool negativo = i < texto.size() && texto[i] == '-';
-    if (i < texto.size() && (texto[i] == '-' || texto[i] == '+')) {
-        i++;
-    }
-    if (i == texto.size() || texto[i] < '0' || texto[i] > '9') {
-        return false;
-    }
-    long long valor = 0;
-    for (; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; i++) {
-        valor = std::min<long long>(valor * 10 + (texto[i] - '0'), INT_MAX);
-    }
-    contagem = static_cast<int>(negativo ? -valor : valor);
-    return true;
-}
-
-// The stored scores a recording must keep: as many words of the score file as
-// the count says (the best ten at most, and all ten when there is no count),
-// each read as atoi reads it; a word too long to be a score counts as a word
-// but is no score.
-std::vector<int> guardadas(const std::string* recordes, const std::string* contagem)
-{
-    int quantas = ControleArquivos::RECORDES_GUARDADOS;
-    if (contagem != nullptr && !lerContagem(*contagem, quantas)) {
-        quantas = ControleArquivos::RECORDES_GUARDADOS;
-    }
-    quantas = std::clamp(quantas, 0, ControleArquivos::RECORDES_GUARDADOS);
+    const int quantas = ControleArquivos::RECORDES_GUARDADOS;
     std::vector<int> valores;
     std::size_t i = 0;
     for (int palavra = 0; recordes != nullptr && palavra < quantas; palavra++) {
@@ -279,8 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     }
 
     // Nothing lost, nothing invented: the best ten of the stored scores and the new one.
-    std::vector<int> esperadas = guardadas(opcoes & SEM_RECORDES ? nullptr : &recordes,
-                                           opcoes & SEM_CONTAGEM ? nullptr : &contagem);
+    std::vector<int> esperadas = guardadas(opcoes & SEM_RECORDES ? nullptr : &recordes);
     esperadas.push_back(
         std::clamp<int>(pontos, ControleArquivos::PONTUACAO_MINIMA, ControleArquivos::PONTUACAO_MAXIMA));
     std::sort(esperadas.begin(), esperadas.end(), std::greater<int>());
