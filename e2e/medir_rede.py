@@ -26,7 +26,8 @@ LIMITE_PARTIDA_KBIT = 1500
 LIMITE_CPU = 1.3
 # One paint tick plus 20 ms.
 LIMITE_ATRASO_MS = 80
-# Presses of the remote's ride keys timed, within the first seconds of a stage, while she still rides.
+# Presses of the remote's ride keys timed: few enough to end well before the first stage's track runs
+# out (about 27 s here), after which the riders no longer move.
 VEZES = 20
 # The rows and columns of the cowgirl's horse's legs at a stage's start, below the animal's (her
 # frames are drawn at x 20, y 340). The ground scrolls under her and her frames go round in
