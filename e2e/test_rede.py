@@ -4,10 +4,11 @@ import os
 import re
 import signal
 import socket
+import subprocess
 import time
 import unittest
 
-from harness import LARGURA, Jogo, TempoEsgotado, esperar_ate
+from harness import LARGURA, Jogo, TempoEsgotado, binario_do_jogo, esperar_ate
 from imagens import Composicao
 from harness import composicao_guardada, figura
 from retransmissor import Retransmissor
@@ -115,6 +116,28 @@ class Rede(unittest.TestCase):
                     self.assertIn("the game is full", segundo.erros())
             self.assertIn("the game is full", anfitriao.erros())
             anfitriao.esperar_menu(1, 5)
+
+    def test_remoto_de_outra_versao_recusado_com_uma_linha(self):
+        porta = porta_livre()
+        with Anfitriao(self, argumentos=["--host", "--port", str(porta)]) as anfitriao:
+            anfitriao.esperar_menu(1, 60)
+            codigo = anfitriao.codigo()
+            menu = anfitriao.tela()
+            # A remote one protocol version up, with the right code: only its version is wrong.
+            cliente = os.path.join(os.path.dirname(binario_do_jogo()), "convidado_de_outra_versao")
+            outra = subprocess.run([cliente, str(porta), codigo], capture_output=True, text=True, timeout=30)
+            self.assertIn("refused: another version; the host speaks version", outra.stdout)
+            self.assertIn("disconnected", outra.stdout)
+            self.assertEqual(outra.returncode, 0, outra.stdout)
+            erros = anfitriao.erros()
+            self.assertEqual(erros.count("refused"), 1, erros)
+            self.assertIn("was refused: its game is of another version", erros)
+            self.assertNotIn("joined", erros)
+            anfitriao.esperar(lambda tela: tela.rgb == menu.rgb, 5, "o-menu-sem-mudanca")
+            # The seat is still free, and the code still good, for a remote of this version.
+            with remoto(self, porta, codigo) as convidado:
+                convidado.esperar(lambda tela: tela.rgb == menu.rgb, 10, "o-menu-do-anfitriao")
+            self.assertIn("joined", anfitriao.erros())
 
     def test_cinco_codigos_errados_calam_o_endereco(self):
         porta = porta_livre()
