@@ -224,12 +224,17 @@ def medir():
                 anfitriao.jogar_com_as_teclas_de(convidado)
                 anfitriao.comecar_partida()
                 medidas, custo = atrasos_da_tecla(convidado)
+                antes_do_remoto = cpu(convidado.processo)
                 cpu_com_remoto = cpu_da_partida(anfitriao, 10)
+                cpu_do_remoto = (cpu(convidado.processo) - antes_do_remoto) / 10
                 partida = taxa(rede, 5)
     linhas.append(("sent by the host, menu standing still (kbit/s)", parado, LIMITE_PARADO_KBIT))
     linhas.append(("sent by the host, during a match (kbit/s)", partida, LIMITE_PARTIDA_KBIT))
     razao = cpu_com_remoto / cpu_sozinho if cpu_sozinho else float("inf")
     linhas.append(("host CPU in a match, with a remote / alone", razao, LIMITE_CPU))
+    # The remote only shows and plays what it is sent: it may cost at most what the host does.
+    linhas.append(("remote CPU in a match / the host's beside it", cpu_do_remoto / cpu_com_remoto
+                   if cpu_com_remoto else float("inf"), 1.0))
     falhou = False
     for nome, valor, limite in linhas:
         marca = "ok" if valor <= limite else "OVER"
@@ -261,6 +266,7 @@ def medir():
                                          max(intervalos)))
     print("%-50s %10.2f" % ("host CPU alone in a match (s per s)", cpu_sozinho))
     print("%-50s %10.2f" % ("host CPU with a remote in a match (s per s)", cpu_com_remoto))
+    print("%-50s %10.2f" % ("remote CPU in that match (s per s)", cpu_do_remoto))
     return 1 if falhou else 0
 
 
