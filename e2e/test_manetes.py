@@ -200,8 +200,9 @@ class Manetes_(unittest.TestCase):
                 self.mover_marcador(jogo, lambda: self.empurrar(cowboy, EIXO_X, MAXIMO), 1, 2)
                 # The device's path never goes away: only the node behind it is new.
                 cowboy.religar()
-                self.mover_marcador(jogo, lambda: self.empurrar(cowboy, EIXO_X, MAXIMO), 2, 3,
-                                    prazo=PRAZO_PARA_LIGAR + 5)
+                # A player pushes once the pad works again: the game has opened the new node.
+                esperar_ate(lambda: cowboy.conexoes, PRAZO_PARA_LIGAR, "the game to open the pad again")
+                self.mover_marcador(jogo, lambda: self.empurrar(cowboy, EIXO_X, MAXIMO), 2, 3)
                 self.assertEqual(jogo.erros(), "")
 
     def test_cruz_de_manete_de_sete_eixos_move_o_menu(self):

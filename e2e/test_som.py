@@ -13,7 +13,7 @@ import time
 import unittest
 import wave
 
-from harness import Jogo, escrever_captura_de_som, esperar_ate, pasta_das_figuras
+from harness import TOQUE, Jogo, escrever_captura_de_som, esperar_ate, pasta_das_figuras
 import test_partida as partida
 
 TAXA_DA_CAPTURA = 44100
@@ -191,10 +191,10 @@ class Som(unittest.TestCase):
         with Jogo(self, configuracao=SEM_MUSICA) as jogo:
             jogo.comecar_partida()
             # The skip's jingle starts in the tick that plays a hoofbeat.
-            jogo.apertar("Escape", duracao=partida.TOQUE_LONGO)
+            jogo.apertar("Escape", duracao=TOQUE)
             jogo.esperar_resultado(1, venceu=True, prazo=10)
             pulado = len(jogo.som_capturado())
-            jogo.apertar("Return", duracao=partida.TOQUE_LONGO)
+            jogo.apertar("Return", duracao=TOQUE)
             jogo.esperar(lambda tela: jogo.riders_na_largada(tela, 2), 10, "largada-estagio-2")
             partida.Partida.derrubar_na_zona(jogo, "KP_Home")
             vencido = len(jogo.som_capturado())
@@ -205,7 +205,7 @@ class Som(unittest.TestCase):
             fim = captura[max(0, vencido - 20 * UM_SEGUNDO_DE_CAPTURA):]
             self.assertEqual(sons_ouvidos(fim, ["vitoria.wav", "derrota.wav"]), {"vitoria.wav"})
 
-            jogo.apertar("Return", duracao=partida.TOQUE_LONGO)
+            jogo.apertar("Return", duracao=TOQUE)
             jogo.esperar(lambda tela: jogo.linha_dos_creditos(tela) is not None, 20, "creditos")
             jogo.processo.send_signal(signal.SIGTERM)
             encerrado = time.monotonic()

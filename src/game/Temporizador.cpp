@@ -96,7 +96,13 @@ bool estaNoQuadro(int pontos)
 // again, by either thread; the result is news only the first time.
 std::atomic<bool> fimAnunciado{false};
 
-void comecarEstagio() { fimAnunciado = false; }
+void comecarEstagio()
+{
+    fimAnunciado = false;
+    // The focus lost on a screen before the stage (the menu, a result) is no
+    // reason to pause it, however late the tick would see it.
+    Foco::tirarAvisoDePerda();
+}
 
 // The stage's tune stops under its result, heard once.
 void anunciarFimDoEstagio(Evento evento)

@@ -5,6 +5,7 @@
 #include <enet/enet.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,9 @@ namespace {
 // When the host was last heard from in any way: ENet stamps only the
 // acknowledgements, and none came while this game opened its window.
 enet_uint32 ouvidoEm = 0;
+// Nothing waits on this player noticing a lost host but the player: a link
+// that stalls for a second or two (a busy machine, a lossy network) keeps it.
+constexpr enet_uint32 SILENCIO_DO_ANFITRIAO_MS = 5000;
 
 constexpr enet_uint32 ESPERA_PELO_ANFITRIAO_MS = 5000;
 constexpr enet_uint32 ESPERA_DO_SERVICO_MS = 5;
@@ -263,7 +267,7 @@ void Convidado::jogar()
         while (enet_host_service(local, &evento, ESPERA_DO_SERVICO_MS) > 0) {
             receber(evento);
         }
-        if (Conexao::calado(anfitriao) && enet_time_get() - ouvidoEm > Conexao::SILENCIO_MS) {
+        if (enet_time_get() - std::max(anfitriao->lastReceiveTime, ouvidoEm) > SILENCIO_DO_ANFITRIAO_MS) {
             terminar("the connection to the host was lost", STATUS_PERDIDO);
         }
     }
