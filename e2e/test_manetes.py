@@ -15,6 +15,8 @@ ROLAGEM_LIDA = 1650
 ROLAGEM_ALVO = 1785
 # A quick tap of a pad's button, seen by a handful of the game's 10 ms polls.
 TOQUE_RAPIDO = 0.06
+# Shorter than the game's look at the pads: the press and its release reach it together.
+TOQUE_DE_UM_INSTANTE = 0.002
 
 
 @unittest.skipUnless(manetes.biblioteca(), "BRELUMO_MANETE_FALSA must name the stand-in pad library")
@@ -156,6 +158,9 @@ class Manetes_(unittest.TestCase):
                 # stage pauses as the first time, and each tap counts once.
                 self.alternar_pausa(jogo, cowboy, pausado_depois=True, duracao=TOQUE_RAPIDO)
                 self.alternar_pausa(jogo, cowboy, pausado_depois=False, duracao=TOQUE_RAPIDO)
+                # A press let go before the game looks at the pad still counts once.
+                for pausado in (True, False, True, False):
+                    self.alternar_pausa(jogo, cowboy, pausado_depois=pausado, duracao=TOQUE_DE_UM_INSTANTE)
 
     def test_manete_desligada_no_estagio_pausa(self):
         with Manetes() as pads:

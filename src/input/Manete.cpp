@@ -15,9 +15,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <sstream>
 
 #include "Entrada.h"
+#include "EventosDaManete.h"
 #include "Pressoes.h"
 
 namespace {
@@ -105,6 +107,8 @@ struct Dispositivo {
 // game has started the library with a display (its joystick driver needs one).
 bool procurando = false;
 std::vector<Dispositivo> instalados;
+// Each played pad's own record reader, in the library's order.
+std::vector<std::unique_ptr<EventosDaManete>> eventos;
 std::chrono::steady_clock::time_point ultimaProcura;
 
 long long agoraEmMs()
@@ -183,8 +187,17 @@ std::vector<Dispositivo> dispositivosPresentes()
 
 // The library numbers its pads from the devices it is told about, so pad 2
 // stays usable when pad 1 (js0) is pulled out.
+void abrirEventos()
+{
+    for (int m = 0; m < num_joysticks && m < NUMERO_DE_MANETES; m++) {
+        eventos.push_back(std::make_unique<EventosDaManete>(instalados[static_cast<std::size_t>(m)].caminho,
+                                                             lerJoy(joy[m])));
+    }
+}
+
 void instalar(const std::vector<Dispositivo>& dispositivos)
 {
+    eventos.clear();
     remove_joystick();
     instalados = dispositivos;
     if (dispositivos.empty()) {
@@ -199,7 +212,9 @@ void instalar(const std::vector<Dispositivo>& dispositivos)
     if (install_joystick(JOY_TYPE_AUTODETECT) != 0) {
         // A device that went away between the look and the opening: the next look tries again.
         instalados.clear();
+        return;
     }
+    abrirEventos();
 }
 
 void procurarManetes()
@@ -225,6 +240,28 @@ unsigned setasComoAcoes(unsigned direcoesEmpurradas)
         bits |= (direcoesEmpurradas & d.bit) ? Manete::bit(d.doVaqueiro) : 0;
     }
     return bits;
+}
+
+// What a reading holds, as the presses count it: the cowgirl's pushes are the
+// cowboy's arrows there.
+unsigned acoesPressionaveis(const LeituraDaManete& leitura, const MapaDaManete& mapa)
+{
+    const unsigned setasDaVaqueira = mapa.jogador == 2 ? Manete::direcoes(leitura, mapa.zonaMorta) : 0;
+    return Manete::acoes(leitura, mapa) | setasComoAcoes(setasDaVaqueira);
+}
+
+// A button gone down is a press. Every record the pad sent since the last look
+// counts, in order; without a reader of its own, the library's last state.
+void contarPressoes(int m, const LeituraDaManete& daBiblioteca)
+{
+    const MapaDaManete& mapa = mapas[static_cast<std::size_t>(m)];
+    EventosDaManete* proprios = static_cast<std::size_t>(m) < eventos.size() ? eventos[static_cast<std::size_t>(m)].get()
+                                                                            : nullptr;
+    if (proprios == nullptr || !proprios->aberto()) {
+        Pressoes::manete(m, acoesPressionaveis(daBiblioteca, mapa));
+        return;
+    }
+    proprios->ler([m, &mapa](const LeituraDaManete& leitura) { Pressoes::manete(m, acoesPressionaveis(leitura, mapa)); });
 }
 
 bool lerNumero(const std::string& valor, int minimo, int maximo, int& numero)
@@ -465,9 +502,7 @@ void Manete::lerBiblioteca()
         if (mapas[i].jogador == 2) {
             setas |= direcoes(leitura, mapas[i].zonaMorta);
         }
-        // Every poll tells the presses what the pad holds: a button gone down is a press.
-        const unsigned setasDaVaqueira = mapas[i].jogador == 2 ? direcoes(leitura, mapas[i].zonaMorta) : 0;
-        Pressoes::manete(m, daManete | setasComoAcoes(setasDaVaqueira));
+        contarPressoes(m, leitura);
         unsigned botoes = botoesSegurados(leitura, mapas[i].confirmar);
         confirmando[i] = botoes;
         retidos[i] &= botoes;
