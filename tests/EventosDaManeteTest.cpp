@@ -91,16 +91,17 @@ TEST_F(EventosDaManeteTest, ToqueSoltoAntesDaOlhadaAindaApareceApertadoUmaVez)
     EXPECT_FALSE(eventos.leitura().botoes[START]);
 }
 
-TEST_F(EventosDaManeteTest, EstadoInicialQueNaoMudaNadaNaoContaEEixoNaEscalaDaBiblioteca)
+TEST_F(EventosDaManeteTest, EstadoDaAberturaContaComoOsOutrosEEixoNaEscalaDaBiblioteca)
 {
     EventosDaManete eventos(caminho, parada());
     abrirEscrita();
-    // The kernel opens every reading with the pad's state as it stands.
-    enviar(JS_EVENT_BUTTON | JS_EVENT_INIT, START, 0);
+    // The kernel opens every reading with the pad's state as it stands: START
+    // held while the pad was plugged in.
+    enviar(JS_EVENT_BUTTON | JS_EVENT_INIT, START, 1);
     enviar(JS_EVENT_AXIS | JS_EVENT_INIT, EIXO_X, 0);
     enviar(JS_EVENT_AXIS, EIXO_X, 32767);
-    enviar(JS_EVENT_AXIS, EIXO_X, -32767);
-    EXPECT_EQ(lerTudo(eventos), (std::vector<Visto>{{false, 127}, {false, -127}}));
+    enviar(JS_EVENT_AXIS, EIXO_X, -16384);
+    EXPECT_EQ(lerTudo(eventos), (std::vector<Visto>{{true, 0}, {true, 0}, {true, 127}, {true, -63}}));
 }
 
 TEST_F(EventosDaManeteTest, RegistroCortadoEntreDuasLeiturasEsperaOResto)

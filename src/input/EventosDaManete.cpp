@@ -30,7 +30,7 @@ EventosDaManete::~EventosDaManete()
     }
 }
 
-void EventosDaManete::ler(const std::function<void(const LeituraDaManete&)>& aCadaMudanca)
+void EventosDaManete::ler(const std::function<void(const LeituraDaManete&)>& aCadaRegistro)
 {
     if (descritor < 0) {
         return;
@@ -44,7 +44,7 @@ void EventosDaManete::ler(const std::function<void(const LeituraDaManete&)>& aCa
         std::size_t usado = 0;
         for (; usado + sizeof(js_event) <= pendente.size(); usado += sizeof(js_event)) {
             if (aplicar(pendente.data() + usado)) {
-                aCadaMudanca(atual);
+                aCadaRegistro(atual);
             }
         }
         pendente.erase(pendente.begin(), pendente.begin() + static_cast<std::ptrdiff_t>(usado));
@@ -57,16 +57,12 @@ bool EventosDaManete::aplicar(const unsigned char* registro)
     std::memcpy(&e, registro, sizeof e);
     const int tipo = e.type & ~JS_EVENT_INIT;
     if (tipo == JS_EVENT_BUTTON && e.number < atual.botoes.size()) {
-        const bool segurado = e.value != 0;
-        const bool mudou = atual.botoes[e.number] != segurado;
-        atual.botoes[e.number] = segurado;
-        return mudou;
+        atual.botoes[e.number] = e.value != 0;
+        return true;
     }
     if (tipo == JS_EVENT_AXIS && e.number < atual.eixos.size()) {
-        const int posicao = escalaDaBiblioteca(e.value);
-        const bool mudou = atual.eixos[e.number] != posicao;
-        atual.eixos[e.number] = posicao;
-        return mudou;
+        atual.eixos[e.number] = escalaDaBiblioteca(e.value);
+        return true;
     }
     return false;
 }

@@ -22,9 +22,10 @@ public:
 
     // False when the device could not be opened: the library's state is all there is.
     bool aberto() const { return descritor >= 0; }
-    // Reads every record waiting and calls `aCadaMudanca` with the pad's
-    // reading after each one that changed it.
-    void ler(const std::function<void(const LeituraDaManete&)>& aCadaMudanca);
+    // Reads every record waiting and calls `aCadaRegistro` with the pad's
+    // reading after each one, the device's opening state included: a button
+    // already held when the pad is plugged in is seen held.
+    void ler(const std::function<void(const LeituraDaManete&)>& aCadaRegistro);
     const LeituraDaManete& leitura() const { return atual; }
 
 private:
