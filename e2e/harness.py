@@ -551,9 +551,12 @@ class Jogo:
         """Presses the keys together, holds them `duracao` seconds and lets them go.
 
         One xdotool run does all three, so starting a process cannot stretch the hold. The
-        hold starts once the X server has taken the press (the pointer query waits for its
-        answer): a server that stalls would otherwise deliver press and release together."""
-        self._x("xdotool", "keydown", "--delay", "0", *teclas, "getmouselocation", "sleep", "%.3f" % duracao,
+        hold starts once the X server has taken the press (the screen-size query waits for its
+        answer): a server that stalls would otherwise deliver press and release together. The
+        query asks about the root window alone: a window under the pointer may be gone by
+        then (F11 replaces the game's window), and asking about it would end the run before
+        the key is let go."""
+        self._x("xdotool", "keydown", "--delay", "0", *teclas, "getdisplaygeometry", "sleep", "%.3f" % duracao,
                 "keyup", "--delay", "0", *teclas)
 
     # ---- the screen ----------------------------------------------------------
