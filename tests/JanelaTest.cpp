@@ -154,6 +154,15 @@ bool abrirNaMemoria(int largura, int altura)
     return true;
 }
 
+// Puts back the game's screen and scale a test found.
+void fecharJanelaDoTeste(BITMAP* telaDoJogo)
+{
+    Janela::usarEscala(1);
+    screen = telaDoJogo;
+    destroy_bitmap(janelaDoTeste);
+    janelaDoTeste = nullptr;
+}
+
 // From here on the process may take this much more memory, and no more.
 void limitarMemoriaA(rlim_t aMais)
 {
@@ -218,10 +227,7 @@ TEST(JanelaAbrir, JanelaQueNaoAbreTentaAEscalaMenorAteUm)
     EXPECT_FALSE(Janela::abrir(3, nenhuma));
     EXPECT_EQ(tentadas, (std::vector<int>{3, 2, 1}));
 
-    Janela::usarEscala(1);
-    screen = telaDoJogo;
-    destroy_bitmap(janelaDoTeste);
-    janelaDoTeste = nullptr;
+    fecharJanelaDoTeste(telaDoJogo);
 }
 
 namespace {
@@ -280,10 +286,7 @@ TEST(JanelaReabrir, MaiorQueOQuadroCentraNoPretoOQueJaMostrava)
     EXPECT_TRUE(mostraCentrado(quadro, 1, 0, 0));
 
     destroy_bitmap(quadro);
-    Janela::usarEscala(1);
-    screen = telaDoJogo;
-    destroy_bitmap(janelaDoTeste);
-    janelaDoTeste = nullptr;
+    fecharJanelaDoTeste(telaDoJogo);
 }
 
 TEST(JanelaReabrir, TamanhoQueNaoAbreDevolveAJanelaDeAntes)
@@ -299,8 +302,5 @@ TEST(JanelaReabrir, TamanhoQueNaoAbreDevolveAJanelaDeAntes)
     EXPECT_TRUE(mostraCentrado(quadro, 1, 0, 0));
 
     destroy_bitmap(quadro);
-    Janela::usarEscala(1);
-    screen = telaDoJogo;
-    destroy_bitmap(janelaDoTeste);
-    janelaDoTeste = nullptr;
+    fecharJanelaDoTeste(telaDoJogo);
 }
