@@ -185,8 +185,6 @@ std::vector<Dispositivo> dispositivosPresentes()
     return presentes;
 }
 
-// The library numbers its pads from the devices it is told about, so pad 2
-// stays usable when pad 1 (js0) is pulled out.
 void abrirEventos()
 {
     for (int m = 0; m < num_joysticks && m < NUMERO_DE_MANETES; m++) {
@@ -195,6 +193,8 @@ void abrirEventos()
     }
 }
 
+// The library numbers its pads from the devices it is told about, so pad 2
+// stays usable when pad 1 (js0) is pulled out.
 void instalar(const std::vector<Dispositivo>& dispositivos)
 {
     eventos.clear();
