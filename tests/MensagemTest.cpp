@@ -107,8 +107,11 @@ TEST(Mensagem, MensagensMalFeitasSaoDescartadas)
     olaComSobra.push_back(0);
     Bytes olaOutroCavaleiro = ola;
     olaOutroCavaleiro.back() = 2;
-    Bytes olaCodigoLongo = {1, 'B', 'R', 'L', 'M', 1, 0, 200};
-    olaCodigoLongo.resize(olaCodigoLongo.size() + 201, 'A');
+    // The longest code the hello carries, and one letter more.
+    Bytes olaCodigoLongo = Mensagem::codificar(Mensagem::Ola{
+        Mensagem::VERSAO_DO_PROTOCOLO, std::string(Mensagem::MAIOR_CODIGO, 'A'), Mensagem::Cavaleiro::Vaqueira});
+    olaCodigoLongo[7] = Mensagem::MAIOR_CODIGO + 1;
+    olaCodigoLongo.insert(olaCodigoLongo.begin() + 8, 'A');
     Bytes olaSemAssinatura = ola;
     olaSemAssinatura[1] = 'X';
     const struct {
@@ -131,9 +134,15 @@ TEST(Mensagem, MensagensMalFeitasSaoDescartadas)
         EXPECT_FALSE(Mensagem::decodificarDoConvidado(c.bytes.data(), c.bytes.size()));
     }
 
+    // Each case is wrong in one way only: a picture's rows hold as many rows as
+    // its numbers say unless the case is about that.
     const Bytes linhas = linhasComprimidas(0, 9);
     Bytes estragadas = linhas;
     estragadas[estragadas.size() / 2] ^= 0xFF;
+    Bytes somSemEvento = Mensagem::codificar(Mensagem::Efeito{Evento::Recorde, 0});
+    somSemEvento[1]++;
+    Bytes trilhaSemTrilha = Mensagem::codificar(Mensagem::Musica{Trilha::Creditos, false});
+    trilhaSemTrilha[1]++;
     const struct {
         const char* nome;
         Bytes bytes;
@@ -145,16 +154,17 @@ TEST(Mensagem, MensagensMalFeitasSaoDescartadas)
         {"refusal of no known reason", {4, 9, 1, 0}},
         {"refusal cut short", {4, 1}},
         {"picture rows the wrong way round", comCabecalhoDeQuadro(9, 0, linhas)},
-        {"picture below the last row", comCabecalhoDeQuadro(0, 480, linhas)},
+        {"picture below the last row", comCabecalhoDeQuadro(471, 480, linhas)},
+        {"picture of one row below the last", comCabecalhoDeQuadro(480, 480, linhasComprimidas(0, 0))},
         {"picture claiming more rows than it holds", comCabecalhoDeQuadro(0, 10, linhas)},
         {"picture claiming fewer rows than it holds", comCabecalhoDeQuadro(0, 8, linhas)},
         {"picture cut short", comCabecalhoDeQuadro(0, 9, Bytes(linhas.begin(), linhas.end() - 3))},
         {"picture damaged", comCabecalhoDeQuadro(0, 9, estragadas)},
         {"picture without rows", {5, 0, 0, 0}},
         {"picture of no compressed data", comCabecalhoDeQuadro(0, 0, {1, 2, 3, 4, 5, 6, 7, 8})},
-        {"sound of no event", {6, 13, 0, 0}},
+        {"sound of no event", somSemEvento},
         {"sound cut short", {6, 1, 0}},
-        {"tune of no tune", {7, 5, 0}},
+        {"tune of no tune", trilhaSemTrilha},
         {"tune neither paused nor playing", {7, 1, 2}},
         {"goodbye with bytes after", {8, 8}},
     };

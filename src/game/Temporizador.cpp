@@ -77,6 +77,17 @@ int agora() { return static_cast<int>(std::time(nullptr)); }
 // The control keys a loop of the main thread acts on, as presses.
 int apertou(Acao acao) { return saida->entrada->comandoApertado({acao}); }
 
+// The host's game is its own player's to end: on the menu's Quit entry, an
+// Enter from the remote player is dropped.
+bool escolheuNoMenu()
+{
+    constexpr int ENTRADA_SAIR = 3;
+    if (saida->indice == ENTRADA_SAIR) {
+        Pressoes::descartarDeLonge(Acao::Confirmar);
+    }
+    return apertou(Acao::Confirmar) == ENTER;
+}
+
 bool estaNoQuadro(int pontos)
 {
     int contagem = 0;
@@ -313,7 +324,7 @@ void Temporizador::rodarMenu()
     Som::tocarTrilha(Trilha::Menu);
     // A key still down from the screen before (the board, a lost stage) is no press here.
     Pressoes::novaTela();
-    while (apertou(Acao::Confirmar) != ENTER) {
+    while (!escolheuNoMenu()) {
         install_int(menu, PERIODO_MENU);
         esperarUmPouco();
     }

@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <mutex>
@@ -31,6 +32,8 @@ long long relogioDoSistema()
 
 struct Registro {
     std::array<int, ACOES> esperando{};
+    // How many of those came from afar: the last ones taken.
+    std::array<int, ACOES> deLonge{};
     // An arrow repeats only while held since a press made on this screen.
     std::array<bool, ACOES> repete{};
     std::array<long long, ACOES> proximaRepeticao{};
@@ -45,14 +48,26 @@ long long (*relogio)() = relogioDoSistema;
 std::size_t indice(Acao acao) { return static_cast<std::size_t>(acao); }
 
 // The caller holds the lock.
-void registrar(Acao acao, long long agora)
+void registrar(Acao acao, long long agora, bool deLonge = false)
 {
     const std::size_t i = indice(acao);
     if (estado.esperando[i] < PRESSOES_GUARDADAS) {
         estado.esperando[i]++;
+        estado.deLonge[i] += deLonge ? 1 : 0;
     }
     estado.repete[i] = true;
     estado.proximaRepeticao[i] = agora + ESPERA_DA_REPETICAO_MS;
+}
+
+// The caller holds the lock: one waiting press taken, this computer's first.
+bool tirarUma(std::size_t i)
+{
+    if (estado.esperando[i] == 0) {
+        return false;
+    }
+    estado.esperando[i]--;
+    estado.deLonge[i] = std::min(estado.deLonge[i], estado.esperando[i]);
+    return true;
 }
 
 // The caller holds the lock: any of the action's keys down, or a pad holding it.
@@ -98,7 +113,7 @@ void aoMudarTeclaDaBiblioteca(int codigo) { Pressoes::aoMudarTecla(codigo); }
 void Pressoes::apertar(Acao acao)
 {
     std::lock_guard<std::mutex> guarda(trava);
-    registrar(acao, relogio());
+    registrar(acao, relogio(), true);
     // A press from afar holds nothing here: it repeats only while one of its
     // own keys or pads happens to be held.
     estado.repete[indice(acao)] = segurada(acao);
@@ -107,26 +122,29 @@ void Pressoes::apertar(Acao acao)
 bool Pressoes::tirar(Acao acao)
 {
     std::lock_guard<std::mutex> guarda(trava);
-    int& esperando = estado.esperando[indice(acao)];
-    if (esperando == 0) {
-        return false;
-    }
-    esperando--;
-    return true;
+    return tirarUma(indice(acao));
 }
 
 void Pressoes::descartar(Acao acao)
 {
     std::lock_guard<std::mutex> guarda(trava);
     estado.esperando[indice(acao)] = 0;
+    estado.deLonge[indice(acao)] = 0;
+}
+
+void Pressoes::descartarDeLonge(Acao acao)
+{
+    std::lock_guard<std::mutex> guarda(trava);
+    const std::size_t i = indice(acao);
+    estado.esperando[i] -= estado.deLonge[i];
+    estado.deLonge[i] = 0;
 }
 
 bool Pressoes::tirarSeta(Acao acao)
 {
     std::lock_guard<std::mutex> guarda(trava);
     const std::size_t i = indice(acao);
-    if (estado.esperando[i] > 0) {
-        estado.esperando[i]--;
+    if (tirarUma(i)) {
         return true;
     }
     const long long agora = relogio();
@@ -146,6 +164,7 @@ void Pressoes::novaTela()
 {
     std::lock_guard<std::mutex> guarda(trava);
     estado.esperando.fill(0);
+    estado.deLonge.fill(0);
     estado.repete.fill(false);
 }
 

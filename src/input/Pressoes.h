@@ -15,8 +15,11 @@
 // thread, the timer thread, the main thread and the network's.
 class Pressoes {
 public:
-    // One press of the action, as if one of its keys went down now.
+    // One press of the action from afar (the network), as if one of its keys went down now.
     static void apertar(Acao acao);
+    // Drops the presses from afar of the action waiting now: a choice that
+    // belongs to this computer's player alone is made with its own keys.
+    static void descartarDeLonge(Acao acao);
 
     // Takes one press of the action waiting on this screen; false when none waits.
     static bool tirar(Acao acao);

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "Avisos.h"
 #include "Bloqueio.h"
 #include "CodigoDeEntrada.h"
 #include "Conexao.h"
@@ -29,13 +30,22 @@ bool ouviuAsTeclas = false;
 
 using Mensagem::Bytes;
 
-// Seats: one remote player, and room for the ones to be refused.
-constexpr std::size_t PARES = 8;
+// Seats: one remote player, and room for the ones to be refused. One address
+// holds a few at most (a remote coming back while its old connection is let
+// go, two remotes on one machine), so one stranger cannot take them all.
+constexpr std::size_t PARES = 32;
+constexpr std::size_t PARES_POR_ENDERECO = 4;
 constexpr enet_uint32 ESPERA_DO_SERVICO_MS = 5;
-// A connection that has not said hello by then is let go, so idle ones
-// cannot fill the seats and keep the remote player out.
-constexpr long PRAZO_DO_OLA_MS = 5000;
+// A connection, half-open or not, that has not said hello by then is let go,
+// so idle ones cannot fill the seats and keep the remote player out.
+constexpr long PRAZO_DO_OLA_MS = 2000;
 constexpr std::size_t MAIOR_ESPERA_DO_CONVIDADO = 64 * 1024;
+// A remote player's messages are a few bytes: nothing bigger is taken in, so
+// no stranger makes the host hold a large packet. ENet holds what is sent to
+// the same bound, so the pictures are let past it one at a time.
+constexpr std::size_t MAIOR_PACOTE_DO_CONVIDADO = 1024;
+// Why a stranger was let go without a refusal message: it said no hello in time.
+constexpr int CALADO_ANTES_DO_OLA = 0;
 
 const char* const TEXTO_PLAYER_2_SAIU = "PLAYER 2 LEFT";
 const char* const TEXTO_PLAYER_1_SAIU = "PLAYER 1 LEFT";
@@ -90,6 +100,16 @@ ENetHost* anfitriao = nullptr;
 ENetPeer* sentado = nullptr;
 std::uint32_t ultimoNumero = 0;
 Bloqueio bloqueio;
+Avisos avisos;
+// Each seat's connection as last seen: a seat let go and taken again between
+// two looks is another connection, with a deadline of its own.
+struct Vigia {
+    enet_uint32 conexao = 0;
+    ENetAddress endereco{0, 0};
+    long prazo = 0;
+    bool saudou = false;
+};
+std::vector<Vigia> vigias(PARES);
 std::atomic<bool> encerrando{false};
 std::thread servico;
 
@@ -107,9 +127,36 @@ std::string ip(const ENetAddress& endereco)
     return texto;
 }
 
+// The seat's watch, started afresh when the connection in it is a new one.
+Vigia& vigia(const ENetPeer* par, long agora)
+{
+    Vigia& v = vigias[static_cast<std::size_t>(par - anfitriao->peers)];
+    if (v.prazo == 0 || v.conexao != par->connectID || v.endereco.host != par->address.host ||
+        v.endereco.port != par->address.port) {
+        v = Vigia{par->connectID, par->address, agora + PRAZO_DO_OLA_MS, false};
+    }
+    return v;
+}
+
+// Every refusal counts against its address; its line is written only now and then.
+void contarRecusa(const ENetAddress& endereco, int motivo, const char* porque)
+{
+    const long agora = agoraMs();
+    bloqueio.errou(endereco.host, agora);
+    const Avisos::Linha linha = avisos.recusou(endereco.host, motivo, agora);
+    if (!linha.escrever) {
+        return;
+    }
+    std::fprintf(stderr, "brelumo: a remote player at %s was refused: %s", ip(endereco).c_str(), porque);
+    if (linha.caladas > 0) {
+        std::fprintf(stderr, " (%ld more refusals since the line before went unwritten)", linha.caladas);
+    }
+    std::fprintf(stderr, "\n");
+}
+
 void recusar(ENetPeer* par, Mensagem::Motivo motivo, const char* porque)
 {
-    std::fprintf(stderr, "brelumo: a remote player at %s was refused: %s\n", ip(par->address).c_str(), porque);
+    contarRecusa(par->address, static_cast<int>(motivo), porque);
     Conexao::enviar(par, Mensagem::codificar(Mensagem::Recusa{motivo, Mensagem::VERSAO_DO_PROTOCOLO}));
     enet_peer_disconnect_later(par, 0);
 }
@@ -117,7 +164,6 @@ void recusar(ENetPeer* par, Mensagem::Motivo motivo, const char* porque)
 void sentar(ENetPeer* par, Mensagem::Cavaleiro cavaleiro)
 {
     sentado = par;
-    par->data = nullptr;
     ultimoNumero = 0;
     cavaleiroSentado = cavaleiro;
     Conexao::vigiar(par);
@@ -141,10 +187,10 @@ void atenderOla(ENetPeer* par, const Mensagem::Ola& ola)
     if (par == sentado) {
         return;
     }
+    vigia(par, agoraMs()).saudou = true;
     if (ola.versao != Mensagem::VERSAO_DO_PROTOCOLO) {
         recusar(par, Mensagem::Motivo::Versao, "its game is of another version");
     } else if (!CodigoDeEntrada::confere(codigoDaVez, ola.codigo)) {
-        bloqueio.errou(par->address.host, agoraMs());
         recusar(par, Mensagem::Motivo::CodigoErrado, "wrong join code");
     } else if (sentado != nullptr) {
         recusar(par, Mensagem::Motivo::Cheio, "the game is full");
@@ -218,8 +264,6 @@ void atender(const ENetEvent& evento)
         // An address that guessed too often is not answered at all.
         if (bloqueio.bloqueado(evento.peer->address.host, agoraMs())) {
             enet_peer_reset(evento.peer);
-        } else {
-            evento.peer->data = reinterpret_cast<void*>(static_cast<std::intptr_t>(agoraMs() + PRAZO_DO_OLA_MS));
         }
         break;
     case ENET_EVENT_TYPE_RECEIVE:
@@ -251,7 +295,10 @@ void enviarQuadro()
         pendente.primeira = Mensagem::ALTURA;
         pendente.ultima = -1;
     }
+    // Only this thread serves the host: nothing is taken in while the bound is up.
+    anfitriao->maximumPacketSize = ENET_HOST_DEFAULT_MAXIMUM_PACKET_SIZE;
     Conexao::enviar(sentado, bytes);
+    anfitriao->maximumPacketSize = MAIOR_PACOTE_DO_CONVIDADO;
 }
 
 void enviarPendentes()
@@ -269,17 +316,44 @@ void enviarPendentes()
     enviarQuadro();
 }
 
+// Every seat but the remote player's is let go PRAZO_DO_OLA_MS after it was
+// taken, whatever its state: a refused one has had its answer by then, and a
+// silent one, even one that never finished connecting, counts as refused.
 void dispensarCalados()
 {
     const long agora = agoraMs();
     for (std::size_t i = 0; i < anfitriao->peerCount; i++) {
         ENetPeer* par = &anfitriao->peers[i];
-        const auto prazo = static_cast<long>(reinterpret_cast<std::intptr_t>(par->data));
-        if (par != sentado && par->state == ENET_PEER_STATE_CONNECTED && prazo != 0 && agora > prazo) {
-            par->data = nullptr;
+        if (par == sentado || par->state == ENET_PEER_STATE_DISCONNECTED) {
+            vigias[i].prazo = 0;
+            continue;
+        }
+        Vigia& v = vigia(par, agora);
+        if (agora <= v.prazo) {
+            continue;
+        }
+        v.prazo = 0;
+        if (!v.saudou) {
+            contarRecusa(par->address, CALADO_ANTES_DO_OLA, "it said no hello in time");
+        }
+        if (par->state == ENET_PEER_STATE_CONNECTED) {
             enet_peer_disconnect_now(par, 0);
+        } else {
+            // Never answered: the address it gave may not be its own.
+            enet_peer_reset(par);
         }
     }
+}
+
+// An address refused too often is not listened to at all, down to its
+// connection requests; the seated remote player is always heard.
+int ENET_CALLBACK escutar(ENetHost* host, ENetEvent*)
+{
+    const ENetAddress& de = host->receivedAddress;
+    if (sentado != nullptr && sentado->address.host == de.host && sentado->address.port == de.port) {
+        return 0;
+    }
+    return bloqueio.bloqueado(de.host, agoraMs()) ? 1 : 0;
 }
 
 void servir()
@@ -364,9 +438,11 @@ bool Anfitriao::abrir(std::uint16_t porta, std::string& erro)
         return false;
     }
     // A remote player only ever sends a few bytes at a time: ENet keeps no more
-    // than this of it waiting in memory. (Its packet size limit would bound
-    // the pictures sent as well, so it stays as it is.)
+    // than this of it waiting in memory.
     anfitriao->maximumWaitingData = MAIOR_ESPERA_DO_CONVIDADO;
+    anfitriao->maximumPacketSize = MAIOR_PACOTE_DO_CONVIDADO;
+    anfitriao->duplicatePeers = PARES_POR_ENDERECO;
+    anfitriao->intercept = escutar;
     portaDaVez = porta;
     enderecos = enderecosDaMaquina();
     estaAberto = true;

@@ -1,30 +1,70 @@
 #include "Bloqueio.h"
 
+#include <algorithm>
+#include <limits>
+
+long Bloqueio::esquecidoEm(const Historico& h) { return std::max(h.ate, h.ultimo + JANELA_MS); }
+
+void Bloqueio::varrer(long agoraMs)
+{
+    if (agoraMs < proximaVarredura) {
+        return;
+    }
+    proximaVarredura = std::numeric_limits<long>::max();
+    for (auto i = enderecos.begin(); i != enderecos.end();) {
+        const long quando = esquecidoEm(i->second);
+        if (agoraMs >= quando) {
+            i = enderecos.erase(i);
+        } else {
+            proximaVarredura = std::min(proximaVarredura, quando);
+            ++i;
+        }
+    }
+}
+
+// The table is full of addresses still within their minute: the one refused
+// longest ago goes, one not silenced before one that is.
+void Bloqueio::abrirLugar(long agoraMs)
+{
+    auto sai = enderecos.begin();
+    for (auto i = enderecos.begin(); i != enderecos.end(); ++i) {
+        const bool calado = i->second.ate > agoraMs;
+        const bool saiCalado = sai->second.ate > agoraMs;
+        if (calado != saiCalado ? saiCalado : i->second.ultimo < sai->second.ultimo) {
+            sai = i;
+        }
+    }
+    enderecos.erase(sai);
+}
+
 void Bloqueio::errou(std::uint32_t endereco, long agoraMs)
 {
-    Historico& h = enderecos[endereco];
-    h.erros.push_back(agoraMs);
-    while (!h.erros.empty() && agoraMs - h.erros.front() >= JANELA_MS) {
-        h.erros.pop_front();
+    varrer(agoraMs);
+    auto achado = enderecos.find(endereco);
+    if (achado == enderecos.end()) {
+        if (enderecos.size() >= LIMITE) {
+            abrirLugar(agoraMs);
+        }
+        achado = enderecos.emplace(endereco, Historico{}).first;
     }
-    if (static_cast<int>(h.erros.size()) >= TENTATIVAS) {
+    Historico& h = achado->second;
+    h.ultimo = agoraMs;
+    h.erros[static_cast<std::size_t>(h.quantos % TENTATIVAS)] = agoraMs;
+    h.quantos++;
+    // The oldest of the last TENTATIVAS refusals is the next one the ring replaces.
+    if (h.quantos >= TENTATIVAS &&
+        agoraMs - h.erros[static_cast<std::size_t>(h.quantos % TENTATIVAS)] < JANELA_MS) {
         h.ate = agoraMs + JANELA_MS;
-        h.erros.clear();
+        h.quantos = 0;
+    } else if (h.quantos >= 2 * TENTATIVAS) {
+        h.quantos -= TENTATIVAS;
     }
+    proximaVarredura = std::min(proximaVarredura, esquecidoEm(h));
 }
 
 bool Bloqueio::bloqueado(std::uint32_t endereco, long agoraMs)
 {
+    varrer(agoraMs);
     auto achado = enderecos.find(endereco);
-    if (achado == enderecos.end()) {
-        return false;
-    }
-    if (achado->second.ate > agoraMs) {
-        return true;
-    }
-    // Forgotten once nothing of it counts any more, so the table cannot grow without end.
-    if (achado->second.erros.empty() || agoraMs - achado->second.erros.back() >= JANELA_MS) {
-        enderecos.erase(achado);
-    }
-    return false;
+    return achado != enderecos.end() && achado->second.ate > agoraMs;
 }
