@@ -16,12 +16,14 @@ MAIS_MEMORIA_KIB = 24 * 1024
 # Lines the host may write during one case: the remote player's joining and leaving, and a
 # few about the strangers.
 MAIS_LINHAS = 12
-# (name, the stranger's way, first loopback address, how many addresses, seconds at most)
+# (name, the stranger's way, first loopback address, how many addresses, seconds at most, and
+# what the stranger must report at least, as proof its traffic reached the host)
 CASOS = [
-    ("eight half-open connections from one socket, again every second", "half-open", "127.0.2.1", 1, 8),
-    ("a 32 MiB packet from each of seven addresses", "big", "127.0.3.1", 7, 6),
-    ("hellos of another version 1 ms apart from one address", "version", "127.0.4.1", 1, 8),
-    ("one wrong code from each of 600 addresses", "code", "127.0.5.1", 600, 30),
+    ("eight half-open connections from one socket, again every second", "half-open", "127.0.2.1", 1, 8,
+     ("requests", 8 * 8)),
+    ("a 32 MiB packet from each of seven addresses", "big", "127.0.3.1", 7, 6, ("connections", 7)),
+    ("hellos of another version 1 ms apart from one address", "version", "127.0.4.1", 1, 8, ("refusals", 1)),
+    ("one wrong code from each of 600 addresses", "code", "127.0.5.1", 600, 30, ("refusals", 600)),
 ]
 
 
@@ -48,16 +50,17 @@ class Estranhos(unittest.TestCase):
                     "the host to see the remote player leave")
 
     def test_estranhos_nao_tiram_o_lugar_nem_enchem_a_memoria_ou_o_registro(self):
-        porta = porta_livre()
         estranho = os.path.join(os.path.dirname(binario_do_jogo()), "estranho")
-        with Anfitriao(self, argumentos=["--host", "--port", str(porta)]) as anfitriao:
-            anfitriao.esperar_menu(1, 60)
-            codigo = anfitriao.codigo()
-            # Serving a remote player once sets the memory the strangers are measured against.
-            self.entrar_e_sair(anfitriao, porta, codigo)
-            pico_inicial, _ = memoria_kib(anfitriao.processo.pid)
-            for nome, modo, primeiro, quantos, segundos in CASOS:
-                with self.subTest(nome):
+        for nome, modo, primeiro, quantos, segundos, (medida, minimo) in CASOS:
+            with self.subTest(nome):
+                # A host of its own for each case: what one stranger leaves behind is no part of the next.
+                porta = porta_livre()
+                with Anfitriao(self, argumentos=["--host", "--port", str(porta)]) as anfitriao:
+                    anfitriao.esperar_menu(1, 60)
+                    codigo = anfitriao.codigo()
+                    # Serving a remote player once sets the memory the stranger is measured against.
+                    self.entrar_e_sair(anfitriao, porta, codigo)
+                    pico_inicial, _ = memoria_kib(anfitriao.processo.pid)
                     linhas = len(anfitriao.erros().splitlines())
                     with subprocess.Popen([estranho, modo, str(porta), primeiro, str(quantos), str(segundos)],
                                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True) as outro:
@@ -66,9 +69,11 @@ class Estranhos(unittest.TestCase):
                         self.entrar_e_sair(anfitriao, porta, codigo)
                         saida, erros = outro.communicate(timeout=segundos + 30)
                         self.assertEqual(outro.returncode, 0, erros)
+                    relato = dict(linha.split(": ", 1) for linha in saida.splitlines() if ": " in linha)
+                    self.assertGreaterEqual(int(relato[medida]), minimo, saida)
                     pico, atual = memoria_kib(anfitriao.processo.pid)
                     self.assertLess(pico - pico_inicial, MAIS_MEMORIA_KIB,
-                                    "peak memory %d KiB, %d KiB now, after: %s\n%s" % (pico, atual, nome, saida))
+                                    "peak memory %d KiB, %d KiB now\n%s" % (pico, atual, saida))
                     novas = anfitriao.erros().splitlines()[linhas:]
                     self.assertLessEqual(len(novas), MAIS_LINHAS, "%d lines, the first: %s" % (
                         len(novas), "\n".join(novas[:20])))

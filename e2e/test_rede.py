@@ -152,8 +152,35 @@ class Rede(unittest.TestCase):
             with remoto(self, porta, codigo, anfitriao=anfitriao) as certo:
                 self.assertEqual(certo.esperar_fim(20), 1)
                 self.assertNotIn("joined", certo.erros())
-            self.assertEqual(anfitriao.erros().count("wrong join code"), 5)
+            # One line a minute for an address and its reason.
+            self.assertEqual(anfitriao.erros().count("wrong join code"), 1)
             self.assertNotIn("joined", anfitriao.erros())
+
+    def test_enter_do_remoto_em_sair_nao_encerra_o_jogo_do_anfitriao(self):
+        porta = porta_livre()
+        with Anfitriao(self, argumentos=["--host", "--port", str(porta)]) as anfitriao:
+            anfitriao.esperar_menu(1, 60)
+            codigo = anfitriao.codigo()
+            with remoto(self, porta, codigo, "--rider", "cowboy") as convidado:
+                menu = anfitriao.tela()
+                convidado.esperar(lambda tela: tela.rgb == menu.rgb, 10, "o-menu-do-anfitriao")
+                anfitriao.jogar_com_as_teclas_de(convidado)
+                # The remote's Left wraps the marker to Quit, and its Enter there does nothing: the
+                # host's game goes on taking the remote's presses.
+                anfitriao.mover_marcador("Left", 1, 3)
+                convidado.apertar("Return")
+                anfitriao.mover_marcador("Right", 3, 1)
+                anfitriao.mover_marcador("Left", 1, 3)
+                # The remote's own Q leaves the remote's own game.
+                convidado.apertar("q")
+                self.assertEqual(convidado.esperar_fim(), 0)
+                self.assertIn("left the host's game", convidado.erros())
+            esperar_ate(lambda: "the remote player left" in anfitriao.erros(), 10, "the host to see the remote leave")
+            self.assertTrue(anfitriao.rodando())
+            # The host's own Enter on Quit ends the host's game, by the hang-up the Quit entry sends.
+            anfitriao.esperar_menu(3, 5)
+            Jogo.apertar(anfitriao, "Return")
+            self.assertEqual(anfitriao.esperar_fim(), -signal.SIGHUP)
 
     def test_com_atraso_e_perda_o_remoto_vence_um_estagio(self):
         porta = porta_livre()

@@ -328,6 +328,13 @@ void dispensarCalados()
             vigias[i].prazo = 0;
             continue;
         }
+        // A refused connection's refusal has arrived and its goodbye is on
+        // the wire: its seat is free at once, not when a stranger answers.
+        if (par->state == ENET_PEER_STATE_DISCONNECTING && enet_list_empty(&par->outgoingCommands)) {
+            enet_peer_reset(par);
+            vigias[i].prazo = 0;
+            continue;
+        }
         Vigia& v = vigia(par, agora);
         if (agora <= v.prazo) {
             continue;
