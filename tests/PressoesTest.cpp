@@ -174,6 +174,25 @@ TEST_F(PressoesTest, ApertarDeOutraThreadContaComoUmaTecla)
     EXPECT_FALSE(Pressoes::tirarSeta(Acao::VaqueiroDireita));
 }
 
+// A choice that is the host player's alone drops the remote's presses and keeps its own.
+TEST_F(PressoesTest, DescartarDeLongeGuardaAsPressoesDaqui)
+{
+    Pressoes::apertar(Acao::Confirmar);
+    Pressoes::aoMudarTecla(KEY_ENTER);
+    Pressoes::aoMudarTecla(KEY_ENTER | 0x80);
+    Pressoes::apertar(Acao::Confirmar);
+    Pressoes::descartarDeLonge(Acao::Confirmar);
+    EXPECT_TRUE(Pressoes::tirar(Acao::Confirmar));
+    EXPECT_FALSE(Pressoes::tirar(Acao::Confirmar));
+    // This computer's press is taken first: what is left waiting is the remote's.
+    Pressoes::apertar(Acao::Confirmar);
+    Pressoes::aoMudarTecla(KEY_ENTER);
+    Pressoes::aoMudarTecla(KEY_ENTER | 0x80);
+    EXPECT_TRUE(Pressoes::tirar(Acao::Confirmar));
+    Pressoes::descartarDeLonge(Acao::Confirmar);
+    EXPECT_FALSE(Pressoes::tirar(Acao::Confirmar));
+}
+
 TEST_F(PressoesTest, LeitorDeControleTiraUmaPressaoPorVezNaOrdem)
 {
     Entrada controle;
