@@ -5,7 +5,9 @@
 //
 //     half-open   eight connection requests that are never completed, sent
 //                 again every second
-//     big         one connection, which sends one 32 MiB packet
+//     big         four connections (as many as the host lets one address
+//                 hold), each sending one 32 MiB packet, connecting again
+//                 whenever the host lets go
 //     version     hellos one protocol version up, 1 ms apart, connecting
 //                 again whenever the host lets go
 //     code        one hello with a wrong join code, once
@@ -21,7 +23,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ namespace {
 
 constexpr std::size_t PEDIDOS_MEIO_ABERTOS = 8;
 constexpr std::size_t PACOTE_GRANDE = 32 * 1024 * 1024;
+constexpr std::size_t CONEXOES_GRANDES_POR_ENDERECO = 4;
 constexpr long INTERVALO_DOS_OLAS_MS = 1;
 constexpr long ESPERA_DA_CONEXAO_MS = 1000;
 // So many sockets at once, at most, in the one-hello-each way.
@@ -128,8 +130,10 @@ void servir(Estranho& e, long agora)
             e.conectado = true;
             contagem.conexoes++;
             if (modo == "big") {
-                ENetPacket* grande = enet_packet_create(nullptr, PACOTE_GRANDE, ENET_PACKET_FLAG_RELIABLE);
-                std::memset(grande->data, 'B', PACOTE_GRANDE);
+                // One buffer for every packet: the stranger's memory is not what is measured.
+                static const std::vector<std::uint8_t> bytes(PACOTE_GRANDE, 'B');
+                ENetPacket* grande = enet_packet_create(bytes.data(), bytes.size(),
+                                                        ENET_PACKET_FLAG_RELIABLE | ENET_PACKET_FLAG_NO_ALLOCATE);
                 if (enet_peer_send(e.par, 0, grande) != 0) {
                     enet_packet_destroy(grande);
                 }
@@ -167,13 +171,13 @@ void servir(Estranho& e, long agora)
     if (e.terminado) {
         return;
     }
-    if (modo == "version") {
+    if (modo == "version" || modo == "big") {
         if (e.par == nullptr || (!e.conectado && agora - e.desde > ESPERA_DA_CONEXAO_MS)) {
             if (e.par != nullptr) {
                 enet_peer_reset(e.par);
             }
             conectar(e, agora);
-        } else if (e.conectado && agora - e.ultimoOla >= INTERVALO_DOS_OLAS_MS) {
+        } else if (modo == "version" && e.conectado && agora - e.ultimoOla >= INTERVALO_DOS_OLAS_MS) {
             e.ultimoOla = agora;
             enviarOla(e, Mensagem::VERSAO_DO_PROTOCOLO + 1, "");
             ocupado();
@@ -221,9 +225,11 @@ void emGrupo(const std::vector<std::uint32_t>& lista, long fim)
     for (std::size_t inicio = 0; inicio < lista.size() && agoraMs() < fim; inicio += DE_UMA_VEZ) {
         std::vector<Estranho> grupo;
         for (std::size_t i = inicio; i < lista.size() && i < inicio + DE_UMA_VEZ; i++) {
-            Estranho e;
-            e.local = abrir(lista[i], 1);
-            grupo.push_back(e);
+            for (std::size_t k = 0; k < (modo == "big" ? CONEXOES_GRANDES_POR_ENDERECO : 1); k++) {
+                Estranho e;
+                e.local = abrir(lista[i], 1);
+                grupo.push_back(e);
+            }
         }
         for (Estranho& e : grupo) {
             conectar(e, agoraMs());

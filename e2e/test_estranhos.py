@@ -12,7 +12,7 @@ from test_rede import Anfitriao, porta_livre
 
 # What a stranger's traffic may add to the host's peak memory: far below one big packet
 # (32 MiB), well above what serving a remote player costs.
-MAIS_MEMORIA_KIB = 24 * 1024
+MAIS_MEMORIA_KIB = 16 * 1024
 # Lines the host may write during one case: the remote player's joining and leaving, and a
 # few about the strangers.
 MAIS_LINHAS = 12
@@ -21,7 +21,7 @@ MAIS_LINHAS = 12
 CASOS = [
     ("eight half-open connections from one socket, again every second", "half-open", "127.0.2.1", 1, 8,
      ("requests", 8 * 8)),
-    ("a 32 MiB packet from each of seven addresses", "big", "127.0.3.1", 7, 6, ("connections", 7)),
+    ("a 32 MiB packet from each of seven addresses", "big", "127.0.3.1", 7, 6, ("connections", 7 * 4)),
     ("hellos of another version 1 ms apart from one address", "version", "127.0.4.1", 1, 8, ("refusals", 1)),
     ("one wrong code from each of 600 addresses", "code", "127.0.5.1", 600, 30, ("refusals", 600)),
 ]
