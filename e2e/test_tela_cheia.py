@@ -340,6 +340,8 @@ class TestTelaCheiaSemGerenciador(unittest.TestCase):
             self.assertEqual(jogo.erros(), "")
 
     def test_sem_gerenciador_f11_e_alt_enter_segurados_trocam_uma_vez_so(self):
+        """As with a window manager; here Alt is let go before Enter, whose repeats then come
+        without Alt and must still choose nothing."""
         with JogoNoDesktop(self, argumentos=("--scale", str(ESCALA_DA_JANELA), "--mute"), tamanho_da_tela=TELA,
                            com_som=False) as jogo:
             jogo.esperar_menu(1, 60)
@@ -352,7 +354,10 @@ class TestTelaCheiaSemGerenciador(unittest.TestCase):
                          "f11-segurada-sem-gerenciador")
             vigia.conferir(1, "F11 held %.0f s" % SEGURADA)
 
-            jogo.apertar("alt+Return", duracao=SEGURADA)
+            # Alt let go first: Enter, still held, repeats on its own.
+            jogo._x("xdotool", "keydown", "--delay", "0", "alt+Return", "getdisplaygeometry",
+                    "sleep", "%.3f" % (SEGURADA / 2), "keyup", "--delay", "0", "alt",
+                    "sleep", "%.3f" % (SEGURADA / 2), "keyup", "--delay", "0", "Return")
             esperar_ate(lambda: jogo.geometria()[2:] == (LARGURA, ALTURA), 10, "the window at its size")
             jogo.em_tela_cheia, jogo.escala = False, ESCALA_DA_JANELA
             jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) == 1, 10, "alt-enter-segurado-sem-gerenciador")
