@@ -16,11 +16,13 @@ FOLGA = 2
 
 
 def biblioteca_do_relogio():
+    """The stepped wall clock, built with the tests beside the game."""
     caminho = os.path.join(os.path.dirname(os.path.abspath(binario_do_jogo())), "librelogio_deslocado.so")
-    return caminho if os.path.exists(caminho) else None
+    if not os.path.exists(caminho):
+        raise AssertionError("%s is missing: build the game with -DBRELUMO_TESTS=ON" % caminho)
+    return caminho
 
 
-@unittest.skipUnless(biblioteca_do_relogio(), "librelogio_deslocado.so must be built beside the game")
 class RelogioDaPartida(unittest.TestCase):
 
     def test_partida_com_o_relogio_de_parede_mudado_no_meio_grava_o_que_foi_jogado(self):
@@ -36,8 +38,7 @@ class RelogioDaPartida(unittest.TestCase):
             arquivo.write("0")
         ambiente = {"LD_PRELOAD": biblioteca_do_relogio(), "BRELUMO_DESLOCAMENTO_DO_RELOGIO": deslocamento}
         with Jogo(self, argumentos=("--mute",), ambiente=ambiente, com_som=False) as jogo:
-            jogo.esperar_menu(1, 60)
-            comeco = time.monotonic()
+            # The test's own clock is not stepped: it times the match from outside.
             parede = jogo.comecar_partida()
             jogo.apertar("Escape")
             jogo.esperar_resultado(1, venceu=True, prazo=5)
@@ -47,7 +48,7 @@ class RelogioDaPartida(unittest.TestCase):
             jogo.apertar("Return")
             jogo.esperar(lambda tela: jogo.riders_na_largada(tela, 2), 5, "largada-estagio-2")
             test_partida.Partida.derrubar_na_zona(jogo, "KP_Home")
-            fim = time.monotonic()
+            fim = time.time()
             jogo.apertar("Return")
             linhas = esperar_ate(lambda: test_partida.Partida.tres_linhas(jogo), 10,
                                  "the three lines on standard output")
@@ -55,7 +56,7 @@ class RelogioDaPartida(unittest.TestCase):
 
             self.assertEqual(termino, inicio + decorrido, linhas)
             self.assertLessEqual(abs(inicio - parede), FOLGA, "start %d, Enter at %.1f" % (inicio, parede))
-            jogado = fim - comeco
+            jogado = fim - parede
             self.assertLessEqual(abs(decorrido - jogado), FOLGA,
                                  "the match took %.1f s and the game counts %d" % (jogado, decorrido))
             # Nobody scored: the score is the time's alone, 5 points a second under 90.
