@@ -17,6 +17,6 @@ int RelogioDaPartida::comecar()
 
 int RelogioDaPartida::segundos()
 {
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - comeco)
-                                .count());
+    using namespace std::chrono;
+    return static_cast<int>(duration_cast<seconds>(steady_clock::now() - comeco).count());
 }
