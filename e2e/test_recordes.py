@@ -1,5 +1,6 @@
 """The high-score board, reached from the menu's second entry."""
 
+import os
 import unittest
 
 from harness import Jogo
@@ -25,10 +26,22 @@ class QuadroDeRecordes(unittest.TestCase):
             self.assertEqual(jogo.arquivo("temp2.txt"), "3")
             self.assertIsNone(jogo.arquivo("temp.txt"))
 
-    def test_sem_arquivo_de_contagem_o_quadro_mostra_so_o_fundo(self):
+    def test_sem_arquivo_de_contagem_o_quadro_mostra_a_lista(self):
         with Jogo(self, recordes="500\n") as jogo:
-            self.mostrar_quadro(jogo, [])
+            self.mostrar_quadro(jogo, ["500"])
             self.assertEqual(jogo.arquivos(), ["recordes.txt"])
+
+    def test_lista_ligada_mostra_cada_pontuacao_dela_com_a_contagem_da_pasta_curta(self):
+        """Two folders link one list; the other folder recorded last, so the count beside
+        this folder's link is behind the list."""
+        with Jogo(self, contagem="2") as jogo:
+            outra = os.path.join(jogo.raiz, "outra")
+            os.mkdir(outra)
+            with open(os.path.join(outra, "recordes.txt"), "w") as arquivo:
+                arquivo.write("1200\n845\n90\n-40\n")
+            os.symlink(os.path.join(outra, "recordes.txt"), os.path.join(jogo.pasta, "recordes.txt"))
+            self.mostrar_quadro(jogo, ["1200", "845", "90", "-40"])
+            self.assertEqual(jogo.arquivo("temp2.txt"), "2")
 
     def test_botao_de_fechar_no_quadro_encerra_com_status_0_sem_mexer_nos_recordes(self):
         with Jogo(self, recordes="1200\n845\n", contagem="2") as jogo:

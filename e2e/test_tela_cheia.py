@@ -5,6 +5,7 @@ import os
 import shutil
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
 
@@ -21,6 +22,8 @@ ESCALA_DA_JANELA = 1
 # Longer than a few logic ticks (200 ms each).
 VARIOS_TICKS = 1.0
 PASSO_DA_PISTA = 15
+# A slow press: long past the X server's first repeat of a held key.
+SEGURADA = 2.0
 
 
 def x(servidor, *argumentos):
@@ -41,6 +44,44 @@ class Openbox:
 
     def fechar(self):
         harness.encerrar(self.processo)
+
+
+class VigiaDaJanela:
+    """Counts the times a window is mapped, as the X server tells it (xev on the window's own
+    structure): each switch of fullscreen unmaps the game's window and maps it again, with or
+    without a window manager. Listening once a property it sets on the window has come back."""
+
+    def __init__(self, servidor, janela):
+        self.mapeamentos = 0
+        self.pronto = threading.Event()
+        self.processo = subprocess.Popen(["xev", "-id", janela, "-event", "structure", "-event", "property"],
+                                         env=servidor.ambiente(), stdin=subprocess.DEVNULL,
+                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                                         start_new_session=True, preexec_fn=harness._morrer_com_o_teste)
+        self.leitor = threading.Thread(target=self._ler, daemon=True)
+        self.leitor.start()
+        def marcar():
+            x(servidor, "xprop", "-id", janela, "-f", "_BRELUMO_TESTE", "8s", "-set", "_BRELUMO_TESTE", "vigia")
+            return self.pronto.wait(0.5)
+        esperar_ate(marcar, 10, "xev to listen to the game's window")
+
+    def _ler(self):
+        for linha in self.processo.stdout:
+            if linha.startswith("PropertyNotify"):
+                self.pronto.set()
+            elif linha.startswith("MapNotify"):
+                self.mapeamentos += 1
+
+    def conferir(self, esperados, quando):
+        """Exactly `esperados` maps so far, once xev has had time to tell the last one."""
+        esperar_ate(lambda: self.mapeamentos >= esperados, 5, "%d switches by now" % esperados)
+        if self.mapeamentos != esperados:
+            raise AssertionError("%s: %d switches in all, not %d" % (quando, self.mapeamentos, esperados))
+
+    def fechar(self):
+        harness.encerrar(self.processo)
+        self.leitor.join(5)
+        self.processo.stdout.close()
 
 
 class JogoNoDesktop(Jogo):
@@ -163,6 +204,27 @@ class TestTelaCheia(unittest.TestCase):
             time.sleep(VARIOS_TICKS)
             jogo.conferir(lambda tela: jogo.menu_na_entrada(tela) == 1, "the menu, no entry chosen by Alt+Enter")
 
+    def test_f11_e_alt_enter_segurados_trocam_uma_vez_so(self):
+        """Held for two seconds, the X server repeats the key many times, and each switch makes
+        the library think it was let go: still one switch a press. Alt+Enter's Enter, repeated
+        after Alt is forgotten, chooses nothing in the menu."""
+        with self.jogo() as jogo:
+            jogo.esperar_menu(1, 60)
+            vigia = VigiaDaJanela(self.servidor, jogo.janela)
+            self.addCleanup(vigia.fechar)
+            jogo.apertar("F11", duracao=SEGURADA)
+            jogo.esperar_tela_cheia_de_verdade(lambda tela: jogo.menu_na_entrada(tela) == 1, "f11-segurada")
+            vigia.conferir(1, "F11 held %.0f s" % SEGURADA)
+
+            # Keys pressed before the manager gives the new window the focus would go elsewhere.
+            esperar_ate(lambda: jogo.foco() == jogo.janela, 10, "the focus on the game in fullscreen")
+            jogo.apertar("alt+Return", duracao=SEGURADA)
+            jogo.esperar_janela(lambda tela: jogo.menu_na_entrada(tela) == 1, "alt-enter-segurado")
+            vigia.conferir(2, "Alt+Enter held %.0f s" % SEGURADA)
+            time.sleep(VARIOS_TICKS)
+            jogo.conferir(lambda tela: jogo.menu_na_entrada(tela) == 1, "the menu, no entry chosen by Enter held")
+            vigia.conferir(2, "after both keys were let go")
+
     def test_fullscreen_desde_o_inicio(self):
         with self.jogo("--fullscreen") as jogo:
             jogo.esperar_tela_cheia_de_verdade(lambda tela: jogo.menu_na_entrada(tela) == 1, "menu-desde-o-inicio")
@@ -276,6 +338,33 @@ class TestTelaCheiaSemGerenciador(unittest.TestCase):
             jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) == 1 and jogo.so_preto_em_volta(), 60,
                          "menu-sem-gerenciador")
             self.assertEqual(jogo.erros(), "")
+
+    def test_sem_gerenciador_f11_e_alt_enter_segurados_trocam_uma_vez_so(self):
+        """As with a window manager; here Alt is let go before Enter, whose repeats then come
+        without Alt and must still choose nothing."""
+        with JogoNoDesktop(self, argumentos=("--scale", str(ESCALA_DA_JANELA), "--mute"), tamanho_da_tela=TELA,
+                           com_som=False) as jogo:
+            jogo.esperar_menu(1, 60)
+            vigia = VigiaDaJanela(jogo.servidor, jogo.janela)
+            self.addCleanup(vigia.fechar)
+            jogo.apertar("F11", duracao=SEGURADA)
+            esperar_ate(lambda: jogo.geometria() == (0, 0) + TELA, 10, "the window as big as the screen")
+            jogo.em_tela_cheia, jogo.escala = True, ESCALA_CHEIA
+            jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) == 1 and jogo.so_preto_em_volta(), 10,
+                         "f11-segurada-sem-gerenciador")
+            vigia.conferir(1, "F11 held %.0f s" % SEGURADA)
+
+            # Alt let go first: Enter, still held, repeats on its own.
+            jogo._x("xdotool", "keydown", "--delay", "0", "alt+Return", "getdisplaygeometry",
+                    "sleep", "%.3f" % (SEGURADA / 2), "keyup", "--delay", "0", "alt",
+                    "sleep", "%.3f" % (SEGURADA / 2), "keyup", "--delay", "0", "Return")
+            esperar_ate(lambda: jogo.geometria()[2:] == (LARGURA, ALTURA), 10, "the window at its size")
+            jogo.em_tela_cheia, jogo.escala = False, ESCALA_DA_JANELA
+            jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) == 1, 10, "alt-enter-segurado-sem-gerenciador")
+            vigia.conferir(2, "Alt+Enter held %.0f s" % SEGURADA)
+            time.sleep(VARIOS_TICKS)
+            jogo.conferir(lambda tela: jogo.menu_na_entrada(tela) == 1, "the menu, no entry chosen by Enter held")
+            vigia.conferir(2, "after both keys were let go")
 
 
 if __name__ == "__main__":

@@ -26,17 +26,24 @@ struct Figura {
 
 struct Quadro {
     const char* nome;
-    const char* recordes;
+    const char* recordes;  // nullptr: no score file
     const char* contagem;  // nullptr: no count file
     std::vector<Figura> figuras;
 };
 
 const std::vector<Quadro> QUADROS = {
-    {"1200, 845 and 90; the word past the count is not drawn", "1200\n845\n90\n7777\n", "3",
+    {"1200, 845 and 90", "1200\n845\n90\n", "3",
      {{"um.bmp", 80, 88}, {"2.bmp", 96, 88}, {"zero.bmp", 112, 88}, {"zero.bmp", 128, 88},
       {"8.bmp", 80, 115}, {"4.bmp", 96, 115}, {"5.bmp", 112, 115},
       {"9.bmp", 80, 142}, {"zero.bmp", 96, 142}}},
-    {"no count file: the background alone", "1200\n845\n90\n", nullptr, {}},
+    {"a count short of the list: every score of the list is drawn", "1200\n845\n90\n7777\n", "1",
+     {{"um.bmp", 80, 88}, {"2.bmp", 96, 88}, {"zero.bmp", 112, 88}, {"zero.bmp", 128, 88},
+      {"8.bmp", 80, 115}, {"4.bmp", 96, 115}, {"5.bmp", 112, 115},
+      {"9.bmp", 80, 142}, {"zero.bmp", 96, 142},
+      {"7.bmp", 80, 169}, {"7.bmp", 96, 169}, {"7.bmp", 112, 169}, {"7.bmp", 128, 169}}},
+    {"no count file: the list still shows", "845\n90\n", nullptr,
+     {{"8.bmp", 80, 88}, {"4.bmp", 96, 88}, {"5.bmp", 112, 88}, {"9.bmp", 80, 115}, {"zero.bmp", 96, 115}}},
+    {"no score file: the background alone", nullptr, "3", {}},
     {"negative score", "0\n-35\n", "2",
      {{"zero.bmp", 80, 88}, {"menos.bmp", 80, 115}, {"3.bmp", 96, 115}, {"5.bmp", 112, 115}}},
     {"a word too long leaves its row blank", "1200 123456789 90", "3",
@@ -133,7 +140,11 @@ TEST_F(RecordeTest, CadaAlgarismoNoSeuLugarENadaMais)
 {
     for (const Quadro& q : QUADROS) {
         SCOPED_TRACE(q.nome);
-        dir_.escrever(ControleArquivos::ARQUIVO_RECORDES, q.recordes);
+        if (q.recordes != nullptr) {
+            dir_.escrever(ControleArquivos::ARQUIVO_RECORDES, q.recordes);
+        } else {
+            std::remove(ControleArquivos::ARQUIVO_RECORDES);
+        }
         if (q.contagem != nullptr) {
             dir_.escrever(ControleArquivos::ARQUIVO_CONTAGEM, q.contagem);
         } else {
@@ -181,11 +192,7 @@ TEST_F(RecordeTest, ArquivoQueNaoEComumMostraOQuadroVazio)
         std::function<void()> fazer;
     };
     const Estranho casos[] = {
-        {"a pipe as the count file",
-         [this] {
-             dir_.escrever(ControleArquivos::ARQUIVO_RECORDES, "1200\n");
-             mkfifo(ControleArquivos::ARQUIVO_CONTAGEM, 0644);
-         }},
+        {"a pipe as the count file, and no list", [] { mkfifo(ControleArquivos::ARQUIVO_CONTAGEM, 0644); }},
         {"a pipe as the score file",
          [this] {
              dir_.escrever(ControleArquivos::ARQUIVO_CONTAGEM, "3");
@@ -225,4 +232,27 @@ TEST_F(RecordeTest, ArquivoQueNaoEComumMostraOQuadroVazio)
     std::remove(ControleArquivos::ARQUIVO_RECORDES);
     std::remove(ControleArquivos::ARQUIVO_CONTAGEM);
     destroy_bitmap(vazio);
+}
+
+TEST_F(RecordeTest, UmaListaLigadaMostraCadaPontuacaoQueGuardaPorCurtaQueSejaAContagemDaPasta)
+{
+    // Another folder recorded last into the list both folders link to: this
+    // folder's count still says what the list held when it recorded.
+    const std::string outra = dir_.caminho() + "/outra";
+    std::filesystem::create_directory(outra);
+    dir_.escrever("outra/recordes.txt", "9\n8\n7\n6\n5\n");
+    dir_.escrever("outra/temp2.txt", "5");
+    std::remove(ControleArquivos::ARQUIVO_RECORDES);
+    std::filesystem::create_symlink(outra + "/recordes.txt", ControleArquivos::ARQUIVO_RECORDES);
+    dir_.escrever(ControleArquivos::ARQUIVO_CONTAGEM, "2");
+
+    Recorde recorde;
+
+    BITMAP* esperado = quadroEsperado(
+        {{"9.bmp", 80, 88}, {"8.bmp", 80, 115}, {"7.bmp", 80, 142}, {"6.bmp", 80, 169}, {"5.bmp", 80, 196}});
+    EXPECT_EQ(pixelsDiferentes(recorde.bufferRecorde, esperado), 0);
+    EXPECT_EQ(recorde.numeroRecordes, 5);
+    destroy_bitmap(esperado);
+    std::remove(ControleArquivos::ARQUIVO_RECORDES);
+    std::remove(ControleArquivos::ARQUIVO_CONTAGEM);
 }

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "Manete.h"
 #include "Pressoes.h"
 #include "Recorde.h"
+#include "RelogioDaPartida.h"
 #include "Saida.h"
 #include "Sinais.h"
 #include "Som.h"
@@ -71,8 +71,6 @@ void aoFecharJanela() { pediuParaFechar = true; }
     syscall(SYS_exit_group, 0);
     _exit(0);
 }
-
-int agora() { return static_cast<int>(std::time(nullptr)); }
 
 // The control keys a loop of the main thread acts on, as presses.
 int apertou(Acao acao) { return saida->entrada->comandoApertado({acao}); }
@@ -349,7 +347,7 @@ void Temporizador::partida()
 {
     voltar = false;
     remove_int(menu);
-    inicio = agora();
+    inicio = RelogioDaPartida::comecar();
     saida->mostrarInstrucoes();
     saida->mostrarTelaPrimeiroEstagio();
     Pressoes::novaTela();
@@ -444,8 +442,9 @@ void Temporizador::fimDaPartida()
     // Waits for the logic tick that ended the match.
     remove_timer();
     // The match's clock stops as the credits begin: how long they take on
-    // this machine, or until Enter skips them, is no part of the score.
-    fim = agora();
+    // this machine, or until Enter skips them, is no part of the score. The
+    // end is the start and the length, so the three lines always agree.
+    fim = inicio + RelogioDaPartida::segundos();
     saida->dePontuar(fim - inicio);
     // Recorded before a word is printed: an output nobody reads any more
     // (a closed pipe) must not cost the players their score.

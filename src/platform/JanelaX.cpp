@@ -133,3 +133,19 @@ bool JanelaX::definirIcone(const std::vector<unsigned long>& icone)
     XUNLOCK();
     return true;
 }
+
+bool JanelaX::teclaAbaixo(unsigned long keysym)
+{
+    // The keyboard is the display's, not the window's: the answer holds while
+    // the window is being replaced.
+    if (_xwin.display == nullptr) {
+        return false;
+    }
+    XLOCK();
+    char teclas[32] = {};
+    const KeyCode codigo = XKeysymToKeycode(_xwin.display, static_cast<KeySym>(keysym));
+    XQueryKeymap(_xwin.display, teclas);
+    XUNLOCK();
+    constexpr int BITS = 8;
+    return codigo != 0 && (teclas[codigo / BITS] & (1 << (codigo % BITS))) != 0;
+}

@@ -23,6 +23,9 @@ public:
     static bool irParaOCanto();
     // Sets _NET_WM_ICON: width, height, then one ARGB pixel a value, row by row.
     static bool definirIcone(const std::vector<unsigned long>& icone);
+    // Whether the key of this X keysym (XK_F11, XK_Return) is down on the X
+    // server now, whatever the library has been told; false with no display.
+    static bool teclaAbaixo(unsigned long keysym);
 };
 
 #endif

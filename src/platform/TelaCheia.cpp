@@ -1,5 +1,6 @@
 #include "TelaCheia.h"
 
+#include <X11/keysym.h>
 #include <allegro.h>
 
 #include <atomic>
@@ -9,6 +10,7 @@
 #include "Foco.h"
 #include "Janela.h"
 #include "JanelaX.h"
+#include "ToqueUnico.h"
 
 namespace {
 
@@ -17,8 +19,13 @@ std::atomic<bool> ativaAgora{false};
 // The window's scale, given back when fullscreen ends.
 int escalaDaJanela = 1;
 std::mutex trocando;
-// F11 held: the keyboard repeats its press, which must not switch again.
-std::atomic<bool> f11Segurada{false};
+
+// Each key switches once a press: held, the X server repeats it, and each
+// switch makes the library forget it is down.
+bool f11Abaixo() { return JanelaX::teclaAbaixo(XK_F11); }
+bool enterAbaixo() { return JanelaX::teclaAbaixo(XK_Return); }
+ToqueUnico f11(f11Abaixo);
+ToqueUnico altEnter(enterAbaixo);
 
 constexpr int SOLTOU = 0x80;
 
@@ -31,16 +38,23 @@ void aoTeclar(int codigo)
     const bool solta = (codigo & SOLTOU) != 0;
     const int tecla = codigo & ~SOLTOU;
     if (tecla == KEY_F11) {
-        if (!solta && !f11Segurada) {
+        if (solta) {
+            f11.conferir();
+        } else if (f11.apertou()) {
             TelaCheia::alternar();
         }
-        f11Segurada = !solta;
         return;
     }
-    if (tecla == KEY_ENTER && !solta && (key_shifts & KB_ALT_FLAG) != 0) {
-        // Alt+Enter is the switch alone: the menus must not take it for Enter.
+    if (tecla == KEY_ENTER && solta) {
+        altEnter.conferir();
+    } else if (tecla == KEY_ENTER && (altEnter.segurada() || (key_shifts & KB_ALT_FLAG) != 0)) {
+        // Alt+Enter is the switch alone, and so is its Enter held on: the
+        // menus must not take it for Enter, also once the switch has made the
+        // library forget that Alt is down.
         key[KEY_ENTER] = 0;
-        TelaCheia::alternar();
+        if (altEnter.apertou()) {
+            TelaCheia::alternar();
+        }
         return;
     }
     if (anterior != nullptr) {
@@ -111,6 +125,9 @@ void TelaCheia::imprimirTeclas()
 
 void TelaCheia::atender()
 {
+    // A key let go while no window had the focus is never reported up.
+    f11.conferir();
+    altEnter.conferir();
     if (pedida == ativaAgora) {
         return;
     }

@@ -49,12 +49,12 @@ void Recorde::comporQuadro()
     clear_bitmap(bufferRecorde);
     draw_sprite(bufferRecorde, fundo, 0, 0);
 
-    numeroRecordes = 0;
-    if (!ControleArquivos::lerContagem(numeroRecordes)) {
-        numeroRecordes = 0;
-    }
+    // Every score the list holds shows, whatever the count beside it says, as
+    // a recording keeps them all: a list linked from several folders has a
+    // count in each, and only the one beside the last recording is right.
     std::vector<std::string> palavras;
-    ControleArquivos::lerPalavras(std::clamp(numeroRecordes, 0, LINHAS_MAXIMAS), palavras);
+    ControleArquivos::lerPalavras(LINHAS_MAXIMAS, palavras);
+    numeroRecordes = static_cast<int>(palavras.size());
     for (std::size_t linha = 0; linha < palavras.size(); linha++) {
         const std::string& palavra = palavras[linha];
         // A word too long to be a score leaves numeroAtual empty, and its row blank.
