@@ -23,6 +23,9 @@ import test_rede
 PRAZO_DO_FIM = 3.0
 # Long enough to tell a game that hangs from one that is slow to end.
 PRAZO_DE_TRAVADO = 10
+# A remote player's goodbye is heard by the host before the remote's game ends; a remote
+# gone silent is noticed 1.5 s after its last word.
+PRAZO_DA_DESPEDIDA = 1.0
 LINHA = "brelumo: the display went away"
 # SIGTERM ends the game with status 0 as its close button does; SIGHUP ends it by the signal.
 STATUS_COM_SINAL = {None: 1, signal.SIGTERM: 0, signal.SIGINT: 0, signal.SIGHUP: -signal.SIGHUP}
@@ -127,12 +130,12 @@ class TelaPerdida(unittest.TestCase):
                                 anfitriao.comecar_partida()
                             time.sleep(sorteio.uniform(0, 1.0))
                             if de_quem == "remoto":
-                                derrubado = time.monotonic()
-                                self.derrubar_o_x(convidado, servidores["remoto"], sorteio, None)
-                                # As a remote player who quits: the host hears it leave at once.
+                                fim = self.derrubar_o_x(convidado, servidores["remoto"], sorteio, None)
+                                # As a remote player who quits: its goodbye reached the host before it
+                                # ended. Silence would take the host 1.5 s to notice.
                                 esperar_ate(lambda: "the remote player left" in anfitriao.erros(), 5,
                                             "the host to see its remote player leave")
-                                self.assertLess(time.monotonic() - derrubado, 2.0, anfitriao.erros())
+                                self.assertLess(time.monotonic() - fim, PRAZO_DA_DESPEDIDA, anfitriao.erros())
                                 self.assertTrue(anfitriao.rodando(), anfitriao.erros())
                             else:
                                 self.derrubar_o_x(anfitriao, servidores["anfitriao"], sorteio, None)
@@ -164,7 +167,8 @@ class TelaPerdida(unittest.TestCase):
 
     def derrubar_o_x(self, jogo, servidor, sorteio, sinal):
         """Kills the game's X server (as a crash, or as a shutdown), with the signal at the same
-        moment, and checks the game ended as it must, in time, leaving nothing behind."""
+        moment, and checks the game ended as it must, in time, leaving nothing behind. Returns
+        the moment it was seen ended."""
         # Keys held there go with it.
         jogo.teclas_seguradas = []
         como = sorteio.choice([signal.SIGKILL, signal.SIGTERM])
@@ -175,7 +179,8 @@ class TelaPerdida(unittest.TestCase):
         servidor.processo.send_signal(como)
         comeco = time.monotonic()
         status = jogo.esperar_fim(PRAZO_DE_TRAVADO)
-        decorrido = time.monotonic() - comeco
+        fim = time.monotonic()
+        decorrido = fim - comeco
         descricao = "the X server killed by %s%s (seed %d)" % (
             como.name, " with %s to the game" % sinal.name if sinal else "", self.semente)
         self.assertEqual(status, STATUS_COM_SINAL[sinal], "%s: status %s\nstderr: %s" % (
@@ -188,6 +193,7 @@ class TelaPerdida(unittest.TestCase):
             self.assertEqual(erros.count(LINHA), 1, erros)
             self.assertTrue(erros.endswith(LINHA + "\n"), erros)
         self.assertFalse([n for n in jogo.arquivos() if re.match(r"core", n)], "%s: a core" % descricao)
+        return fim
 
 
 if __name__ == "__main__":
