@@ -36,6 +36,7 @@ MANEIRAS = [
     ("menu", None, 4),
     ("menu", signal.SIGTERM, 4),
     ("menu", signal.SIGHUP, 3),
+    ("quadro", None, 1),
     ("partida", None, 2),
     ("partida", signal.SIGTERM, 2),
 ]
@@ -157,6 +158,12 @@ class TelaPerdida(unittest.TestCase):
                 if sorteio.random() < 0.5:
                     jogo.apertar("Right")
             time.sleep(sorteio.uniform(0, 0.6))
+            return
+        if momento == "quadro":
+            jogo.escolher_no_menu(2, prazo=60)
+            jogo.apertar("Return")
+            jogo.esperar_composicao(jogo.quadro_de_recordes([]), 10, "quadro")
+            time.sleep(sorteio.uniform(0, 1.0))
             return
         jogo.comecar_partida()
         if sorteio.random() < 0.5:

@@ -41,8 +41,10 @@ Mensagem::Cavaleiro cavaleiro = Mensagem::Cavaleiro::Vaqueira;
 std::uint32_t numero = 0;
 std::uint32_t enviadas = 0;
 
-// The loop holds the network but while it draws, when the thread that finds
-// the display gone may take it for the goodbye: ENet serves one thread at a time.
+// The loop holds the network except while it draws, when the thread that
+// finds the display gone may take it for the goodbye: ENet serves one thread
+// at a time. A loop stuck with it (ending through the dead display itself)
+// is not waited for long.
 std::recursive_timed_mutex rede;
 constexpr auto ESPERA_PELA_REDE = std::chrono::milliseconds(500);
 
