@@ -23,6 +23,7 @@
 #include "Sinais.h"
 #include "Som.h"
 #include "TelaCheia.h"
+#include "TelaPerdida.h"
 #include "Teclas.h"
 #include "Temporizador.h"
 #include "Video.h"
@@ -153,6 +154,8 @@ void iniciarBiblioteca(const Opcoes& opcoes)
     if (allegro_init() != 0) {
         Recurso::falhar("brelumo: cannot start: no display found; run the game on a desktop (DISPLAY must be set)");
     }
+    TelaPerdida::vigiar();
+    TelaPerdida::aoPerder(ControleArquivos::encerrarGravacoes);
     if (install_keyboard() != 0) {
         Recurso::falhar("brelumo: cannot start: the keyboard could not be opened; run the game on a desktop");
     }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -158,7 +159,51 @@ private:
     int pasta_;
 };
 
+// The game ending at once (its display gone), from another thread, while its
+// recording waits for another game's lock: the end waits for the score to go
+// in, and no recording starts after it. Exits with 0 when both hold.
+[[noreturn]] void encerrarDuranteAGravacao(const std::string& pasta)
+{
+    TravaDeOutraPartida trava(pasta);
+    std::atomic<pid_t> gravando{0};
+    std::thread partida([&gravando] {
+        gravando = static_cast<pid_t>(syscall(SYS_gettid));
+        ControleArquivos controle;
+        controle.lerPontuacoes(845);
+    });
+    auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(ControleArquivos::ESPERA_MAXIMA_MS / 2);
+    while ((gravando == 0 || !esperaPelaTrava(gravando)) && std::chrono::steady_clock::now() < limite) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::atomic<bool> encerrado{false};
+    std::thread fim([&encerrado] {
+        ControleArquivos::encerrarGravacoes();
+        encerrado = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const bool cedoDemais = encerrado;
+    trava.soltar();
+    fim.join();
+    partida.join();
+    ControleArquivos depois;
+    depois.lerPontuacoes(500);
+    if (cedoDemais) {
+        std::fputs("the end did not wait for the recording\n", stderr);
+    }
+    _exit(cedoDemais ? 1 : 0);
+}
+
 }  // namespace
+
+TEST(RecordesConcorrentes, FimDoJogoEsperaAGravacaoEmCursoENaoComecaOutra)
+{
+    DiretorioTemporario dir(false);
+    dir.escrever(ControleArquivos::ARQUIVO_RECORDES, "1200\n90\n");
+    dir.escrever(ControleArquivos::ARQUIVO_CONTAGEM, "2");
+    EXPECT_EXIT(encerrarDuranteAGravacao(dir.caminho()), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_RECORDES), "1200\n845\n90\n");
+    EXPECT_EQ(dir.ler(ControleArquivos::ARQUIVO_CONTAGEM), "3");
+}
 
 TEST(RecordesConcorrentes, DuasPartidasAoMesmoTempoGuardamAsDuas)
 {

@@ -20,6 +20,7 @@
 #include "Conexao.h"
 #include "Mensagem.h"
 #include "Pressoes.h"
+#include "TelaPerdida.h"
 
 namespace {
 
@@ -382,10 +383,14 @@ void servir()
     }
 }
 
-// The library's exit runs this on every way the game ends: the remote player
-// hears that the host quit rather than waiting for a lost connection.
+// The library's exit runs this on every way the game ends, and so does the
+// display's going away: the remote player hears that the host quit rather
+// than waiting for a lost connection.
 void fechar()
 {
+    // The display gone may have a thread of its own here while the library's exit runs it too.
+    static std::mutex fechando;
+    std::lock_guard<std::mutex> vez(fechando);
     if (!estaAberto) {
         return;
     }
@@ -455,6 +460,7 @@ bool Anfitriao::abrir(std::uint16_t porta, std::string& erro)
     estaAberto = true;
     servico = std::thread(servir);
     _add_exit_func(fechar, "brelumo host");
+    TelaPerdida::aoPerder(fechar);
     for (const std::string& e : enderecos) {
         std::fprintf(stderr, "brelumo: waiting for a remote player, who types: brelumo --join %s:%u --code %s\n",
                      e.c_str(), porta, codigoDaVez.c_str());

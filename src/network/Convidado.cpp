@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "Conexao.h"
 #include "Janela.h"
@@ -16,6 +18,7 @@
 #include "Pressoes.h"
 #include "Recurso.h"
 #include "Som.h"
+#include "TelaPerdida.h"
 #include "Temporizador.h"
 
 namespace {
@@ -37,6 +40,13 @@ ENetPeer* anfitriao = nullptr;
 Mensagem::Cavaleiro cavaleiro = Mensagem::Cavaleiro::Vaqueira;
 std::uint32_t numero = 0;
 std::uint32_t enviadas = 0;
+
+// The loop holds the network except while it draws, when the thread that
+// finds the display gone may take it for the goodbye: ENet serves one thread
+// at a time. A loop stuck with it (ending through the dead display itself)
+// is not waited for long.
+std::recursive_timed_mutex rede;
+constexpr auto ESPERA_PELA_REDE = std::chrono::milliseconds(500);
 
 [[noreturn]] void terminar(const char* linha, int status)
 {
@@ -72,7 +82,9 @@ void mostrar(const Mensagem::Quadro& quadro)
         std::memcpy(parte->line[y], &quadro.pixels[static_cast<std::size_t>(y) * Mensagem::LARGURA],
                     Mensagem::LARGURA * sizeof(std::uint32_t));
     }
+    rede.unlock();
     Janela::mostrarParte(parte, 0, quadro.primeira);
+    rede.lock();
     Recurso::liberarFigura(parte);
 }
 
@@ -145,6 +157,14 @@ void despedir()
         enet_peer_disconnect(anfitriao, 0);
         Conexao::esvaziar(local, anfitriao);
         anfitriao = nullptr;
+    }
+}
+
+// The host hears this player leave as when Q is pressed.
+void despedirSemTela()
+{
+    if (rede.try_lock_for(ESPERA_PELA_REDE)) {
+        despedir();
     }
 }
 
@@ -248,16 +268,18 @@ void Convidado::jogar()
     _add_exit_func(despedir, "brelumo remote");
     ouvidoEm = enet_time_get();
     enviarAcoes(acoesSeguradas(cavaleiro));
+    TelaPerdida::aoPerder(despedirSemTela);
     for (;;) {
         atenderBotaoDeFechar();
         Manete::cuidar();
+        Janela::manter();
+        std::lock_guard<std::recursive_timed_mutex> vez(rede);
         // Quit and mute belong to this computer alone: the host never hears them.
         if (Pressoes::tirar(Acao::Sair)) {
             despedir();
             terminar("left the host's game", 0);
         }
         Som::olharTeclaDeSilencio(Pressoes::tirar(Acao::Silenciar));
-        Janela::manter();
         enviarPressoes();
         const std::uint32_t seguradas = acoesSeguradas(cavaleiro);
         if (seguradas != enviadas) {

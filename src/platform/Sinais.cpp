@@ -50,4 +50,20 @@ void Sinais::atender()
     pthread_sigmask(SIG_UNBLOCK, &sinais, nullptr);
 }
 
-bool Sinais::pediramParaEncerrar() { return pedido; }
+bool Sinais::pediramParaEncerrar()
+{
+    if (pedido) {
+        return true;
+    }
+    // One sent but not yet taken (the main thread not scheduled yet) has asked already.
+    sigset_t pendentes;
+    if (sigpending(&pendentes) != 0) {
+        return false;
+    }
+    for (int sinal : SINAIS_DE_ENCERRAR) {
+        if (sigismember(&pendentes, sinal) == 1) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -15,7 +15,8 @@ public:
     // then the main thread takes the signals, any that came meanwhile first.
     // From then on a closed standard output (SIGPIPE) no longer ends the game.
     static void atender();
-    // True once one of them has asked the game to end.
+    // True once one of them has asked the game to end, or has been sent and
+    // waits to be taken.
     static bool pediramParaEncerrar();
 };
 

@@ -11,12 +11,18 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <tuple>
 
 #include "ArquivoDaLista.h"
 
 namespace {
+
+// A game ending at once waits for the recording under way, never for one
+// begun after it: nothing is written once the end has begun.
+std::mutex gravacao;
+bool gravacoesEncerradas = false;
 
 // The scratch file only ever holds the player's own score.
 constexpr mode_t PERMISSAO_RASCUNHO = 0600;
@@ -344,6 +350,12 @@ void ControleArquivos::usarPasta(const std::string& pasta) { pastaEscolhida() = 
 
 const std::string& ControleArquivos::pasta() { return pastaEscolhida(); }
 
+void ControleArquivos::encerrarGravacoes()
+{
+    std::lock_guard<std::mutex> vez(gravacao);
+    gravacoesEncerradas = true;
+}
+
 ControleArquivos::ControleArquivos()
     : referencia1(SEM_DESCRITOR), referencia2(SEM_DESCRITOR), pontuacao{}, ordem(new Order)
 {
@@ -453,6 +465,10 @@ bool ControleArquivos::converterPeloRascunho(const std::string& texto)
 
 void ControleArquivos::lerPontuacoes(int pontos)
 {
+    std::lock_guard<std::mutex> vez(gravacao);
+    if (gravacoesEncerradas) {
+        return;
+    }
     // Each recording starts from an empty ordering, so no second call finds it full.
     ordem->indice_atual = 0;
     Descritor pasta(abrirPastaDosRecordes());

@@ -32,6 +32,9 @@ public:
     // The folder is expected to exist; every file of the class, and the lock, is in it.
     static void usarPasta(const std::string& pasta);
     static const std::string& pasta();
+    // The game ends at once (its display went away): a recording under way is
+    // finished first, and none starts after it. From any thread.
+    static void encerrarGravacoes();
 
     ControleArquivos();
     virtual ~ControleArquivos();
