@@ -14,6 +14,7 @@
 #include "Computador.h"
 #include "Configuracao.h"
 #include "ControleArquivos.h"
+#include "Demonstracao.h"
 #include "Entrada.h"
 #include "Estado.h"
 #include "FonteDeAcoes.h"
@@ -125,6 +126,10 @@ bool estagioCorrendo(Estado* estado) { return estado->getNaoApertouEsc() && fund
 // made during the stage is left for the result screen to drop.
 int comandoDoTick(Estado* estado)
 {
+    // The demo hears no command: any press ends it, from the menu's loop.
+    if (Demonstracao::emCurso()) {
+        return NENHUMA_TECLA;
+    }
     if (estagioCorrendo(estado)) {
         return saida->entrada->comandoApertado({Acao::Pausar, Acao::PularEstagio});
     }
@@ -319,9 +324,11 @@ void Temporizador::rodarMenu()
     Som::tocarTrilha(Trilha::Menu);
     // A key still down from the screen before (the board, a lost stage) is no press here.
     Pressoes::novaTela();
+    Demonstracao demonstracao;
     while (apertou(Acao::Confirmar) != ENTER) {
         install_int(menu, PERIODO_MENU);
         esperarUmPouco();
+        demonstracao.vigiar();
     }
     Som::tocar(Evento::Confirmar, MEIO_DA_TELA);
 }
