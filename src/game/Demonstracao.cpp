@@ -80,8 +80,9 @@ void Demonstracao::jogar()
     install_int(gox, PERIODO_LOGICA);
     // It ends before the logic tick that would end the stage and show its
     // result: the demo has no result. A pause (the focus lost, a pad pulled
-    // out) ends it too: nobody is watching it any more.
-    while (!algoApertado() && !saida->estado->getPausado() && fundoX + PASSO_DA_PISTA < FIM_DA_PISTA) {
+    // out) ends it too, as does a remote player joining: the menu is theirs.
+    while (!algoApertado() && !saida->estado->getPausado() && !Anfitriao::temConvidado() &&
+           fundoX + PASSO_DA_PISTA < FIM_DA_PISTA) {
         atenderBotaoDeFechar();
         TelaCheia::atender();
         Manete::cuidar();
