@@ -216,9 +216,13 @@ TEST_F(ComputadorTest, VaqueiraDoComputadorPontuaEmCadaEstagio)
             saida->boi->setBoi(2);
         }
         Computador::assumir(false, true);
-        const auto jogador = caso.vaqueiro;
-        jogarEstagio(jogador);
+        jogarEstagio(caso.vaqueiro);
         EXPECT_GE(saida->vaqueira->pontuacao, 500);
+        if (caso.vaqueiro == vaqueiroParado) {
+            // She never rode close enough to make it shy: it is still where he can reach it.
+            EXPECT_EQ(saida->boi->getX(), 50);
+            EXPECT_EQ(saida->boi->getY(), 300);
+        }
     }
 }
 

@@ -105,6 +105,30 @@ Passo rumo(Ponto quem, Ponto alvo, int folgaVertical, const Ponto* outros, int q
     return passo;
 }
 
+// The step, unless it ends within the animal's flight distance: then the
+// step along one axis alone, or round below (or above) it. Riding past it
+// must not chase it off.
+Passo semEspantar(Ponto quem, Passo passo, Ponto boi, const Ponto* outros, int quantos)
+{
+    // Where the step ends, the vertical part refused as the collision rules would refuse it.
+    auto espanta = [=](Passo p) {
+        for (int i = 0; i < quantos && p.vertical != 0; i++) {
+            if (barra(quem, outros[i], p.vertical)) {
+                p.vertical = 0;
+            }
+        }
+        return distancia({quem.x + p.horizontal * PASSO, quem.y + p.vertical * PASSO}, boi) <= DISTANCIA_DE_FUGA;
+    };
+    const Passo alternativas[] = {passo, {0, passo.horizontal}, {passo.vertical, 0},
+                                  {quem.y >= boi.y ? 1 : -1, passo.horizontal}, {0, 0}};
+    for (const Passo& p : alternativas) {
+        if (!espanta(p)) {
+            return p;
+        }
+    }
+    return passo;
+}
+
 Seguradas cavalgar(Passo passo, Acao cima, Acao baixo, Acao esquerda, Acao direita)
 {
     Seguradas s = 0;
@@ -147,8 +171,8 @@ Seguradas vaqueiro(const Retrato& r)
     const int lado = dx < 0 ? -1 : 1;
     const Ponto alvo = naPista({aoLado(r.boi.x, lado, AO_LADO_DO_BOI), r.boi.y});
     const Ponto outros[] = {r.boi, r.vaqueira};
-    return cavalgar(rumo(r.vaqueiro, alvo, FOLGA_DO_VAQUEIRO, outros, 2), Acao::VaqueiroCima, Acao::VaqueiroBaixo,
-                    Acao::VaqueiroEsquerda, Acao::VaqueiroDireita);
+    const Passo passo = semEspantar(r.vaqueiro, rumo(r.vaqueiro, alvo, FOLGA_DO_VAQUEIRO, outros, 2), r.boi, outros, 2);
+    return cavalgar(passo, Acao::VaqueiroCima, Acao::VaqueiroBaixo, Acao::VaqueiroEsquerda, Acao::VaqueiroDireita);
 }
 
 Seguradas vaqueira(const Retrato& r)
@@ -163,13 +187,15 @@ Seguradas vaqueira(const Retrato& r)
     if (tocando && noLugar) {
         return bitDe(Acao::VaqueiraPontuar);
     }
-    const Seguradas passo = cavalgar(rumo(r.vaqueira, alvo, FOLGA_DA_VAQUEIRA, outros, 2), Acao::VaqueiraCima, Acao::VaqueiraBaixo,
-                                     Acao::VaqueiraEsquerda, Acao::VaqueiraDireita);
+    const Passo rumoDela = semEspantar(r.vaqueira, rumo(r.vaqueira, alvo, FOLGA_DA_VAQUEIRA, outros, 2), r.boi, outros, 2);
+    const Seguradas passo =
+        cavalgar(rumoDela, Acao::VaqueiraCima, Acao::VaqueiraBaixo, Acao::VaqueiraEsquerda, Acao::VaqueiraDireita);
     // Scoring rides along only with a step right: with any other her reader
     // would take the step alone.
     const bool comDireita = (passo & bitDe(Acao::VaqueiraDireita)) != 0 &&
                             (passo & (bitDe(Acao::VaqueiraCima) | bitDe(Acao::VaqueiraBaixo))) != 0;
-    return tocando && comDireita ? passo | bitDe(Acao::VaqueiraPontuar) : passo;
+    // Standing, she holds it anyway: it costs nothing while she does not touch.
+    return (tocando && comDireita) || passo == 0 ? passo | bitDe(Acao::VaqueiraPontuar) : passo;
 }
 
 }  // namespace Decisao
