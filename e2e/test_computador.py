@@ -68,7 +68,7 @@ class ComputadorNaPartida(unittest.TestCase):
 
 class Demonstracao(unittest.TestCase):
 
-    def test_menu_parado_mostra_a_demonstracao_e_uma_tecla_traz_o_menu_de_volta(self):
+    def test_menu_parado_mostra_a_demonstracao_que_acaba_com_o_estagio_ou_com_uma_tecla(self):
         recordes, contagem = "1200\n845\n", "2"
         with Jogo(self, recordes=recordes, contagem=contagem) as jogo:
             jogo.esperar_menu(1, prazo=60)
@@ -78,8 +78,14 @@ class Demonstracao(unittest.TestCase):
             self.assertGreaterEqual(time.monotonic() - parado_desde, ESPERA_DA_DEMONSTRACAO - 1)
             # A match of the computer alone: the riders leave their start and the score reads.
             jogo.esperar(lambda tela: demonstrando(tela) and jogo.ler_placar(tela) is not None, 5, "placar-da-demo")
-            jogo.guardar_tela("demonstracao")
-            # Enter ends it at once and does nothing else: the menu, its marker where it was.
+            # Left alone it ends with its first stage, no result screen between it and the menu.
+            comeco = time.monotonic()
+            jogo.vigiar(lambda tela: jogo.resultado(tela, 1, True) or jogo.resultado(tela, 1, False),
+                        lambda tela: jogo.menu_na_entrada(tela) == 2, DURACAO_DO_ESTAGIO + 10, "fim-da-demo")
+            self.assertLess(time.monotonic() - comeco, DURACAO_DO_ESTAGIO + 10)
+            # The wait begins again; this time Enter ends the demo at once and does nothing
+            # else: the menu, its marker where it was.
+            jogo.esperar(demonstrando, ESPERA_DA_DEMONSTRACAO + 20, "outra-demonstracao")
             jogo.apertar("Return")
             jogo.esperar_menu(2, prazo=2)
             time.sleep(1.0)
