@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "Boi.h"
+#include "Computador.h"
+#include "Configuracao.h"
 #include "ControleArquivos.h"
+#include "Demonstracao.h"
 #include "Entrada.h"
 #include "Estado.h"
+#include "FonteDeAcoes.h"
 #include "Foco.h"
 #include "Janela.h"
 #include "Anfitriao.h"
@@ -131,6 +135,10 @@ bool estagioCorrendo(Estado* estado) { return estado->getNaoApertouEsc() && fund
 // made during the stage is left for the result screen to drop.
 int comandoDoTick(Estado* estado)
 {
+    // The demo hears no command: any press ends it, from the menu's loop.
+    if (Demonstracao::emCurso()) {
+        return NENHUMA_TECLA;
+    }
     if (estagioCorrendo(estado)) {
         return saida->entrada->comandoApertado({Acao::Pausar, Acao::PularEstagio});
     }
@@ -278,6 +286,9 @@ void gox()
 void rodarJogo()
 {
     saida->paintback();
+    if (!saida->estado->getPausado()) {
+        Computador::pintar(*saida);
+    }
     saida->desenhar_tudo(saida->estado->getPausado());
 }
 
@@ -322,9 +333,11 @@ void Temporizador::rodarMenu()
     Som::tocarTrilha(Trilha::Menu);
     // A key still down from the screen before (the board, a lost stage) is no press here.
     Pressoes::novaTela();
+    Demonstracao demonstracao;
     while (!escolheuNoMenu()) {
         install_int(menu, PERIODO_MENU);
         esperarUmPouco();
+        demonstracao.vigiar();
     }
     Som::tocar(Evento::Confirmar, MEIO_DA_TELA);
 }
@@ -347,6 +360,8 @@ void Temporizador::partida()
 {
     voltar = false;
     remove_int(menu);
+    Computador::assumir(Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueiro),
+                        Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueira));
     inicio = RelogioDaPartida::comecar();
     saida->mostrarInstrucoes();
     saida->mostrarTelaPrimeiroEstagio();

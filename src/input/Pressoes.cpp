@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 
@@ -108,6 +109,8 @@ void mudarTecla(int tecla, bool abaixou, long long agora)
 
 void aoMudarTeclaDaBiblioteca(int codigo) { Pressoes::aoMudarTecla(codigo); }
 
+std::atomic<unsigned long> pressoesDeQualquer{0};
+
 }  // namespace
 
 void Pressoes::apertar(Acao acao)
@@ -177,7 +180,11 @@ void Pressoes::aoMudarTecla(int codigo)
         return;
     }
     std::lock_guard<std::mutex> guarda(trava);
-    mudarTecla(tecla, (codigo & BIT_DE_SOLTURA) == 0, relogio());
+    const bool abaixou = (codigo & BIT_DE_SOLTURA) == 0;
+    if (abaixou && !estado.teclaAbaixada[static_cast<std::size_t>(tecla)]) {
+        pressoesDeQualquer++;
+    }
+    mudarTecla(tecla, abaixou, relogio());
 }
 
 void Pressoes::manete(int manete, unsigned acoes)
@@ -189,6 +196,9 @@ void Pressoes::manete(int manete, unsigned acoes)
     unsigned& anteriores = estado.daManete[static_cast<std::size_t>(manete)];
     const unsigned novas = acoes & ~anteriores;
     anteriores = acoes;
+    if (novas != 0) {
+        pressoesDeQualquer++;
+    }
     const long long agora = relogio();
     for (Acao acao : Teclas::acoes()) {
         if (novas & Manete::bit(acao)) {
@@ -210,3 +220,5 @@ void Pressoes::usarRelogio(long long (*novo)())
     std::lock_guard<std::mutex> guarda(trava);
     relogio = novo != nullptr ? novo : relogioDoSistema;
 }
+
+unsigned long Pressoes::quantasPressoes() { return pressoesDeQualquer; }

@@ -18,6 +18,7 @@
 #include "Bloqueio.h"
 #include "CodigoDeEntrada.h"
 #include "Conexao.h"
+#include "FonteDeAcoes.h"
 #include "Mensagem.h"
 #include "Pressoes.h"
 #include "TelaPerdida.h"
@@ -92,6 +93,8 @@ std::atomic<std::uint32_t> seguradas{0};
 std::atomic<bool> avisoDePerda{false};
 std::atomic<bool> ausente{false};
 std::atomic<Mensagem::Cavaleiro> cavaleiroSentado{Mensagem::Cavaleiro::Vaqueira};
+// Once a remote player has joined, their rider stays theirs, also while they are away.
+std::atomic<bool> jaSentou{false};
 std::string codigoDaVez;
 std::vector<std::string> enderecos;
 std::uint16_t portaDaVez = Anfitriao::PORTA_PADRAO;
@@ -179,6 +182,7 @@ void sentar(ENetPeer* par, Mensagem::Cavaleiro cavaleiro)
     Conexao::enviar(par, Mensagem::codificar(Mensagem::Musica{trilha, pausada}));
     marcarTudo();
     ausente = false;
+    jaSentou = true;
     ouviuAsTeclas = false;
     std::fprintf(stderr, "brelumo: the remote player at %s joined\n", ip(par->address).c_str());
 }
@@ -430,6 +434,19 @@ std::vector<std::string> enderecosDaMaquina()
     return lista;
 }
 
+// The remote player's held actions, one more source beside the host's keyboard.
+class FonteDoConvidado : public FonteDeAcoes {
+public:
+    bool segurando(Acao acao) const override { return Anfitriao::segurando(acao); }
+    bool tomou(Cavaleiro cavaleiro) const override
+    {
+        const Cavaleiro dele =
+            cavaleiroSentado == Mensagem::Cavaleiro::Vaqueiro ? Cavaleiro::Vaqueiro : Cavaleiro::Vaqueira;
+        return jaSentou && dele == cavaleiro;
+    }
+};
+const FonteDoConvidado fonteDoConvidado;
+
 }  // namespace
 
 bool Anfitriao::abrir(std::uint16_t porta, std::string& erro)
@@ -458,6 +475,7 @@ bool Anfitriao::abrir(std::uint16_t porta, std::string& erro)
     portaDaVez = porta;
     enderecos = enderecosDaMaquina();
     estaAberto = true;
+    Teclas::registrarFonte(&fonteDoConvidado);
     servico = std::thread(servir);
     _add_exit_func(fechar, "brelumo host");
     TelaPerdida::aoPerder(fechar);
@@ -525,6 +543,8 @@ void Anfitriao::trilhaPausada(bool pausada)
 }
 
 bool Anfitriao::segurando(Acao acao) { return (seguradas.load() & Mensagem::bit(acao)) != 0; }
+
+bool Anfitriao::temConvidado() { return estaAberto && jaSentou && !ausente; }
 
 bool Anfitriao::tirarAvisoDePerda() { return avisoDePerda.exchange(false); }
 
