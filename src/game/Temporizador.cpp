@@ -24,6 +24,7 @@
 #include "Sinais.h"
 #include "Som.h"
 #include "TelaCheia.h"
+#include "TelaDeOpcoes.h"
 #include "Vaqueira.h"
 
 Temporizador* temporizador = nullptr;
@@ -313,9 +314,11 @@ void Temporizador::rodarMenu()
     Som::tocarTrilha(Trilha::Menu);
     // A key still down from the screen before (the board, a lost stage) is no press here.
     Pressoes::novaTela();
+    TelaDeOpcoes::novaTela();
     while (apertou(Acao::Confirmar) != ENTER) {
         install_int(menu, PERIODO_MENU);
         esperarUmPouco();
+        TelaDeOpcoes::atenderNoMenu();
     }
     Som::tocar(Evento::Confirmar, MEIO_DA_TELA);
 }

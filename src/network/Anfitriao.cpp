@@ -80,6 +80,8 @@ std::atomic<bool> estaAberto{false};
 std::atomic<std::uint32_t> seguradas{0};
 std::atomic<bool> avisoDePerda{false};
 std::atomic<bool> ausente{false};
+// Whether a remote player holds the seat now, for the other threads.
+std::atomic<bool> haRemoto{false};
 std::atomic<Mensagem::Cavaleiro> cavaleiroSentado{Mensagem::Cavaleiro::Vaqueira};
 std::string codigoDaVez;
 std::vector<std::string> enderecos;
@@ -117,6 +119,7 @@ void recusar(ENetPeer* par, Mensagem::Motivo motivo, const char* porque)
 void sentar(ENetPeer* par, Mensagem::Cavaleiro cavaleiro)
 {
     sentado = par;
+    haRemoto = true;
     par->data = nullptr;
     ultimoNumero = 0;
     cavaleiroSentado = cavaleiro;
@@ -205,6 +208,7 @@ void perder(ENetPeer* par)
         return;
     }
     sentado = nullptr;
+    haRemoto = false;
     seguradas = 0;
     ausente = true;
     avisoDePerda = true;
@@ -378,6 +382,8 @@ bool Anfitriao::abrir(std::uint16_t porta, std::string& erro)
     }
     return true;
 }
+
+bool Anfitriao::comJogadorRemoto() { return haRemoto; }
 
 bool Anfitriao::aberto() { return estaAberto; }
 

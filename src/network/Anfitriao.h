@@ -19,6 +19,8 @@ public:
     // Listens on every address at this port; false, with the reason, when it cannot.
     static bool abrir(std::uint16_t porta, std::string& erro);
     static bool aberto();
+    // True while a remote player is seated.
+    static bool comJogadorRemoto();
     static const std::string& codigo();
     // The line to type at the other computer, for the menu: the first address.
     static std::string convite();

@@ -103,6 +103,8 @@ void TelaCheia::vigiarTeclas()
 
 void TelaCheia::alternar() { pedida = !pedida.load(); }
 
+bool TelaCheia::cheiaPedida() { return pedida; }
+
 void TelaCheia::imprimirTeclas()
 {
     std::fputs("fullscreen = F11, ALT+ENTER (always these)\n", stdout);

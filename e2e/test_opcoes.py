@@ -1,0 +1,189 @@
+"""The options screen: opened from the menu with O or a pad's Back, every change made on it
+saved to the player's settings file with everything else in that file kept."""
+
+import os
+import shutil
+import tempfile
+import time
+import unittest
+
+import manetes
+from harness import (ALTURA, LARGURA, TOQUE, VAQUEIRO, Composicao, Jogo, ServidorX, binario_do_jogo, esperar_ate,
+                     figura)
+from manetes import BOTAO_BACK, Manetes
+from test_tela_cheia import TELA, JogoNoDesktop, Openbox
+
+# The list: rows of 24 pixels from y 78 inside the panel; the entry under the marker is
+# painted gold across the row.
+LISTA_X, LISTA_Y, ALTURA_DA_LINHA, LINHAS = 24, 78, 24, 13
+OURO = (250, 206, 70)
+# The line of news between the panel and the foot, in orange.
+AVISO = (0, 408, LARGURA, 20)
+LARANJA = (240, 128, 40)
+# Entries by position: effects volume first, then the video ones, then the keys of player 1.
+EFEITOS, TELA_CHEIA, P1_CIMA, P1_BAIXO = 0, 2, 5, 6
+PASSO = 5
+NOBODY = 65534
+
+
+def titulo_das_opcoes():
+    """The options picture above the panel, which the game never writes over."""
+    composicao = Composicao().desenhar(figura("opcoes.bmp"), 0, 0)
+    composicao.esquecer(0, 66, LARGURA, ALTURA - 66)
+    return composicao
+
+
+def linha_marcada(tela):
+    """The row of the list under the marker, or None when the options are not on screen."""
+    if titulo_das_opcoes().diferencas(tela)[0] != 0:
+        return None
+    marcadas = [r for r in range(LINHAS) if tela.pixel(LISTA_X + 1, LISTA_Y + r * ALTURA_DA_LINHA + 1) == OURO]
+    return marcadas[0] if len(marcadas) == 1 else None
+
+
+def ha_aviso(tela):
+    x0, y0, largura, altura = AVISO
+    return any(tela.pixel(x, y) == LARANJA for y in range(y0, y0 + altura) for x in range(x0, x0 + largura, 2))
+
+
+class Opcoes(unittest.TestCase):
+
+    @staticmethod
+    def abrir(jogo, apertar=lambda jogo: jogo.apertar("o")):
+        jogo.esperar_menu(1, prazo=60)
+        apertar(jogo)
+        jogo.esperar(lambda tela: linha_marcada(tela) == 0, 10, "opcoes-abertas")
+
+    @staticmethod
+    def descer_ate(jogo, linha):
+        atual = 0
+        while atual < linha:
+            jogo.apertar("Down")
+            atual += 1
+            jogo.esperar(lambda tela, atual=atual: linha_marcada(tela) == atual, 5, "opcoes-linha-%d" % atual)
+
+    @staticmethod
+    def arquivo(jogo):
+        caminho = os.path.join(jogo.casa, ".config", "brelumo", "brelumo.ini")
+        with open(caminho) as arquivo:
+            return arquivo.read()
+
+    def test_o_abaixa_os_efeitos_e_o_arquivo_guarda_o_comentario(self):
+        antes = "# Quiet evenings: the music low, the rest as it comes.\n[sound]\nmusic = 30\n\n[mods]\nhat = big\n"
+        with Jogo(self, configuracao=antes) as jogo:
+            self.abrir(jogo)
+            jogo.guardar_tela("opcoes")
+            jogo.apertar("Left")
+            jogo.apertar("Escape")
+            jogo.esperar_menu(1, 10)
+            depois = esperar_ate(lambda: "effects" in self.arquivo(jogo) and self.arquivo(jogo), 5, "the file saved")
+            self.assertEqual(depois, "# Quiet evenings: the music low, the rest as it comes.\n[sound]\nmusic = 30\n"
+                                     "effects = 90\n\n[mods]\nhat = big\n")
+            # The menu goes on as before: its arrows and its entries.
+            jogo.mover_marcador("Right", 1, 2)
+            self.assertNotIn("effects", jogo.erros())
+
+    def test_tecla_nova_do_vaqueiro_e_tecla_em_uso_recusada(self):
+        with Jogo(self, configuracao="# mine\n") as jogo:
+            self.abrir(jogo)
+            self.descer_ate(jogo, P1_CIMA)
+            jogo.apertar("Return")
+            jogo.apertar("i")
+            # W rides the cowgirl: refused for the cowboy's down, with a line saying so.
+            jogo.apertar("Down")
+            jogo.esperar(lambda tela: linha_marcada(tela) == P1_BAIXO, 5, "opcoes-p1-baixo")
+            jogo.apertar("Return")
+            jogo.apertar("w")
+            jogo.esperar(ha_aviso, 5, "aviso-de-tecla-em-uso")
+            jogo.guardar_tela("tecla-recusada")
+            jogo.apertar("Escape")
+            jogo.esperar_menu(1, 10)
+            self.assertEqual(esperar_ate(lambda: "up" in self.arquivo(jogo) and self.arquivo(jogo), 5, "the file"),
+                             "# mine\n\n[player1]\nup = I\n")
+
+            jogo.apertar("Return")
+            jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) is None, 10, "instrucoes")
+            jogo.apertar("Return")
+            jogo.esperar_tela_cheia("telaPrimeiroEstagio.bmp")
+            jogo.apertar("Return")
+            jogo.esperar(jogo.riders_na_largada, 10, "largada")
+            # The old key rides no more; the new one rides the cowboy up, then P holds him there.
+            jogo.apertar("Up", duracao=0.3)
+            jogo.apertar("i", duracao=0.3)
+            jogo.alternar_pausa(True)
+            tela = jogo.tela()
+            acima = [k for k in range(1, 12) if jogo.mostra_cena(tela, [(VAQUEIRO, 20, 240 - PASSO * k)])]
+            self.assertTrue(acima, "the cowboy did not ride up with I")
+            self.assertLessEqual(max(acima), 8, "Up still rides the cowboy too")
+
+    @unittest.skipUnless(manetes.biblioteca(), "BRELUMO_MANETE_FALSA must name the stand-in pad library")
+    def test_back_da_manete_abre_as_opcoes(self):
+        with Manetes() as pads:
+            pad = pads.ligar(0)
+            with Jogo(self, ambiente=pads.ambiente()) as jogo:
+                self.abrir(jogo, lambda jogo: pad.tocar(BOTAO_BACK, TOQUE))
+                # Back leaves them too, and nothing changed is nothing written.
+                pad.tocar(BOTAO_BACK, TOQUE)
+                jogo.esperar_menu(1, 10)
+                self.assertFalse(os.path.exists(os.path.join(jogo.casa, ".config", "brelumo", "brelumo.ini")))
+
+    def test_pasta_so_de_leitura_e_dita_e_o_jogo_segue(self):
+        pasta = tempfile.mkdtemp(prefix="brelumo-opcoes-")
+        self.addCleanup(shutil.rmtree, pasta, True)
+        os.chmod(pasta, 0o755)
+        os.mkdir(os.path.join(pasta, "brelumo"))
+        antes = "# read-only\n[sound]\neffects = 100\n"
+        with open(os.path.join(pasta, "brelumo", "brelumo.ini"), "w") as arquivo:
+            arquivo.write(antes)
+        os.chmod(os.path.join(pasta, "brelumo"), 0o555)
+        self.addCleanup(os.chmod, os.path.join(pasta, "brelumo"), 0o755)
+        # Root writes into a read-only folder: the game runs as nobody.
+        argumentos = []
+        binario = None
+        if os.geteuid() == 0:
+            binario = shutil.which("setpriv")
+            argumentos = ["--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups", binario_do_jogo()]
+        with Jogo(self, ambiente={"XDG_CONFIG_HOME": pasta}, binario=binario, argumentos=argumentos,
+                  com_som=False) as jogo:
+            self.abrir(jogo)
+            jogo.apertar("Left")
+            jogo.apertar("Escape")
+            linha = esperar_ate(lambda: jogo.erros(), 10, "the line on standard error")
+            self.assertEqual(len(linha.splitlines()), 1, linha)
+            self.assertIn(os.path.join(pasta, "brelumo", "brelumo.ini"), linha)
+            self.assertIn("Permission denied", linha)
+            jogo.esperar(ha_aviso, 5, "aviso-na-tela")
+            jogo.guardar_tela("nao-salvo")
+            jogo.apertar("Return")
+            jogo.esperar_menu(1, 10)
+            with open(os.path.join(pasta, "brelumo", "brelumo.ini")) as arquivo:
+                self.assertEqual(arquivo.read(), antes)
+            self.assertEqual(os.listdir(os.path.join(pasta, "brelumo")), ["brelumo.ini"])
+            # The game goes on: a match starts.
+            jogo.comecar_partida()
+
+
+class OpcoesNoDesktop(unittest.TestCase):
+    def test_tela_cheia_pela_tela_de_opcoes(self):
+        pasta = tempfile.mkdtemp(prefix="brelumo-opcoes-cheia-")
+        self.addCleanup(shutil.rmtree, pasta, True)
+        servidor = ServidorX(pasta, TELA)
+        self.addCleanup(servidor.fechar)
+        gerenciador = Openbox(servidor)
+        self.addCleanup(gerenciador.fechar)
+        with JogoNoDesktop(self, argumentos=("--scale", "1"), tamanho_da_tela=TELA, servidor=servidor,
+                           com_som=False, configuracao="") as jogo:
+            Opcoes.abrir(jogo)
+            Opcoes.descer_ate(jogo, TELA_CHEIA)
+            jogo.apertar("Return")
+            jogo.esperar_tela_cheia_de_verdade(lambda tela: linha_marcada(tela) == TELA_CHEIA, "opcoes-em-tela-cheia")
+            jogo.apertar("Right")
+            jogo.esperar_janela(lambda tela: linha_marcada(tela) == TELA_CHEIA, "opcoes-na-janela")
+            jogo.apertar("Escape")
+            jogo.esperar_menu(1, 10)
+            # Switched twice: the same as before, nothing to write.
+            self.assertEqual(Opcoes.arquivo(jogo), "")
+
+
+if __name__ == "__main__":
+    unittest.main()
