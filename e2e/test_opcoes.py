@@ -8,8 +8,8 @@ import time
 import unittest
 
 import manetes
-from harness import (ALTURA, LARGURA, TOQUE, VAQUEIRO, Composicao, Jogo, ServidorX, binario_do_jogo, esperar_ate,
-                     figura)
+from harness import (ALTURA, LARGURA, TOQUE, VAQUEIRO, Composicao, Jogo, ServidorX, binario_do_jogo,
+                     composicao_guardada, esperar_ate, figura)
 from manetes import BOTAO_BACK, Manetes
 from test_tela_cheia import TELA, JogoNoDesktop, Openbox
 
@@ -44,6 +44,18 @@ def linha_marcada(tela):
 def ha_aviso(tela):
     x0, y0, largura, altura = AVISO
     return any(tela.pixel(x, y) == LARANJA for y in range(y0, y0 + altura) for x in range(x0, x0 + largura, 2))
+
+
+def altura_do_vaqueiro(tela):
+    """Where the cowboy's sprite stands, read off his hat and head, which nothing covers near
+    his start; None when he is not there."""
+    for y in range(240, 340, PASSO):
+        for nome in VAQUEIRO:
+            cabeca = composicao_guardada(("cabeca", nome, y), lambda nome=nome, y=y: Composicao().desenhar(
+                figura(nome).recorte(0, 0, 130, 50), 20, y))
+            if cabeca.diferencas(tela)[0] == 0:
+                return y
+    return None
 
 
 class Opcoes(unittest.TestCase):
@@ -107,14 +119,19 @@ class Opcoes(unittest.TestCase):
             jogo.esperar_tela_cheia("telaPrimeiroEstagio.bmp")
             jogo.apertar("Return")
             jogo.esperar(jogo.riders_na_largada, 10, "largada")
-            # The old key rides no more; the new one rides the cowboy up, then P holds him there.
-            jogo.apertar("Up", duracao=0.3)
+            # Down (still his) takes the cowboy off the fence; Up rides him no more; I rides him up.
+            jogo.apertar("Down", duracao=0.4)
+            jogo.alternar_pausa(True)
+            embaixo = altura_do_vaqueiro(jogo.tela())
+            self.assertGreater(embaixo or 0, 240, "Down did not ride the cowboy down")
+            jogo.alternar_pausa(False)
+            jogo.apertar("Up", duracao=0.4)
+            jogo.alternar_pausa(True)
+            self.assertEqual(altura_do_vaqueiro(jogo.tela()), embaixo, "Up still rides the cowboy")
+            jogo.alternar_pausa(False)
             jogo.apertar("i", duracao=0.3)
             jogo.alternar_pausa(True)
-            tela = jogo.tela()
-            acima = [k for k in range(1, 12) if jogo.mostra_cena(tela, [(VAQUEIRO, 20, 240 - PASSO * k)])]
-            self.assertTrue(acima, "the cowboy did not ride up with I")
-            self.assertLessEqual(max(acima), 8, "Up still rides the cowboy too")
+            self.assertLess(altura_do_vaqueiro(jogo.tela()) or 999, embaixo, "I did not ride the cowboy up")
 
     @unittest.skipUnless(manetes.biblioteca(), "BRELUMO_MANETE_FALSA must name the stand-in pad library")
     def test_back_da_manete_abre_as_opcoes(self):
@@ -138,11 +155,11 @@ class Opcoes(unittest.TestCase):
         os.chmod(os.path.join(pasta, "brelumo"), 0o555)
         self.addCleanup(os.chmod, os.path.join(pasta, "brelumo"), 0o755)
         # Root writes into a read-only folder: the game runs as nobody.
-        argumentos = []
+        argumentos = ["--mute"]
         binario = None
         if os.geteuid() == 0:
             binario = shutil.which("setpriv")
-            argumentos = ["--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups", binario_do_jogo()]
+            argumentos = ["--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups", binario_do_jogo(), "--mute"]
         with Jogo(self, ambiente={"XDG_CONFIG_HOME": pasta}, binario=binario, argumentos=argumentos,
                   com_som=False) as jogo:
             self.abrir(jogo)

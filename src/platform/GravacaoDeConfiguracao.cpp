@@ -291,13 +291,14 @@ bool lerAtual(const std::string& alvo, std::string& texto, mode_t& modo, std::st
            ((lido = read(descritor, pedaco, sizeof pedaco)) > 0 || (lido < 0 && errno == EINTR))) {
         texto.append(pedaco, static_cast<std::size_t>(lido > 0 ? lido : 0));
     }
+    const bool inteiro = lido >= 0 && texto.size() <= TAMANHO_MAXIMO;
     if (lido < 0) {
         problema = porque("it cannot be read");
     } else if (texto.size() > TAMANHO_MAXIMO) {
         problema = "it is far larger than any settings file";
     }
     close(descritor);
-    return problema.empty();
+    return inteiro;
 }
 
 bool escreverTudo(int descritor, const std::string& texto)

@@ -345,8 +345,10 @@ void Tela::salvar()
         return;
     }
     const std::string& arquivo = Configuracao::arquivo();
-    std::string problema = "there is no home folder to keep it in";
-    if (!arquivo.empty() && GravacaoDeConfiguracao::gravar(arquivo, mudancas, problema)) {
+    std::string problema;
+    if (arquivo.empty()) {
+        problema = "there is no home folder to keep it in";
+    } else if (GravacaoDeConfiguracao::gravar(arquivo, mudancas, problema)) {
         return;
     }
     std::fprintf(stderr, "brelumo: %s: the settings cannot be saved: %s; they hold until the game ends\n",
