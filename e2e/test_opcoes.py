@@ -10,7 +10,7 @@ import unittest
 import manetes
 from harness import (ALTURA, LARGURA, TOQUE, VAQUEIRO, Composicao, Jogo, ServidorX, binario_do_jogo,
                      composicao_guardada, esperar_ate, figura)
-from manetes import BOTAO_BACK, Manetes
+from manetes import BOTAO_A, BOTAO_B, BOTAO_BACK, DPAD_Y, MAXIMO, Manetes
 from test_tela_cheia import TELA, JogoNoDesktop, Openbox
 
 # The list: rows of 24 pixels from y 78 inside the panel; the entry under the marker is
@@ -21,7 +21,7 @@ OURO = (250, 206, 70)
 AVISO = (0, 408, LARGURA, 20)
 LARANJA = (240, 128, 40)
 # Entries by position: effects volume first, then the video ones, then the keys of player 1.
-EFEITOS, TELA_CHEIA, P1_CIMA, P1_BAIXO = 0, 2, 5, 6
+EFEITOS, TELA_CHEIA, P1_CIMA, P1_BAIXO, PAD1_DERRUBAR = 0, 2, 5, 6, 21
 PASSO = 5
 NOBODY = 65534
 
@@ -31,6 +31,12 @@ def titulo_das_opcoes():
     composicao = Composicao().desenhar(figura("opcoes.bmp"), 0, 0)
     composicao.esquecer(0, 66, LARGURA, ALTURA - 66)
     return composicao
+
+
+def empurrar(pad, eixo, valor):
+    pad.eixo(eixo, valor)
+    time.sleep(TOQUE)
+    pad.eixo(eixo, 0)
 
 
 def linha_marcada(tela):
@@ -67,12 +73,14 @@ class Opcoes(unittest.TestCase):
         jogo.esperar(lambda tela: linha_marcada(tela) == 0, 10, "opcoes-abertas")
 
     @staticmethod
-    def descer_ate(jogo, linha):
+    def descer_ate(jogo, entrada, descer=lambda jogo: jogo.apertar("Down")):
+        """Down one entry at a time from the first; the list scrolls once the marker is ten rows down."""
         atual = 0
-        while atual < linha:
-            jogo.apertar("Down")
+        while atual < entrada:
+            descer(jogo)
             atual += 1
-            jogo.esperar(lambda tela, atual=atual: linha_marcada(tela) == atual, 5, "opcoes-linha-%d" % atual)
+            linha = min(atual, LINHAS - 3)
+            jogo.esperar(lambda tela, linha=linha: linha_marcada(tela) == linha, 5, "opcoes-entrada-%d" % atual)
 
     @staticmethod
     def arquivo(jogo):
@@ -139,10 +147,22 @@ class Opcoes(unittest.TestCase):
             pad = pads.ligar(0)
             with Jogo(self, ambiente=pads.ambiente()) as jogo:
                 self.abrir(jogo, lambda jogo: pad.tocar(BOTAO_BACK, TOQUE))
+                jogo.guardar_tela("aberta-pela-manete")
                 # Back leaves them too, and nothing changed is nothing written.
                 pad.tocar(BOTAO_BACK, TOQUE)
                 jogo.esperar_menu(1, 10)
                 self.assertFalse(os.path.exists(os.path.join(jogo.casa, ".config", "brelumo", "brelumo.ini")))
+
+                # Down the list with the d-pad to the pad's topple; A waits for a button, B is it.
+                self.abrir(jogo, lambda jogo: pad.tocar(BOTAO_BACK, TOQUE))
+                self.descer_ate(jogo, PAD1_DERRUBAR, lambda jogo: empurrar(pad, DPAD_Y, MAXIMO))
+                pad.tocar(BOTAO_A, TOQUE)
+                pad.tocar(BOTAO_B, TOQUE)
+                pad.tocar(BOTAO_BACK, TOQUE)
+                jogo.esperar_menu(1, 10)
+                self.assertEqual(esperar_ate(lambda: os.path.exists(
+                    os.path.join(jogo.casa, ".config", "brelumo", "brelumo.ini")) and self.arquivo(jogo), 5,
+                    "the file"), "[pad1]\ntopple = 1\n")
 
     def test_pasta_so_de_leitura_e_dita_e_o_jogo_segue(self):
         pasta = tempfile.mkdtemp(prefix="brelumo-opcoes-")
