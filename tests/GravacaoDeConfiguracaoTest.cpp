@@ -161,6 +161,10 @@ TEST(GravacaoDeConfiguracao, PastaSoDeLeituraEDitaSemPerderNada)
     const std::string antes = "# mine\n[sound]\neffects = 100\n";
     dir.escrever("brelumo/brelumo.ini", antes);
     chmod(dir.caminho().c_str(), 0755);
+    // The file is the player's own and writable; only its folder is not.
+    if (geteuid() == 0 && chown((dir.caminho() + "/brelumo/brelumo.ini").c_str(), 65534, 65534) != 0) {
+        GTEST_SKIP() << "the file cannot be given to nobody";
+    }
     chmod((dir.caminho() + "/brelumo").c_str(), 0555);
     int tubo[2];
     ASSERT_EQ(pipe(tubo), 0);
