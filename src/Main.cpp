@@ -19,6 +19,7 @@
 #include "Manete.h"
 #include "Opcoes.h"
 #include "Pressoes.h"
+#include "QuemCavalga.h"
 #include "Recurso.h"
 #include "Sinais.h"
 #include "Som.h"
@@ -72,6 +73,16 @@ std::string arquivoDeConfiguracao(const Opcoes& opcoes)
     return Configuracao::arquivoPadrao(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 
+// The settings file, and --computer over its [riders] for this run.
+void carregarConfiguracao(const Opcoes& opcoes)
+{
+    Configuracao::carregar(arquivoDeConfiguracao(opcoes));
+    Cavaleiro cavaleiro;
+    if (QuemCavalga::acharCavaleiro(opcoes.computador, cavaleiro)) {
+        QuemCavalga::soNestaVez(cavaleiro);
+    }
+}
+
 // The pictures come from the first place that holds them; the scores stay
 // beside them in a folder the game is played from, else in the player's data folder.
 void escolherPastas(const Opcoes& opcoes)
@@ -102,8 +113,9 @@ void listarTeclasSePedido(const Opcoes& opcoes)
     if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0) {
         Recurso::falhar("brelumo: cannot read the settings: the library did not start");
     }
-    Configuracao::carregar(arquivoDeConfiguracao(opcoes));
+    carregarConfiguracao(opcoes);
     Teclas::imprimir();
+    QuemCavalga::imprimir();
     TelaCheia::imprimirTeclas();
     Manete::imprimir();
     encerrarDepoisDeImprimir(std::fflush(stdout) == 0 && std::ferror(stdout) == 0, "the keys");
@@ -159,7 +171,7 @@ void iniciarBiblioteca(const Opcoes& opcoes)
     if (install_timer() != 0) {
         Recurso::falhar("brelumo: cannot start: the timer service could not be started");
     }
-    Configuracao::carregar(arquivoDeConfiguracao(opcoes));
+    carregarConfiguracao(opcoes);
     Manete::iniciar();
     // Only now: the keyboard's thread reads the keys in force that the settings just set.
     Pressoes::instalar();
@@ -211,6 +223,7 @@ void init(const Opcoes& opcoes)
         if (!Anfitriao::abrir(portaDaRede(opcoes), erro)) {
             Recurso::falhar(("brelumo: cannot host a remote player: " + erro).c_str());
         }
+        Janela::ouvirLinhas(Anfitriao::quadroMudou);
     }
     // The intro plays inside the constructor; nothing of it is needed afterwards.
     delete new Apresentacao;

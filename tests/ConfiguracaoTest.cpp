@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "Ambiente.h"
+#include "FonteDeAcoes.h"
+#include "QuemCavalga.h"
 #include "Som.h"
 #include "Teclas.h"
 #include "Video.h"
@@ -371,6 +373,40 @@ TEST_F(ConfiguracaoTest, VideoSimOuNao)
         EXPECT_EQ(Video::pausarAoPerderOFoco(), caso.pausar);
         conferirAvisos(erros, caminho, caso.avisos);
     }
+}
+
+TEST_F(ConfiguracaoTest, CavaleirosDeUmJogadorOuDoComputador)
+{
+    struct CasoDeCavaleiros {
+        const char* descricao;
+        const char* conteudo;
+        bool vaqueiro;
+        bool vaqueira;
+        std::vector<std::string> avisos;
+    };
+    const CasoDeCavaleiros casos[] = {
+        {"none named: both players", "[control]\nquit = Q\n", false, false, {}},
+        {"the cowgirl", "[riders]\ncowgirl = computer\ncowboy = player\n", false, true, {}},
+        {"case and blanks", "[Riders]\nCowboy =  COMPUTER \n", true, false, {}},
+        {"both: the second keeps player", "[riders]\ncowboy = computer\ncowgirl = computer\n", true, false,
+         {"[riders] cowgirl"}},
+        {"a bad value", "[riders]\ncowboy = robot\n", false, false, {"[riders] cowboy"}},
+        {"unknown entry", "[riders]\nbull = computer\n", false, false, {"[riders] bull"}},
+    };
+    for (const CasoDeCavaleiros& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        const std::string caminho = diretorio.caminho() + "/brelumo.ini";
+        diretorio.escrever("brelumo.ini", caso.conteudo);
+        const std::string erros = carregar(caminho);
+        EXPECT_EQ(Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueiro), caso.vaqueiro);
+        EXPECT_EQ(Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueira), caso.vaqueira);
+        conferirAvisos(erros, caminho, caso.avisos);
+    }
+    // --computer names one rider for this run, whatever the file said.
+    QuemCavalga::soNestaVez(Cavaleiro::Vaqueira);
+    EXPECT_FALSE(Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueiro));
+    EXPECT_TRUE(Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueira));
+    EXPECT_EQ(QuemCavalga::listagem(), "riders.cowboy = player\nriders.cowgirl = computer\n");
 }
 
 TEST_F(ConfiguracaoTest, ArquivoAusenteDaTodosOsPadroesSemAviso)

@@ -52,6 +52,17 @@ TEST(Opcoes, LinhaDeComandoVirandoEscolhas)
     }
 }
 
+TEST(Opcoes, ComputadorNomeiaUmCavaleiro)
+{
+    EXPECT_EQ(ler({}).computador, "");
+    EXPECT_EQ(ler({"--computer", "cowboy"}).computador, "cowboy");
+    EXPECT_EQ(ler({"--computer=cowgirl", "--host"}).computador, "cowgirl");
+    // The same rider twice is still one rider.
+    Opcoes o = ler({"--computer", "cowgirl", "--computer", "cowgirl"});
+    EXPECT_EQ(o.erro, "");
+    EXPECT_EQ(o.computador, "cowgirl");
+}
+
 TEST(Opcoes, FullscreenOuJanelaValeOUltimo)
 {
     struct Caso {
@@ -96,6 +107,12 @@ TEST(Opcoes, LinhaErradaDizOQueEApontaOHelp)
         {{"--data-dir="}, "brelumo: --data-dir needs a non-empty DIR; try 'brelumo --help'"},
         {{"--data-dir", ""}, "brelumo: --data-dir needs a non-empty DIR; try 'brelumo --help'"},
         {{"--config", "", "--scale", "2"}, "brelumo: --config needs a non-empty FILE; try 'brelumo --help'"},
+        {{"--computer", "horse"}, "brelumo: --computer takes cowboy or cowgirl, not 'horse'; try 'brelumo --help'"},
+        {{"--computer", "cowboy", "--computer=cowgirl"},
+         "brelumo: --computer twice: the computer rides one rider at most (a match of the computer alone is the "
+         "menu's demo); try 'brelumo --help'"},
+        {{"--computer", "cowgirl", "--join", "h", "--code", "C"},
+         "brelumo: --computer goes with a game of this computer's own, not --join; try 'brelumo --help'"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.erro);
@@ -133,6 +150,8 @@ TEST(Opcoes, AjudaListaCadaOpcaoComSeuArgumentoEOQueFaz)
              "      --scale N        enlarge the window N times (1 to 8)\n",
              "      --keys           list the keys in force and exit\n",
              "      --mute           play without any sound (no sound device is opened)\n",
+             "      --computer RIDER the computer rides cowboy or cowgirl this time (not both)\n",
+             "             [riders] cowboy and cowgirl take player or computer;\n",
              "  player 1, the cowboy   arrows ride, keypad 7 or Right Ctrl topples the animal\n",
              "  settings   $XDG_CONFIG_HOME/brelumo/brelumo.ini (~/.config/brelumo/brelumo.ini);\n",
              "             [sound] effects and music set the volumes, 0 to 100;\n",

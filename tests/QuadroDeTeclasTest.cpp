@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Ambiente.h"
+#include "FonteDeAcoes.h"
 #include "Letreiro.h"
 #include "Manete.h"
 #include "Teclas.h"
@@ -259,6 +260,36 @@ TEST_F(QuadroDeTeclasTest, ManeteConectadaNomeiaSeusBotoes)
             }
             EXPECT_EQ(mudou(parte.x0, parte.y0, parte.x1, parte.y1), esperada)
                 << parte.nome << " with a pad riding player " << caso.jogador;
+        }
+    }
+}
+
+TEST_F(QuadroDeTeclasTest, CavaleiroDoComputadorDizQuemOCavalgaEmVezDasTeclas)
+{
+    struct Eu : FonteDeAcoes {
+        bool segurando(Acao) const override { return false; }
+    } computador;
+    struct Caso {
+        Cavaleiro cavaleiro;
+        int x0;
+        int x1;
+        const char* outraCaixa;
+    };
+    const Caso casos[] = {{Cavaleiro::Vaqueira, 330, 620, "player 1's box"},
+                          {Cavaleiro::Vaqueiro, 20, 310, "player 2's box"}};
+    for (const Caso& caso : casos) {
+        blit(figura, quadro, 0, 0, 0, 0, 640, 480);
+        Teclas::entregarAoComputador(caso.cavaleiro, &computador);
+        QuadroDeTeclas::desenhar(quadro);
+        Teclas::entregarAoComputador(caso.cavaleiro, nullptr);
+        EXPECT_EQ(lerTexto(quadro, caso.x0, 244, caso.x1, 264, branco()), "THE COMPUTER");
+        EXPECT_EQ(lerTexto(quadro, caso.x0, 265, caso.x1, 285, cinzaClaro()), "rides");
+        EXPECT_EQ(lerTexto(quadro, caso.x0, 294, caso.x1, 314, branco()), "no keys");
+        EXPECT_EQ(lerTexto(quadro, caso.x0, 315, caso.x1, 335, cinzaClaro()), "for this rider");
+        for (const Parte& parte : PARTES) {
+            if (std::string(parte.nome) == caso.outraCaixa || std::string(parte.nome) == "title") {
+                EXPECT_FALSE(mudou(parte.x0, parte.y0, parte.x1, parte.y1)) << parte.nome;
+            }
         }
     }
 }

@@ -112,6 +112,13 @@ void Boi::paintcow(BITMAP* bmp, int PLAYERX, int PLAYERY, int COWGIRLX, int COWG
     }
 }
 
+void Boi::zona(int tipoDoEstagio, int& de, int& ate)
+{
+    const ZonaDePontuacao& z = tipoDoEstagio == TIPO_MALHADA ? ZONA_DA_MALHADA : ZONA_DO_BANDIDO;
+    de = z.de;
+    ate = z.ate;
+}
+
 void Boi::validarBoi()
 {
     const ZonaDePontuacao& zona = tipo == TIPO_MALHADA ? ZONA_DA_MALHADA : ZONA_DO_BANDIDO;

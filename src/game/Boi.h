@@ -37,6 +37,9 @@ public:
     void carregarFiguras(int i);
     void incPosBoi();
     void setBoi(int i);
+    // The scoring zone of this kind of animal, on its centre in track
+    // coordinates, inclusive: as the ground of the track marks it.
+    static void zona(int tipoDoEstagio, int& de, int& ate);
     ~Boi();
 
 private:

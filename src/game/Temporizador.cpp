@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "Boi.h"
+#include "Computador.h"
+#include "Configuracao.h"
 #include "ControleArquivos.h"
 #include "Entrada.h"
 #include "Estado.h"
+#include "FonteDeAcoes.h"
 #include "Foco.h"
 #include "Janela.h"
 #include "Anfitriao.h"
@@ -270,6 +273,9 @@ void gox()
 void rodarJogo()
 {
     saida->paintback();
+    if (!saida->estado->getPausado()) {
+        Computador::pintar(*saida);
+    }
     saida->desenhar_tudo(saida->estado->getPausado());
 }
 
@@ -341,6 +347,8 @@ void Temporizador::partida()
 {
     voltar = false;
     remove_int(menu);
+    Computador::assumir(Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueiro),
+                        Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueira));
     inicio = agora();
     saida->mostrarInstrucoes();
     saida->mostrarTelaPrimeiroEstagio();

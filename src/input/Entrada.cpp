@@ -141,7 +141,7 @@ int ultimaCombinacao(const Combinacao* tabela, int linhas)
     for (int i = 0; i < linhas; i++) {
         bool todas = true;
         for (Acao acao : tabela[i].acoes) {
-            todas = todas && Teclas::segurando(acao);
+            todas = todas && Teclas::conduzindo(acao);
         }
         if (todas) {
             codigo = tabela[i].codigo;

@@ -53,7 +53,8 @@ struct Combinacao {
 };
 
 // A rider's reader makes every test of its table in order and each match
-// overwrites the result, so the last matching row decides.
+// overwrites the result, so the last matching row decides. The actions are
+// read as the rider holds them (Teclas::conduzindo): the computer's, if it rides.
 int ultimaCombinacao(const Combinacao* tabela, int linhas);
 
 // The control reader: menus, pause, stage skip, quit and mute. The first

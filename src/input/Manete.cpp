@@ -514,6 +514,19 @@ void Manete::lerBiblioteca()
 
 int Manete::conectadas() { return quantasConectadas; }
 
+bool Manete::algumBotao()
+{
+    for (int m = 0; m < quantasConectadas; m++) {
+        const LeituraDaManete leitura = lerJoy(joy[m]);
+        for (bool segurado : leitura.botoes) {
+            if (segurado) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool Manete::segurando(Acao acao)
 {
     if (acao != Acao::Confirmar) {

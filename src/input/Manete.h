@@ -68,6 +68,8 @@ public:
     // Turns what the library last read (joy[]) into held actions.
     static void lerBiblioteca();
     static int conectadas();
+    // True while any button of a connected pad is held, mapped or not.
+    static bool algumBotao();
     // True while a connected pad holds the action. A confirm button held
     // through a stage does not confirm until it is let go once.
     static bool segurando(Acao acao);

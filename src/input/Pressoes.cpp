@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 
@@ -93,6 +94,8 @@ void mudarTecla(int tecla, bool abaixou, long long agora)
 
 void aoMudarTeclaDaBiblioteca(int codigo) { Pressoes::aoMudarTecla(codigo); }
 
+std::atomic<unsigned long> pressoesDeQualquer{0};
+
 }  // namespace
 
 void Pressoes::apertar(Acao acao)
@@ -158,7 +161,11 @@ void Pressoes::aoMudarTecla(int codigo)
         return;
     }
     std::lock_guard<std::mutex> guarda(trava);
-    mudarTecla(tecla, (codigo & BIT_DE_SOLTURA) == 0, relogio());
+    const bool abaixou = (codigo & BIT_DE_SOLTURA) == 0;
+    if (abaixou && !estado.teclaAbaixada[static_cast<std::size_t>(tecla)]) {
+        pressoesDeQualquer++;
+    }
+    mudarTecla(tecla, abaixou, relogio());
 }
 
 void Pressoes::manete(int manete, unsigned acoes)
@@ -170,6 +177,9 @@ void Pressoes::manete(int manete, unsigned acoes)
     unsigned& anteriores = estado.daManete[static_cast<std::size_t>(manete)];
     const unsigned novas = acoes & ~anteriores;
     anteriores = acoes;
+    if (novas != 0) {
+        pressoesDeQualquer++;
+    }
     const long long agora = relogio();
     for (Acao acao : Teclas::acoes()) {
         if (novas & Manete::bit(acao)) {
@@ -191,3 +201,5 @@ void Pressoes::usarRelogio(long long (*novo)())
     std::lock_guard<std::mutex> guarda(trava);
     relogio = novo != nullptr ? novo : relogioDoSistema;
 }
+
+unsigned long Pressoes::quantasPressoes() { return pressoesDeQualquer; }

@@ -41,6 +41,10 @@ public:
     // every poll: an action not held at the last poll and held now is a press.
     static void manete(int manete, unsigned acoes);
 
+    // How many times any key (mapped or not) or a pad's action went down since
+    // the start: a wait that only needs to know "was anything pressed" compares two counts.
+    static unsigned long quantasPressoes();
+
     // Forgets every press, held key and pad: a new run, or a test.
     static void reiniciar();
     // Milliseconds on a steady clock; a test puts its own in.

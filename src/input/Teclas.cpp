@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
+#include <mutex>
 
-#include "Anfitriao.h"
+#include "FonteDeAcoes.h"
 #include "Manete.h"
 
 namespace {
@@ -108,6 +110,33 @@ bool mesmoNome(const std::string& a, const char* b)
     return i == a.size() && b[i] == '\0';
 }
 
+// The pads are always one more way to hold the same keys.
+class FonteDasManetes : public FonteDeAcoes {
+public:
+    bool segurando(Acao acao) const override { return Manete::segurando(acao); }
+};
+const FonteDasManetes fonteDasManetes;
+
+// Registered at start-up, before any tick reads them; the lock is for a
+// source that comes or goes later all the same.
+std::mutex travaDasFontes;
+std::vector<const FonteDeAcoes*> fontes = {&fonteDasManetes};
+
+// Set on the main thread between screens, read by the paint tick.
+std::atomic<const FonteDeAcoes*> computador[2] = {{nullptr}, {nullptr}};
+
+std::size_t indice(Cavaleiro cavaleiro) { return cavaleiro == Cavaleiro::Vaqueiro ? 0 : 1; }
+
+bool teclaSegurada(Acao acao)
+{
+    for (int tecla : Teclas::emVigor(acao)) {
+        if (key[tecla]) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 const std::vector<Acao>& Teclas::acoes()
@@ -159,13 +188,47 @@ bool Teclas::todasPadrao()
 
 bool Teclas::segurando(Acao acao)
 {
-    for (int tecla : emVigor(acao)) {
-        if (key[tecla]) {
-            return true;
-        }
+    if (teclaSegurada(acao)) {
+        return true;
     }
-    // A pad is one more way to hold the same keys, and so is a remote player.
-    return Manete::segurando(acao) || Anfitriao::segurando(acao);
+    std::lock_guard<std::mutex> vez(travaDasFontes);
+    return std::any_of(fontes.begin(), fontes.end(), [acao](const FonteDeAcoes* f) { return f->segurando(acao); });
+}
+
+bool Teclas::conduzindo(Acao acao)
+{
+    Cavaleiro cavaleiro;
+    if (FonteDeAcoes::cavaleiroDe(acao, cavaleiro) && doComputador(cavaleiro)) {
+        return computador[indice(cavaleiro)].load()->segurando(acao);
+    }
+    return segurando(acao);
+}
+
+void Teclas::registrarFonte(const FonteDeAcoes* fonte)
+{
+    std::lock_guard<std::mutex> vez(travaDasFontes);
+    fontes.push_back(fonte);
+}
+
+void Teclas::retirarFonte(const FonteDeAcoes* fonte)
+{
+    std::lock_guard<std::mutex> vez(travaDasFontes);
+    fontes.erase(std::remove(fontes.begin(), fontes.end(), fonte), fontes.end());
+}
+
+void Teclas::entregarAoComputador(Cavaleiro cavaleiro, const FonteDeAcoes* fonte)
+{
+    computador[indice(cavaleiro)] = fonte;
+}
+
+bool Teclas::doComputador(Cavaleiro cavaleiro)
+{
+    if (computador[indice(cavaleiro)].load() == nullptr) {
+        return false;
+    }
+    // A remote player who joined as this rider rides it, whatever was set.
+    std::lock_guard<std::mutex> vez(travaDasFontes);
+    return std::none_of(fontes.begin(), fontes.end(), [cavaleiro](const FonteDeAcoes* f) { return f->tomou(cavaleiro); });
 }
 
 const char* Teclas::nomeDaTecla(int codigo)

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+class FonteDeAcoes;
+enum class Cavaleiro;
+
 // Everything a player can do with a key. The readers, the settings file,
 // --keys and the instruction screen all speak of actions, never of keys.
 enum class Acao {
@@ -47,8 +50,19 @@ public:
     static bool ehPadrao(Acao acao);
     static bool todasPadrao();
 
-    // True while any key of the action is held, on the keyboard or a pad.
+    // True while a player holds the action: a key of it, or any source
+    // registered (the pads, a remote player). The control reader reads this.
     static bool segurando(Acao acao);
+    // What a rider's reader reads: the computer's held actions for a rider it
+    // rides (that rider's keys and pads are not read), a player's otherwise.
+    static bool conduzindo(Acao acao);
+    // A source beside the keyboard, asked by segurando until taken back.
+    static void registrarFonte(const FonteDeAcoes* fonte);
+    static void retirarFonte(const FonteDeAcoes* fonte);
+    // The computer rides this rider from now on through fonte; null gives it
+    // back to the players. A source that says a person took the rider wins.
+    static void entregarAoComputador(Cavaleiro cavaleiro, const FonteDeAcoes* fonte);
+    static bool doComputador(Cavaleiro cavaleiro);
 
     // The key's KEY_ constant name without the prefix ("7_PAD"), or null.
     static const char* nomeDaTecla(int codigo);

@@ -17,6 +17,7 @@
 #include "Bloqueio.h"
 #include "CodigoDeEntrada.h"
 #include "Conexao.h"
+#include "FonteDeAcoes.h"
 #include "Mensagem.h"
 #include "Pressoes.h"
 
@@ -83,6 +84,8 @@ std::atomic<bool> ausente{false};
 // Whether a remote player holds the seat now, for the other threads.
 std::atomic<bool> haRemoto{false};
 std::atomic<Mensagem::Cavaleiro> cavaleiroSentado{Mensagem::Cavaleiro::Vaqueira};
+// Once a remote player has joined, their rider stays theirs, also while they are away.
+std::atomic<bool> jaSentou{false};
 std::string codigoDaVez;
 std::vector<std::string> enderecos;
 std::uint16_t portaDaVez = Anfitriao::PORTA_PADRAO;
@@ -135,6 +138,7 @@ void sentar(ENetPeer* par, Mensagem::Cavaleiro cavaleiro)
     Conexao::enviar(par, Mensagem::codificar(Mensagem::Musica{trilha, pausada}));
     marcarTudo();
     ausente = false;
+    jaSentou = true;
     ouviuAsTeclas = false;
     std::fprintf(stderr, "brelumo: the remote player at %s joined\n", ip(par->address).c_str());
 }
@@ -348,6 +352,19 @@ std::vector<std::string> enderecosDaMaquina()
     return lista;
 }
 
+// The remote player's held actions, one more source beside the host's keyboard.
+class FonteDoConvidado : public FonteDeAcoes {
+public:
+    bool segurando(Acao acao) const override { return Anfitriao::segurando(acao); }
+    bool tomou(Cavaleiro cavaleiro) const override
+    {
+        const Cavaleiro dele =
+            cavaleiroSentado == Mensagem::Cavaleiro::Vaqueiro ? Cavaleiro::Vaqueiro : Cavaleiro::Vaqueira;
+        return jaSentou && dele == cavaleiro;
+    }
+};
+const FonteDoConvidado fonteDoConvidado;
+
 }  // namespace
 
 bool Anfitriao::abrir(std::uint16_t porta, std::string& erro)
@@ -374,6 +391,7 @@ bool Anfitriao::abrir(std::uint16_t porta, std::string& erro)
     portaDaVez = porta;
     enderecos = enderecosDaMaquina();
     estaAberto = true;
+    Teclas::registrarFonte(&fonteDoConvidado);
     servico = std::thread(servir);
     _add_exit_func(fechar, "brelumo host");
     for (const std::string& e : enderecos) {
@@ -442,6 +460,8 @@ void Anfitriao::trilhaPausada(bool pausada)
 }
 
 bool Anfitriao::segurando(Acao acao) { return (seguradas.load() & Mensagem::bit(acao)) != 0; }
+
+bool Anfitriao::temConvidado() { return estaAberto && jaSentou && !ausente; }
 
 bool Anfitriao::tirarAvisoDePerda() { return avisoDePerda.exchange(false); }
 

@@ -33,6 +33,8 @@ public:
     static void trilhaPausada(bool pausada);
     // True while the seated remote player holds the action.
     static bool segurando(Acao acao);
+    // True while a remote player is seated and has not gone away.
+    static bool temConvidado();
     // True once after the seated remote player went away.
     static bool tirarAvisoDePerda();
     // The remote player left and has not come back: the line to show, else null.

@@ -18,6 +18,7 @@
 #include "Entrada.h"
 #include "Janela.h"
 #include "Manete.h"
+#include "QuemCavalga.h"
 #include "Som.h"
 #include "Teclas.h"
 #include "TextoDeConfiguracao.h"
@@ -85,6 +86,9 @@ std::string entradasDaSecao(const std::string& secao)
     if (mesmoNome(secao, Video::SECAO)) {
         return Video::nomesDasEntradas();
     }
+    if (mesmoNome(secao, QuemCavalga::SECAO)) {
+        return QuemCavalga::nomesDasEntradas();
+    }
     std::string lista;
     if (mesmoNome(secao, SECAO_DO_SOM)) {
         for (const EntradaDeVolume& v : volumes) {
@@ -109,7 +113,7 @@ std::string secoesConhecidas()
             lista += secao + ", ";
         }
     }
-    return lista + SECAO_DA_TELA + ", " + Video::SECAO + ", " + SECAO_DO_SOM + ", " + SECAO_DA_REDE + ", " + Manete::nomesDasSecoes();
+    return lista + SECAO_DA_TELA + ", " + Video::SECAO + ", " + QuemCavalga::SECAO + ", " + SECAO_DO_SOM + ", " + SECAO_DA_REDE + ", " + Manete::nomesDasSecoes();
 }
 
 // Key names separated by blanks, each listed once. False, with the name, at
@@ -248,7 +252,9 @@ void lerEntrada(const std::string& arquivo, const std::string& secao, const Text
     int manete = 0;
     const bool daManete = Manete::secao(secao, manete) && Manete::ehEntrada(entrada);
     const bool doVideo = mesmoNome(secao, Video::SECAO) && Video::ehEntrada(entrada);
-    if (!eEscala && !ePorta && volume == nullptr && !daManete && !doVideo && !Teclas::acharAcao(secao, entrada, acao)) {
+    const bool dosCavaleiros = mesmoNome(secao, QuemCavalga::SECAO) && QuemCavalga::ehEntrada(entrada);
+    if (!eEscala && !ePorta && volume == nullptr && !daManete && !doVideo && !dosCavaleiros &&
+        !Teclas::acharAcao(secao, entrada, acao)) {
         avisar(arquivo, onde, "unknown entry, ignored (this section holds " + entradasDaSecao(secao) + ")");
         return;
     }
@@ -259,8 +265,9 @@ void lerEntrada(const std::string& arquivo, const std::string& secao, const Text
         lerPortaDaEntrada(arquivo, onde, valor);
     } else if (volume != nullptr) {
         lerVolumeDaEntrada(arquivo, onde, *volume, valor);
-    } else if (doVideo) {
-        const std::string problema = Video::lerEntrada(entrada, valor);
+    } else if (doVideo || dosCavaleiros) {
+        const std::string problema =
+            doVideo ? Video::lerEntrada(entrada, valor) : QuemCavalga::lerEntrada(entrada, valor);
         if (!problema.empty()) {
             avisar(arquivo, onde, problema);
         }
@@ -454,6 +461,7 @@ void Configuracao::carregar(const std::string& arquivo)
     Teclas::restaurarPadroes();
     Manete::restaurarPadroes();
     Video::restaurarPadroes();
+    QuemCavalga::restaurarPadroes();
     escalaPedida = 0;
     portaPedida = 0;
     for (EntradaDeVolume& v : volumes) {
@@ -476,6 +484,8 @@ void Configuracao::carregar(const std::string& arquivo)
 const std::string& Configuracao::arquivo() { return arquivoLido; }
 
 int Configuracao::escala() { return escalaPedida; }
+
+bool Configuracao::cavaleiroNoComputador(Cavaleiro cavaleiro) { return QuemCavalga::doComputador(cavaleiro); }
 
 int Configuracao::porta() { return portaPedida; }
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+enum class Cavaleiro;
+
 // The player's settings file: keys for every action, the pads, the window's
 // scale and the sound's volumes.
 class Configuracao {
@@ -19,6 +21,8 @@ public:
     static const std::string& arquivo();
     // The scale the file asks for, 1 to 8, or 0 when it names none.
     static int escala();
+    // [riders]: true when the computer rides this rider (after --computer, as it said).
+    static bool cavaleiroNoComputador(Cavaleiro cavaleiro);
     // The [network] port, 1 to 65535, or 0 when the file names none.
     static int porta();
     // The [sound] volumes, 0 to 100 (100 when the file names none).

@@ -9,7 +9,6 @@
 #include <mutex>
 
 #include "Ampliacao.h"
-#include "Anfitriao.h"
 #include "Recurso.h"
 #include "TelaCheia.h"
 
@@ -98,6 +97,8 @@ void enviar(Ampliacao::Faixa faixa)
     _xwin_flush_buffers();
 }
 
+std::atomic<Janela::OuvinteDeLinhas> ouvinteDeLinhas{nullptr};
+
 void mostrarEm(BITMAP* figura, int x, int y, bool comMascara)
 {
     TelaCheia::atender();
@@ -108,8 +109,9 @@ void mostrarEm(BITMAP* figura, int x, int y, bool comMascara)
     }
     mostrados++;
     const Ampliacao::Faixa mudou = ampliacao->levar(figura, x, y, comMascara);
-    if (!mudou.vazia()) {
-        Anfitriao::quadroMudou(ampliacao->quadroMostrado(), mudou.primeira, mudou.ultima);
+    Janela::OuvinteDeLinhas ouvinte = ouvinteDeLinhas;
+    if (!mudou.vazia() && ouvinte != nullptr) {
+        ouvinte(ampliacao->quadroMostrado(), mudou.primeira, mudou.ultima);
     }
     enviar(mudou);
 }
@@ -199,6 +201,8 @@ void Janela::mostrarComoSprite(BITMAP* quadro) { mostrarEm(quadro, 0, 0, true); 
 void Janela::mostrarParte(BITMAP* parte, int x, int y) { mostrarEm(parte, x, y, false); }
 
 unsigned long Janela::quadrosMostrados() { return mostrados; }
+
+void Janela::ouvirLinhas(OuvinteDeLinhas ouvinte) { ouvinteDeLinhas = ouvinte; }
 
 void Janela::manter()
 {

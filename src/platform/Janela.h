@@ -58,6 +58,11 @@ public:
     // Leaves the window as it is, but for the whole picture sent again now
     // and then, as a still screen's showing would.
     static void manter();
+    // Told of the rows of the game's picture that changed each time the
+    // window is sent them (quadro at the game's size), from the thread that
+    // showed them; one listener, null for none.
+    using OuvinteDeLinhas = void (*)(BITMAP* quadro, int primeira, int ultima);
+    static void ouvirLinhas(OuvinteDeLinhas ouvinte);
     // Writes text into a bitmap at escala times the font's size, each of its
     // pixels a block, with (x, y) in that bitmap's own pixels.
     static void escreverAmpliado(BITMAP* alvo, int x, int y, int escala, int cor, const char* texto);

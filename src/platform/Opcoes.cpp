@@ -1,6 +1,7 @@
 #include "Opcoes.h"
 
 #include "Janela.h"
+#include "QuemCavalga.h"
 
 #ifndef BRELUMO_VERSAO
 #define BRELUMO_VERSAO "0.0.0"
@@ -8,7 +9,7 @@
 
 namespace {
 
-enum Qual { AJUDA, VERSAO, PASTA_DE_DADOS, CONFIGURACAO, ESCALA, TELA_CHEIA, JANELA, TECLAS, MUDO, HOST, JOIN, CODE, RIDER, PORT };
+enum Qual { AJUDA, VERSAO, PASTA_DE_DADOS, CONFIGURACAO, ESCALA, TELA_CHEIA, JANELA, TECLAS, MUDO, COMPUTADOR, HOST, JOIN, CODE, RIDER, PORT };
 
 struct Opcao {
     Qual qual;
@@ -28,6 +29,7 @@ const Opcao OPCOES[] = {
     {JANELA, nullptr, "--window", nullptr, "start in a window, whatever the settings say"},
     {TECLAS, nullptr, "--keys", nullptr, "list the keys in force and exit"},
     {MUDO, nullptr, "--mute", nullptr, "play without any sound (no sound device is opened)"},
+    {COMPUTADOR, nullptr, "--computer", "RIDER", "the computer rides cowboy or cowgirl this time (not both)"},
     {HOST, nullptr, "--host", nullptr, "let a remote player join this game (prints how)"},
     {JOIN, nullptr, "--join", "HOST", "play in the game hosted at HOST (or HOST:PORT) as its remote player"},
     {CODE, nullptr, "--code", "CODE", "the join code the host's game shows"},
@@ -42,6 +44,7 @@ const char* const RESUMO_DAS_TECLAS =
     "Keys (by default; change them in the settings file):\n"
     "  player 1, the cowboy   arrows ride, keypad 7 or Right Ctrl topples the animal\n"
     "  player 2, the cowgirl  W A S D ride, C scores while touching the animal\n"
+    "  either rider may be left to the computer: --computer, or [riders] in the settings\n"
     "  both                   Enter chooses and goes on, P pauses, Esc skips a stage,\n"
     "                         Q quits a match and leaves the high-score board,\n"
     "                         M turns all sound off and on again,\n"
@@ -56,6 +59,7 @@ const char* const ONDE_FICAM_OS_ARQUIVOS =
     "  settings   $XDG_CONFIG_HOME/brelumo/brelumo.ini (~/.config/brelumo/brelumo.ini);\n"
     "             [sound] effects and music set the volumes, 0 to 100;\n"
     "             [video] fullscreen and pause_on_focus_loss take yes or no;\n"
+    "             [riders] cowboy and cowgirl take player or computer;\n"
     "             [network] port is the UDP port of --host and --join\n";
 
 const char* const SOBRE_A_REDE =
@@ -106,6 +110,18 @@ void aplicarCavaleiro(Opcoes& opcoes, const std::string& valor)
     }
 }
 
+void aplicarComputador(Opcoes& opcoes, const std::string& valor)
+{
+    Cavaleiro cavaleiro;
+    if (!QuemCavalga::acharCavaleiro(valor, cavaleiro)) {
+        opcoes.erro = erroDeUso("--computer takes cowboy or cowgirl, not '" + valor + "'");
+    } else if (!opcoes.computador.empty() && opcoes.computador != valor) {
+        opcoes.erro = erroDeUso(std::string("--computer twice: ") + QuemCavalga::SO_UM);
+    } else {
+        opcoes.computador = valor;
+    }
+}
+
 // The network options make sense only together.
 void conferirRede(Opcoes& opcoes)
 {
@@ -116,6 +132,8 @@ void conferirRede(Opcoes& opcoes)
         opcoes.erro = erroDeUso("--host and --join cannot be used together");
     } else if (!opcoes.juntar.empty() && opcoes.codigo.empty()) {
         opcoes.erro = erroDeUso("--join needs the host's join code: --code CODE");
+    } else if (!opcoes.juntar.empty() && !opcoes.computador.empty()) {
+        opcoes.erro = erroDeUso("--computer goes with a game of this computer's own, not --join");
     } else if (opcoes.juntar.empty() && !opcoes.codigo.empty()) {
         opcoes.erro = erroDeUso("--code goes with --join");
     }
@@ -157,6 +175,9 @@ void aplicar(Opcoes& opcoes, const Opcao& opcao, const std::string& valor)
         break;
     case MUDO:
         opcoes.mudo = true;
+        break;
+    case COMPUTADOR:
+        aplicarComputador(opcoes, valor);
         break;
     case HOST:
         opcoes.anfitriao = true;

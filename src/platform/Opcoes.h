@@ -19,6 +19,8 @@ public:
     bool versao = false;
     bool teclas = false;
     bool mudo = false;
+    // --computer: "cowboy" or "cowgirl", empty when not given.
+    std::string computador;
     std::string pastaDeDados;
     std::string configuracao;
     // 0 when the command line names no scale.

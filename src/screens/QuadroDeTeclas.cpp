@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FonteDeAcoes.h"
 #include "Janela.h"
 #include "Manete.h"
 #include "Teclas.h"
@@ -181,6 +182,28 @@ void desenharPainel(BITMAP* quadro, const Painel& painel)
     }
 }
 
+Cavaleiro cavaleiroDo(const Painel& painel) { return painel.jogador == 1 ? Cavaleiro::Vaqueiro : Cavaleiro::Vaqueira; }
+
+// The rider's keys give way to who rides it, in the box's own lettering.
+void desenharComputador(BITMAP* quadro, const Painel& painel)
+{
+    rectfill(quadro, painel.x0, PRIMEIRA_LINHA_DO_PAINEL - 4, painel.x1, painel.y1,
+             getpixel(quadro, painel.x0 + 1, painel.y0 + 1));
+    const int meio = (painel.x0 + painel.x1) / 2;
+    const std::string linhas[][2] = {{"THE COMPUTER", "rides"}, {"no keys", "for this rider"}};
+    int y = PRIMEIRA_LINHA_DO_PAINEL + 2;
+    for (const auto& linha : linhas) {
+        escrever(quadro, meio - larguraDoTexto(linha[0], 2) / 2, y, 2, BRANCO, linha[0]);
+        escrever(quadro, meio - larguraDoTexto(linha[1], 2) / 2, y + PASSO_DO_PAINEL, 2, CINZA_CLARO, linha[1]);
+        y += 2 * PASSO_DO_PAINEL + 8;
+    }
+}
+
+bool algumDoComputador()
+{
+    return Teclas::doComputador(Cavaleiro::Vaqueiro) || Teclas::doComputador(Cavaleiro::Vaqueira);
+}
+
 std::string fraseDaLinha(const LinhaDoCeu& linha, bool soAPrimeira)
 {
     std::string frase = linha.partes[0];
@@ -249,10 +272,14 @@ void desenharManetes(BITMAP* quadro, const Painel& painel)
 
 void QuadroDeTeclas::desenhar(BITMAP* quadro)
 {
-    if (quadro == nullptr || (Teclas::todasPadrao() && Manete::conectadas() == 0)) {
+    if (quadro == nullptr || (Teclas::todasPadrao() && Manete::conectadas() == 0 && !algumDoComputador())) {
         return;
     }
     for (const Painel& painel : PAINEIS) {
+        if (Teclas::doComputador(cavaleiroDo(painel))) {
+            desenharComputador(quadro, painel);
+            continue;
+        }
         if (algumaMudou(painel.acoes)) {
             desenharPainel(quadro, painel);
         }

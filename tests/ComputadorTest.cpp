@@ -1,0 +1,244 @@
+#include "Computador.h"
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Ambiente.h"
+#include "Entrada.h"
+#include "Boi.h"
+#include "CavaleiroDoComputador.h"
+#include "EntradaVaqueira.h"
+#include "EntradaVaqueiro.h"
+#include "Estado.h"
+#include "FonteDeAcoes.h"
+#include "Pressoes.h"
+#include "Saida.h"
+#include "Teclas.h"
+#include "Temporizador.h"
+#include "Vaqueira.h"
+#include "Vaqueiro.h"
+
+namespace {
+
+// A player at the keyboard: the keys held for the next paint tick, from the
+// world on screen and the paint tick's number.
+using Jogador = std::vector<int> (*)(const Saida& mundo, int tick);
+
+// Keys that ride from one spot towards another, five pixels a step.
+std::vector<int> rumo(int deX, int deY, int paraX, int paraY, int cima, int baixo, int esquerda, int direita)
+{
+    std::vector<int> teclas;
+    if (paraY < deY - 5) {
+        teclas.push_back(cima);
+    } else if (paraY > deY + 5) {
+        teclas.push_back(baixo);
+    }
+    if (paraX < deX - 5) {
+        teclas.push_back(esquerda);
+    } else if (paraX > deX + 5) {
+        teclas.push_back(direita);
+    }
+    return teclas;
+}
+
+std::vector<int> vaqueiraRumo(const Saida& m, int paraX, int paraY)
+{
+    return rumo(m.vaqueira->getX(), m.vaqueira->getY(), paraX, paraY, KEY_W, KEY_S, KEY_A, KEY_D);
+}
+
+// ---- the cowgirl's players ----
+std::vector<int> vaqueiraParada(const Saida&, int) { return {}; }
+std::vector<int> vaqueiraPerseguindo(const Saida& m, int) { return vaqueiraRumo(m, m.boi->getX(), m.boi->getY()); }
+std::vector<int> vaqueiraEmCirculos(const Saida&, int tick)
+{
+    static const std::vector<int> VOLTA[] = {{KEY_W}, {KEY_W, KEY_D}, {KEY_D}, {KEY_S, KEY_D},
+                                             {KEY_S}, {KEY_S, KEY_A}, {KEY_A}, {KEY_W, KEY_A}};
+    return VOLTA[(tick / 4) % 8];
+}
+// Keeps between the cowboy and the animal, in his way.
+std::vector<int> vaqueiraBloqueando(const Saida& m, int)
+{
+    return vaqueiraRumo(m, (m.vaqueiro->getX() + m.boi->getX()) / 2, (m.vaqueiro->getY() + m.boi->getY()) / 2);
+}
+std::vector<int> vaqueiraPontuandoSempre(const Saida&, int) { return {KEY_C}; }
+
+// ---- the cowboy's players ----
+std::vector<int> vaqueiroParado(const Saida&, int) { return {}; }
+std::vector<int> vaqueiroPerseguindo(const Saida& m, int)
+{
+    return rumo(m.vaqueiro->getX(), m.vaqueiro->getY(), m.boi->getX(), m.boi->getY(), KEY_UP, KEY_DOWN, KEY_LEFT,
+                KEY_RIGHT);
+}
+
+// Every action a rider has, as its reader reads it.
+std::vector<bool> seguradasDosCavaleiros()
+{
+    std::vector<bool> todas;
+    for (Acao acao : Teclas::acoes()) {
+        Cavaleiro c;
+        if (FonteDeAcoes::cavaleiroDe(acao, c)) {
+            todas.push_back(Teclas::conduzindo(acao));
+        }
+    }
+    return todas;
+}
+
+// A whole match driven by hand, on the game's own clock: a paint tick every
+// 60 ms and a logic tick every 200 ms, without the timer service.
+class ComputadorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        soltarTodasAsTeclas();
+        comecarSaida();
+    }
+    void TearDown() override
+    {
+        Computador::assumir(false, false);
+        remove_int(gox);
+        remove_int(rodarJogo);
+        delete saida;
+        saida = nullptr;
+        soltarTodasAsTeclas();
+    }
+
+    void pintar(Jogador jogador)
+    {
+        segurar(jogador != nullptr ? jogador(*saida, ticksDePintura) : std::vector<int>{});
+        rodarJogo();
+        ticksDePintura++;
+    }
+    void logica()
+    {
+        const std::vector<bool> antes = seguradasDosCavaleiros();
+        gox();
+        remove_int(gox);
+        remove_int(rodarJogo);
+        saida->estado->consumirPintar();
+        // Nothing but a paint tick changes what the computer holds.
+        EXPECT_EQ(seguradasDosCavaleiros(), antes) << "at scroll " << fundoX;
+    }
+    // Runs the stage until its track ends; the animal's toppling counts or not.
+    bool jogarEstagio(Jogador jogador)
+    {
+        long relogio = 0;
+        long proximaPintura = 0;
+        long proximaLogica = PERIODO_LOGICA;
+        while (fundoX < FIM_DA_PISTA && relogio < 60000) {
+            if (proximaPintura < proximaLogica) {
+                relogio = proximaPintura;
+                pintar(jogador);
+                proximaPintura += PERIODO_PINTURA;
+            } else {
+                relogio = proximaLogica;
+                logica();
+                proximaLogica += PERIODO_LOGICA;
+            }
+        }
+        return saida->boi->valeu;
+    }
+    // The won first stage's screen, then Enter: the second stage starts.
+    void confirmarVitoria()
+    {
+        Pressoes::apertar(Acao::Confirmar);
+        logica();
+    }
+
+    DiretorioTemporario diretorio;
+    int ticksDePintura = 0;
+};
+
+}  // namespace
+
+TEST_F(ComputadorTest, VaqueiroDoComputadorGanhaOsDoisEstagiosFacaAVaqueiraOQueFizer)
+{
+    struct Caso {
+        const char* nome;
+        Jogador vaqueira;
+    };
+    const Caso casos[] = {
+        {"still", vaqueiraParada},       {"chasing the animal", vaqueiraPerseguindo},
+        {"in circles", vaqueiraEmCirculos}, {"blocking the cowboy", vaqueiraBloqueando},
+        {"holding score", vaqueiraPontuandoSempre},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        soltarTodasAsTeclas();
+        comecarSaida();
+        Computador::assumir(true, false);
+        EXPECT_TRUE(jogarEstagio(caso.vaqueira));
+        confirmarVitoria();
+        ASSERT_EQ(saida->estado->getEstado(), 2);
+        EXPECT_TRUE(jogarEstagio(caso.vaqueira));
+    }
+}
+
+TEST_F(ComputadorTest, VaqueiraDoComputadorPontuaEmCadaEstagio)
+{
+    struct Caso {
+        const char* nome;
+        Jogador vaqueiro;
+        int estagio;
+    };
+    const Caso casos[] = {
+        {"still cowboy, stage 1", vaqueiroParado, 1},
+        {"still cowboy, stage 2", vaqueiroParado, 2},
+        {"chasing cowboy, stage 1", vaqueiroPerseguindo, 1},
+        {"chasing cowboy, stage 2", vaqueiroPerseguindo, 2},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        soltarTodasAsTeclas();
+        comecarSaida();
+        if (caso.estagio == 2) {
+            saida->estado->setEstado(2);
+            saida->boi->setBoi(2);
+        }
+        Computador::assumir(false, true);
+        const auto jogador = caso.vaqueiro;
+        jogarEstagio(jogador);
+        EXPECT_GE(saida->vaqueira->pontuacao, 500);
+    }
+}
+
+TEST_F(ComputadorTest, OsDoisNoComputadorGanhamAPartida)
+{
+    // The demo's match: she never keeps him from the animal.
+    Computador::assumir(true, true);
+    EXPECT_TRUE(jogarEstagio(nullptr));
+    confirmarVitoria();
+    ASSERT_EQ(saida->estado->getEstado(), 2);
+    EXPECT_TRUE(jogarEstagio(nullptr));
+    EXPECT_GE(saida->vaqueira->pontuacao, 500);
+}
+
+TEST_F(ComputadorTest, AsTeclasDoCavaleiroDoComputadorNaoContam)
+{
+    Computador::assumir(true, false);
+    // The computer holds nothing before its first look; the arrows are not his.
+    segurar({KEY_UP, KEY_RIGHT, KEY_7_PAD, KEY_W, KEY_C});
+    EXPECT_EQ(saida->vaqueiro->entradaVaqueiro->tecla_apertada(), NENHUMA_TECLA);
+    // The player's rider rides as always, and the arrows still reach the menu and the controls.
+    EXPECT_EQ(saida->vaqueira->entradaVaqueira->tecla_apertada(), VAQUEIRA_PONTUAR);
+    EXPECT_TRUE(Teclas::segurando(Acao::VaqueiroCima));
+    Computador::assumir(false, false);
+    EXPECT_EQ(saida->vaqueiro->entradaVaqueiro->tecla_apertada(), CIMA_DIREITA_DERRUBAR);
+}
+
+TEST_F(ComputadorTest, UmaPessoaQueTomouOCavaleiroOCavalgaMesmoNoComputador)
+{
+    struct Convidado : FonteDeAcoes {
+        bool segurando(Acao acao) const override { return acao == Acao::VaqueiraCima; }
+        bool tomou(Cavaleiro c) const override { return c == Cavaleiro::Vaqueira; }
+    } convidado;
+    Teclas::registrarFonte(&convidado);
+    Computador::assumir(true, true);
+    EXPECT_TRUE(Teclas::doComputador(Cavaleiro::Vaqueiro));
+    EXPECT_FALSE(Teclas::doComputador(Cavaleiro::Vaqueira));
+    EXPECT_EQ(saida->vaqueira->entradaVaqueira->tecla_apertada(), VAQUEIRA_CIMA);
+    Teclas::retirarFonte(&convidado);
+}
