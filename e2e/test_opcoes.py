@@ -20,8 +20,8 @@ OURO = (250, 206, 70)
 # The line of news between the panel and the foot, in orange.
 AVISO = (0, 408, LARGURA, 20)
 LARANJA = (240, 128, 40)
-# Entries by position: effects volume first, then the video ones, then the keys of player 1.
-EFEITOS, TELA_CHEIA, P1_CIMA, P1_BAIXO, PAD1_DERRUBAR = 0, 2, 5, 6, 21
+# Entries by position: effects volume first, then the video ones, the riders, the keys of player 1.
+EFEITOS, TELA_CHEIA, P1_CIMA, P1_BAIXO, PAD1_DERRUBAR = 0, 2, 7, 8, 23
 PASSO = 5
 NOBODY = 65534
 

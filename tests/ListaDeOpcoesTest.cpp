@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Manete.h"
+#include "QuemCavalga.h"
 
 // Where the library looks for them: beside the struct.
 inline bool operator==(const GravacaoDeConfiguracao::Mudanca& a, const GravacaoDeConfiguracao::Mudanca& b)
@@ -33,11 +34,13 @@ protected:
     {
         Teclas::restaurarPadroes();
         Manete::restaurarPadroes();
+        QuemCavalga::restaurarPadroes();
     }
     void TearDown() override
     {
         Teclas::restaurarPadroes();
         Manete::restaurarPadroes();
+        QuemCavalga::restaurarPadroes();
     }
 
     static std::size_t posicao(const ListaDeOpcoes& lista, const std::string& rotulo)
@@ -65,7 +68,7 @@ TEST_F(ListaDeOpcoesTest, EntradasNaOrdemDoJogo)
     }
     const std::vector<Tipo> ordem = {
         Tipo::VolumeDosEfeitos, Tipo::VolumeDaMusica,  Tipo::TelaCheia,       Tipo::Escala,
-        Tipo::PausaNoFoco,      Tipo::Tecla,           Tipo::ManeteDoJogador, Tipo::BotaoDaManete,
+        Tipo::PausaNoFoco,      Tipo::Cavaleiro,       Tipo::Tecla,           Tipo::ManeteDoJogador, Tipo::BotaoDaManete,
         Tipo::ManeteDoJogador,  Tipo::BotaoDaManete,   Tipo::Restaurar,       Tipo::Voltar,
     };
     EXPECT_EQ(tipos, ordem);
@@ -140,4 +143,25 @@ TEST_F(ListaDeOpcoesTest, RestaurarPoeOsPadroes)
                                                       {"sound", "music", "100"},
                                                       {"video", "fullscreen", "no"},
                                                       {"video", "pause_on_focus_loss", "yes"}}));
+}
+
+TEST_F(ListaDeOpcoesTest, ComputadorNumCavaleiroSoENuncaNosDois)
+{
+    // --computer for this run shows, and is written only when changed here.
+    QuemCavalga::soNestaVez(Cavaleiro::Vaqueira);
+    ListaDeOpcoes lista(COMO_VEIO, 3);
+    const std::size_t vaqueiro = posicao(lista, "COWBOY RIDER");
+    const std::size_t vaqueira = posicao(lista, "COWGIRL RIDER");
+    EXPECT_EQ(lista.valor(vaqueira), "COMPUTER");
+    EXPECT_FALSE(lista.mudar(vaqueiro, 1));
+    EXPECT_EQ(lista.recusa(), QuemCavalga::SO_UM);
+    EXPECT_FALSE(QuemCavalga::doComputador(Cavaleiro::Vaqueiro));
+    EXPECT_TRUE(lista.mudancas().empty());
+
+    EXPECT_TRUE(lista.mudar(vaqueira, 1));
+    EXPECT_TRUE(lista.mudar(vaqueiro, 1));
+    EXPECT_EQ(lista.recusa(), "");
+    EXPECT_EQ(lista.valor(vaqueiro), "COMPUTER");
+    EXPECT_EQ(lista.mudancas(),
+              (std::vector<Mudanca>{{"riders", "cowboy", "computer"}, {"riders", "cowgirl", "player"}}));
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Manete.h"
+#include "QuemCavalga.h"
 #include "Som.h"
 
 namespace {
@@ -87,6 +88,8 @@ std::string maiusculas(std::string texto)
 
 std::string secaoDaManete(int manete) { return "pad" + std::to_string(manete + 1); }
 
+Cavaleiro cavaleiroDa(int qual) { return qual == 0 ? Cavaleiro::Vaqueiro : Cavaleiro::Vaqueira; }
+
 }  // namespace
 
 ListaDeOpcoes::ListaDeOpcoes(const Estado& estado, int escalaMaxima)
@@ -98,6 +101,8 @@ ListaDeOpcoes::ListaDeOpcoes(const Estado& estado, int escalaMaxima)
         {Tipo::TelaCheia, "FULLSCREEN", Acao::Confirmar, 0},
         {Tipo::Escala, "WINDOW SCALE", Acao::Confirmar, 0},
         {Tipo::PausaNoFoco, "FOCUS LOST: PAUSE", Acao::Confirmar, 0},
+        {Tipo::Cavaleiro, "COWBOY RIDER", Acao::Confirmar, 0},
+        {Tipo::Cavaleiro, "COWGIRL RIDER", Acao::Confirmar, 1},
     };
     for (const RotuloDeAcao& r : ROTULOS_DAS_TECLAS) {
         opcoes_.push_back({Tipo::Tecla, r.rotulo, r.acao, 0});
@@ -132,6 +137,8 @@ std::string ListaDeOpcoes::valor(std::size_t i) const
         return std::to_string(estado_.escala);
     case Tipo::PausaNoFoco:
         return estado_.pausaNoFoco ? "YES" : "NO";
+    case Tipo::Cavaleiro:
+        return QuemCavalga::doComputador(cavaleiroDa(o.manete)) ? "COMPUTER" : "PLAYER";
     case Tipo::Tecla:
         return Teclas::nomes(Teclas::emVigor(o.acao));
     case Tipo::ManeteDoJogador:
@@ -149,6 +156,7 @@ bool ListaDeOpcoes::mudar(std::size_t i, int passo)
 {
     const Opcao& o = opcoes_[i];
     const Estado antes = estado_;
+    recusa_.clear();
     switch (o.tipo) {
     case Tipo::VolumeDosEfeitos:
         estado_.volumeDosEfeitos = std::clamp(estado_.volumeDosEfeitos + passo * PASSO_DO_VOLUME, 0, Som::VOLUME_MAXIMO);
@@ -165,6 +173,16 @@ bool ListaDeOpcoes::mudar(std::size_t i, int passo)
     case Tipo::PausaNoFoco:
         estado_.pausaNoFoco = !estado_.pausaNoFoco;
         return true;
+    case Tipo::Cavaleiro: {
+        const Cavaleiro cavaleiro = cavaleiroDa(o.manete);
+        recusa_ = QuemCavalga::lerEntrada(QuemCavalga::nome(cavaleiro),
+                                          QuemCavalga::doComputador(cavaleiro) ? "player" : "computer");
+        if (!recusa_.empty()) {
+            // The reader's line ends with the value it keeps, which the screen shows already.
+            recusa_ = QuemCavalga::SO_UM;
+        }
+        return recusa_.empty();
+    }
     case Tipo::ManeteDoJogador: {
         MapaDaManete mapa = Manete::mapa(o.manete);
         mapa.jogador = mapa.jogador == 1 ? 2 : 1;
@@ -216,6 +234,7 @@ void ListaDeOpcoes::restaurarPadroes()
 {
     Teclas::restaurarPadroes();
     Manete::restaurarPadroes();
+    QuemCavalga::restaurarPadroes();
     estado_.volumeDosEfeitos = Som::VOLUME_MAXIMO;
     estado_.volumeDaMusica = Som::VOLUME_MAXIMO;
     estado_.telaCheia = false;
@@ -241,6 +260,12 @@ bool ListaDeOpcoes::noArquivo(std::size_t i, Mudanca& m) const
     case Tipo::PausaNoFoco:
         m = {"video", "pause_on_focus_loss", simOuNao(estado_.pausaNoFoco)};
         return true;
+    case Tipo::Cavaleiro: {
+        const Cavaleiro cavaleiro = cavaleiroDa(o.manete);
+        m = {QuemCavalga::SECAO, QuemCavalga::nome(cavaleiro),
+             QuemCavalga::doComputador(cavaleiro) ? "computer" : "player"};
+        return true;
+    }
     case Tipo::Tecla:
         m = {Teclas::secao(o.acao), Teclas::entrada(o.acao), Teclas::nomes(Teclas::emVigor(o.acao))};
         return true;

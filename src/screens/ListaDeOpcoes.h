@@ -18,6 +18,7 @@ public:
         TelaCheia,
         Escala,
         PausaNoFoco,
+        Cavaleiro,
         Tecla,
         ManeteDoJogador,
         BotaoDaManete,
@@ -28,7 +29,7 @@ public:
         Tipo tipo;
         std::string rotulo;
         Acao acao;   // Tecla, and the pad action of BotaoDaManete
-        int manete;  // ManeteDoJogador, BotaoDaManete: 0 or 1
+        int manete;  // ManeteDoJogador, BotaoDaManete: 0 or 1; Cavaleiro: 0 the cowboy, 1 the cowgirl
     };
     // What is in force when the screen opens.
     struct Estado {
@@ -47,8 +48,10 @@ public:
     const Estado& estado() const { return estado_; }
     // The value shown beside the entry's name; empty for an entry without one.
     std::string valor(std::size_t i) const;
-    // Left (-1) or right (+1) on an entry: true when its value changed.
+    // Left (-1) or right (+1) on an entry: true when its value changed. A
+    // change refused (both riders on the computer) leaves why in recusa.
     bool mudar(std::size_t i, int passo);
+    const std::string& recusa() const { return recusa_; }
     // A key for the entry's action, which replaces its keys: empty when it is
     // taken, else the line that says why not.
     std::string darTecla(std::size_t i, int tecla);
@@ -68,6 +71,7 @@ private:
     Estado estado_;
     int escalaMaxima_;
     std::vector<GravacaoDeConfiguracao::Mudanca> inicial_;
+    std::string recusa_;
 };
 
 #endif

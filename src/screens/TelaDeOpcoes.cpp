@@ -239,6 +239,9 @@ void Tela::mudar(int passo)
     if (lista_.mudar(escolhida_, passo)) {
         aplicar(tipo);
         mudou_ = true;
+    } else if (!lista_.recusa().empty()) {
+        aviso_ = lista_.recusa();
+        mudou_ = true;
     }
 }
 
