@@ -21,7 +21,7 @@ OURO = (250, 206, 70)
 AVISO = (0, 408, LARGURA, 20)
 LARANJA = (240, 128, 40)
 # Entries by position: effects volume first, then the video ones, the riders, the keys of player 1.
-EFEITOS, TELA_CHEIA, P1_CIMA, P1_BAIXO, PAD1_DERRUBAR = 0, 2, 7, 8, 23
+EFEITOS, TELA_CHEIA, ESCALA, P1_CIMA, P1_BAIXO, PAD1_DERRUBAR = 0, 2, 3, 7, 8, 23
 PASSO = 5
 NOBODY = 65534
 
@@ -216,10 +216,17 @@ class OpcoesNoDesktop(unittest.TestCase):
             jogo.esperar_tela_cheia_de_verdade(lambda tela: linha_marcada(tela) == TELA_CHEIA, "opcoes-em-tela-cheia")
             jogo.apertar("Right")
             jogo.esperar_janela(lambda tela: linha_marcada(tela) == TELA_CHEIA, "opcoes-na-janela")
+            # The next entry makes the window twice as big, at once.
+            jogo.apertar("Down")
+            jogo.esperar(lambda tela: linha_marcada(tela) == ESCALA, 5, "opcoes-escala")
+            jogo.apertar("Right")
+            esperar_ate(lambda: jogo.geometria()[2:] == (2 * LARGURA, 2 * ALTURA), 10, "the window at scale 2")
+            jogo.escala = 2
+            jogo.esperar(lambda tela: linha_marcada(tela) == ESCALA, 10, "opcoes-na-escala-2")
             jogo.apertar("Escape")
             jogo.esperar_menu(1, 10)
-            # Switched twice: the same as before, nothing to write.
-            self.assertEqual(Opcoes.arquivo(jogo), "")
+            # Fullscreen switched twice is as it was: only the scale is written.
+            self.assertEqual(esperar_ate(lambda: Opcoes.arquivo(jogo), 5, "the file"), "[display]\nscale = 2\n")
 
 
 if __name__ == "__main__":
