@@ -11,6 +11,7 @@ import manetes
 from harness import (ALTURA, LARGURA, TOQUE, VAQUEIRO, Composicao, Jogo, ServidorX, binario_do_jogo,
                      composicao_guardada, esperar_ate, figura)
 from manetes import BOTAO_A, BOTAO_B, BOTAO_BACK, DPAD_Y, MAXIMO, Manetes
+from test_rede import Anfitriao, porta_livre, remoto
 from test_tela_cheia import TELA, JogoNoDesktop, Openbox
 
 # The list: rows of 24 pixels from y 78 inside the panel; the entry under the marker is
@@ -198,6 +199,37 @@ class Opcoes(unittest.TestCase):
             self.assertEqual(os.listdir(os.path.join(pasta, "brelumo")), ["brelumo.ini"])
             # The game goes on: a match starts.
             jogo.comecar_partida()
+
+
+class OpcoesComRemoto(unittest.TestCase):
+    def test_remoto_sentado_nao_tem_opcoes_e_o_assento_segue(self):
+        porta = porta_livre()
+        with Anfitriao(self, argumentos=["--host", "--port", str(porta)], configuracao="") as anfitriao:
+            anfitriao.esperar_menu(1, 60)
+            codigo = anfitriao.codigo()
+            # The host's player is on the options when a remote player joins: the seat is taken,
+            # the remote sees the host's picture, and its Enter and Esc have no say there.
+            anfitriao.apertar("o")
+            anfitriao.esperar(lambda tela: linha_marcada(tela) == 0, 10, "opcoes-do-anfitriao")
+            with remoto(self, porta, codigo) as convidado:
+                convidado.esperar(lambda tela: linha_marcada(tela) == 0, 20, "opcoes-no-remoto")
+                convidado.apertar("Escape")
+                convidado.apertar("Return")
+                anfitriao.apertar("Down")
+                anfitriao.vigiar(lambda tela: linha_marcada(tela) is None, lambda tela: linha_marcada(tela) == 1, 10,
+                                 "opcoes-so-do-anfitriao")
+                convidado.esperar(lambda tela: linha_marcada(tela) == 1, 10, "opcoes-no-remoto-depois")
+
+                # Back on the menu, O opens nothing while the remote is seated.
+                anfitriao.apertar("Escape")
+                anfitriao.esperar_menu(1, 10)
+                anfitriao.apertar("o")
+                anfitriao.mover_marcador("Right", 1, 2)
+                anfitriao.mover_marcador("Left", 2, 1)
+                # The seat works: the remote's Enter starts the match on the host.
+                convidado.apertar("Return")
+                anfitriao.esperar_tela_cheia("instrucoes2.bmp")
+                self.assertEqual(Opcoes.arquivo(anfitriao), "")
 
 
 class OpcoesNoDesktop(unittest.TestCase):

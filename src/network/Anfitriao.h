@@ -21,6 +21,9 @@ public:
     static bool aberto();
     // True while a remote player is seated.
     static bool comJogadorRemoto();
+    // While true the remote's control presses count for nothing: the host's
+    // player is on a screen that is the host's alone.
+    static void reterPressoes(bool reter);
     static const std::string& codigo();
     // The line to type at the other computer, for the menu: the first address.
     static std::string convite();

@@ -478,6 +478,11 @@ bool TelaDeOpcoes::atenderNoMenu()
 void TelaDeOpcoes::mostrar()
 {
     Som::tocar(Evento::Confirmar, MEIO_DA_TELA);
-    Tela tela;
-    tela.rodar();
+    // A remote player who joins meanwhile keeps the seat, but not a say here.
+    Anfitriao::reterPressoes(true);
+    {
+        Tela tela;
+        tela.rodar();
+    }
+    Anfitriao::reterPressoes(false);
 }
