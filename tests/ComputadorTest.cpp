@@ -3,7 +3,6 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -29,17 +28,18 @@ namespace {
 using Jogador = std::vector<int> (*)(const Saida& mundo, int tick);
 
 // Keys that ride from one spot towards another, five pixels a step.
-std::vector<int> rumo(int deX, int deY, int paraX, int paraY, int cima, int baixo, int esquerda, int direita)
+std::vector<int> rumo(int deX, int deY, int paraX, int paraY, int cima, int baixo, int esquerda, int direita,
+                      int folga = 5)
 {
     std::vector<int> teclas;
-    if (paraY < deY - 5) {
+    if (paraY < deY - folga) {
         teclas.push_back(cima);
-    } else if (paraY > deY + 5) {
+    } else if (paraY > deY + folga) {
         teclas.push_back(baixo);
     }
-    if (paraX < deX - 5) {
+    if (paraX < deX - folga) {
         teclas.push_back(esquerda);
-    } else if (paraX > deX + 5) {
+    } else if (paraX > deX + folga) {
         teclas.push_back(direita);
     }
     return teclas;
@@ -59,7 +59,10 @@ std::vector<int> vaqueiraEmCirculos(const Saida&, int tick)
                                              {KEY_S}, {KEY_S, KEY_A}, {KEY_A}, {KEY_W, KEY_A}};
     return VOLTA[(tick / 4) % 8];
 }
-// Keeps between the cowboy and the animal, in his way.
+// Rides into his way, to the point between him and the animal, as a player
+// keeping him from it would. (A rider who mirrors his every step from just
+// below him holds him off for good: the collision rules let nobody step down
+// onto a rider level with them, and she keeps pace sideways.)
 std::vector<int> vaqueiraBloqueando(const Saida& m, int)
 {
     return vaqueiraRumo(m, (m.vaqueiro->getX() + m.boi->getX()) / 2, (m.vaqueiro->getY() + m.boi->getY()) / 2);
@@ -159,20 +162,34 @@ TEST_F(ComputadorTest, VaqueiroDoComputadorGanhaOsDoisEstagiosFacaAVaqueiraOQueF
     struct Caso {
         const char* nome;
         Jogador vaqueira;
+        // Where she stands as each stage starts: already in his way, or at her start.
+        bool noCaminho;
     };
     const Caso casos[] = {
-        {"still", vaqueiraParada},       {"chasing the animal", vaqueiraPerseguindo},
-        {"in circles", vaqueiraEmCirculos}, {"blocking the cowboy", vaqueiraBloqueando},
-        {"holding score", vaqueiraPontuandoSempre},
+        {"still", vaqueiraParada, false},
+        {"still, in his way", vaqueiraParada, true},
+        {"chasing the animal", vaqueiraPerseguindo, false},
+        {"in circles", vaqueiraEmCirculos, false},
+        {"blocking the cowboy", vaqueiraBloqueando, true},
+        {"holding score", vaqueiraPontuandoSempre, false},
+    };
+    // Just below him, between him and the animal: he may not step down.
+    auto colocar = [](const Caso& caso) {
+        if (caso.noCaminho) {
+            saida->vaqueira->posX = saida->vaqueiro->getX();
+            saida->vaqueira->posY = saida->vaqueiro->getY() + 10;
+        }
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         soltarTodasAsTeclas();
         comecarSaida();
         Computador::assumir(true, false);
+        colocar(caso);
         EXPECT_TRUE(jogarEstagio(caso.vaqueira));
         confirmarVitoria();
         ASSERT_EQ(saida->estado->getEstado(), 2);
+        colocar(caso);
         EXPECT_TRUE(jogarEstagio(caso.vaqueira));
     }
 }

@@ -20,8 +20,11 @@ constexpr int AO_LADO_DO_BOI = 25;
 // The cowgirl stands this far beside it: touching, and more than the lateral
 // reach away from a cowboy standing beside it on the other side.
 constexpr int AO_LADO_DA_VAQUEIRA = 80;
-// Close enough on an axis: no step is taken for less.
-constexpr int FOLGA_VERTICAL = 10;
+// Close enough on an axis: no step is taken for less. The cowboy's reach is
+// wider than his height's slack, so the animal may shy a step without his
+// having to chase it past a rider in his way.
+constexpr int FOLGA_DO_VAQUEIRO = 15;
+constexpr int FOLGA_DA_VAQUEIRA = 10;
 constexpr int FOLGA_HORIZONTAL = 2;
 // A toppling is only tried well inside the zone: the picture's scroll and the
 // animal's own count of it may differ by a step.
@@ -36,6 +39,11 @@ bool naoSobe(Ponto quem, Ponto outro) { return ladoALado(quem, outro) && quem.y 
 bool naoDesce(Ponto quem, Ponto outro)
 {
     return ladoALado(quem, outro) && quem.y - DISTANCIA_VERTICAL != outro.y && quem.y + DISTANCIA_VERTICAL >= outro.y;
+}
+
+bool barra(Ponto quem, Ponto outro, int vertical)
+{
+    return vertical < 0 ? naoSobe(quem, outro) : naoDesce(quem, outro);
 }
 
 int distancia(Ponto a, Ponto b)
@@ -65,12 +73,12 @@ struct Passo {
 // The step towards alvo. A vertical step the others block is ridden round:
 // sideways away from whoever blocks it, out of their lateral reach, where
 // it is free again.
-Passo rumo(Ponto quem, Ponto alvo, const Ponto* outros, int quantos)
+Passo rumo(Ponto quem, Ponto alvo, int folgaVertical, const Ponto* outros, int quantos)
 {
     Passo passo{0, 0};
-    if (quem.y < alvo.y - FOLGA_VERTICAL) {
+    if (quem.y < alvo.y - folgaVertical) {
         passo.vertical = 1;
-    } else if (quem.y > alvo.y + FOLGA_VERTICAL) {
+    } else if (quem.y > alvo.y + folgaVertical) {
         passo.vertical = -1;
     }
     if (std::abs(quem.x - alvo.x) > FOLGA_HORIZONTAL) {
@@ -78,10 +86,16 @@ Passo rumo(Ponto quem, Ponto alvo, const Ponto* outros, int quantos)
     }
     for (int i = 0; i < quantos && passo.vertical != 0; i++) {
         const Ponto outro = outros[i];
-        const bool barrado = passo.vertical < 0 ? naoSobe(quem, outro) : naoDesce(quem, outro);
+        const bool barrado = barra(quem, outro, passo.vertical);
+        // Free out here, blocked a step further: the height first, then the way in.
+        if (!barrado && barra({quem.x + passo.horizontal * PASSO, quem.y}, outro, passo.vertical)) {
+            passo.horizontal = 0;
+        }
         if (barrado) {
+            // Out on the side with room to clear its reach; else across, past it.
             int fora = quem.x >= outro.x ? 1 : -1;
-            if (quem.x + fora * PASSO < PISTA_X_MIN || quem.x + fora * PASSO > PISTA_X_MAX) {
+            const int livre = outro.x + fora * (ALCANCE_LATERAL + PASSO);
+            if (livre < PISTA_X_MIN || livre > PISTA_X_MAX) {
                 fora = -fora;
             }
             passo.horizontal = fora;
@@ -133,7 +147,7 @@ Seguradas vaqueiro(const Retrato& r)
     const int lado = dx < 0 ? -1 : 1;
     const Ponto alvo = naPista({aoLado(r.boi.x, lado, AO_LADO_DO_BOI), r.boi.y});
     const Ponto outros[] = {r.boi, r.vaqueira};
-    return cavalgar(rumo(r.vaqueiro, alvo, outros, 2), Acao::VaqueiroCima, Acao::VaqueiroBaixo,
+    return cavalgar(rumo(r.vaqueiro, alvo, FOLGA_DO_VAQUEIRO, outros, 2), Acao::VaqueiroCima, Acao::VaqueiroBaixo,
                     Acao::VaqueiroEsquerda, Acao::VaqueiroDireita);
 }
 
@@ -149,7 +163,7 @@ Seguradas vaqueira(const Retrato& r)
     if (tocando && noLugar) {
         return bitDe(Acao::VaqueiraPontuar);
     }
-    const Seguradas passo = cavalgar(rumo(r.vaqueira, alvo, outros, 2), Acao::VaqueiraCima, Acao::VaqueiraBaixo,
+    const Seguradas passo = cavalgar(rumo(r.vaqueira, alvo, FOLGA_DA_VAQUEIRA, outros, 2), Acao::VaqueiraCima, Acao::VaqueiraBaixo,
                                      Acao::VaqueiraEsquerda, Acao::VaqueiraDireita);
     // Scoring rides along only with a step right: with any other her reader
     // would take the step alone.

@@ -35,6 +35,9 @@ constexpr int PONTOS_X = 10;
 constexpr int PONTOS_Y = 10;
 constexpr int COR_PONTOS = 100;
 
+// The foot of the picture, where the menu says how to join and the demo says what it is.
+constexpr int LETREIRO_Y = 466;
+
 constexpr int VAQUEIRO_INICIO_X = 20;
 constexpr int VAQUEIRO_INICIO_Y = 240;
 constexpr int VAQUEIRA_INICIO_X = 20;
@@ -99,7 +102,7 @@ void copiarParaATela(BITMAP* origem) { Janela::mostrar(origem); }
 Saida::Saida()
     : x(0), boi(nullptr), vaqueiro(nullptr), vaqueira(nullptr), entrada(nullptr), fachadaColisao(nullptr),
       cenario(nullptr), estado(nullptr), recorde(nullptr), buffer(nullptr), menu(nullptr), cavalinho(nullptr),
-      telasEstagio{}, vaquinha{}, touro{}, qualVaquinha(0), qualTouro(0), indice(1),
+      telasEstagio{}, vaquinha{}, touro{}, qualVaquinha(0), qualTouro(0), indice(1), letreiro(nullptr),
       resultadoNaTela(-1), quadrosAteOResultado(0), recorte(nullptr), menuNaTela(0), quadrosAteOMenu(0)
 {
     estado = new Estado;
@@ -181,6 +184,9 @@ void Saida::desenhar_tudo(bool naoDesenhar)
     int yVaqueira = vaqueira->mover(vaqueiraBoi, vaqueiraVaqueiro, vaqueiraNaPista);
     int yBoi = boi->getY();
     desenharPersonagens(yVaqueiro, yVaqueira, yBoi);
+    if (letreiro != nullptr) {
+        textout_centre_ex(buffer, font, letreiro, LARGURA_TELA / 2, LETREIRO_Y, makecol(255, 255, 255), 0);
+    }
     copiarParaATela(buffer);
 }
 

@@ -68,6 +68,8 @@ public:
     int qualTouro;
     // Written by the menu tick, read by the main thread once Enter is seen.
     std::atomic<int> indice;
+    // A line at the foot of every match frame (the demo's), or null.
+    const char* letreiro;
 
     // Who is drawn first, second and last for these heights: 0 the animal,
     // 1 the cowgirl, 2 the cowboy.

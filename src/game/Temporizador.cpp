@@ -14,6 +14,7 @@
 #include "Computador.h"
 #include "Configuracao.h"
 #include "ControleArquivos.h"
+#include "Demonstracao.h"
 #include "Entrada.h"
 #include "Estado.h"
 #include "FonteDeAcoes.h"
@@ -126,6 +127,10 @@ bool estagioCorrendo(Estado* estado) { return estado->getNaoApertouEsc() && fund
 // made during the stage is left for the result screen to drop.
 int comandoDoTick(Estado* estado)
 {
+    // The demo hears no command: any press ends it, from the menu's loop.
+    if (Demonstracao::emCurso()) {
+        return NENHUMA_TECLA;
+    }
     if (estagioCorrendo(estado)) {
         return saida->entrada->comandoApertado({Acao::Pausar, Acao::PularEstagio});
     }
@@ -321,9 +326,14 @@ void Temporizador::rodarMenu()
     // A key still down from the screen before (the board, a lost stage) is no press here.
     Pressoes::novaTela();
     TelaDeOpcoes::novaTela();
+    Demonstracao demonstracao;
     while (apertou(Acao::Confirmar) != ENTER) {
         install_int(menu, PERIODO_MENU);
         esperarUmPouco();
+        if (demonstracao.vigiar()) {
+            // The O that ended the demo does nothing else.
+            TelaDeOpcoes::novaTela();
+        }
         TelaDeOpcoes::atenderNoMenu();
     }
     Som::tocar(Evento::Confirmar, MEIO_DA_TELA);

@@ -81,8 +81,6 @@ std::atomic<bool> estaAberto{false};
 std::atomic<std::uint32_t> seguradas{0};
 std::atomic<bool> avisoDePerda{false};
 std::atomic<bool> ausente{false};
-// Whether a remote player holds the seat now, for the other threads.
-std::atomic<bool> haRemoto{false};
 // The host's player is on a screen of the host's own (the options): the remote's presses wait for none.
 std::atomic<bool> pressoesRetidas{false};
 std::atomic<Mensagem::Cavaleiro> cavaleiroSentado{Mensagem::Cavaleiro::Vaqueira};
@@ -124,7 +122,6 @@ void recusar(ENetPeer* par, Mensagem::Motivo motivo, const char* porque)
 void sentar(ENetPeer* par, Mensagem::Cavaleiro cavaleiro)
 {
     sentado = par;
-    haRemoto = true;
     par->data = nullptr;
     ultimoNumero = 0;
     cavaleiroSentado = cavaleiro;
@@ -214,7 +211,6 @@ void perder(ENetPeer* par)
         return;
     }
     sentado = nullptr;
-    haRemoto = false;
     seguradas = 0;
     ausente = true;
     avisoDePerda = true;
@@ -402,8 +398,6 @@ bool Anfitriao::abrir(std::uint16_t porta, std::string& erro)
     }
     return true;
 }
-
-bool Anfitriao::comJogadorRemoto() { return haRemoto; }
 
 void Anfitriao::reterPressoes(bool reter) { pressoesRetidas = reter; }
 

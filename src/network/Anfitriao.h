@@ -19,8 +19,6 @@ public:
     // Listens on every address at this port; false, with the reason, when it cannot.
     static bool abrir(std::uint16_t porta, std::string& erro);
     static bool aberto();
-    // True while a remote player is seated.
-    static bool comJogadorRemoto();
     // While true the remote's control presses count for nothing: the host's
     // player is on a screen that is the host's alone.
     static void reterPressoes(bool reter);

@@ -465,7 +465,7 @@ bool TelaDeOpcoes::atenderNoMenu()
     backSegurado = back;
     const bool pedida = apertouO.exchange(false) || apertouBack;
     // The host's settings are the host's: not while a remote player is seated.
-    if (!pedida || Anfitriao::comJogadorRemoto()) {
+    if (!pedida || Anfitriao::temConvidado()) {
         return false;
     }
     // The screen draws on the main thread alone.
