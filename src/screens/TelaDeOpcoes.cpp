@@ -110,6 +110,17 @@ void escrever(BITMAP* alvo, int x, int y, int escala, int cor, const std::string
     Janela::escreverAmpliado(alvo, x, y, escala, cor, texto.c_str());
 }
 
+// A line longer than the screen loses its middle (a long folder's name), so
+// that its end, the reason, still shows; standard error has it whole.
+std::string cortada(const std::string& linha)
+{
+    constexpr std::size_t INICIO = 30;
+    if (linha.size() <= LETRAS_NO_AVISO_PEQUENO) {
+        return linha;
+    }
+    return linha.substr(0, INICIO) + "..." + linha.substr(linha.size() - (LETRAS_NO_AVISO_PEQUENO - INICIO - 3));
+}
+
 class Tela {
 public:
     Tela()
@@ -357,7 +368,7 @@ void Tela::salvar()
     std::fprintf(stderr, "brelumo: %s: the settings cannot be saved: %s; they hold until the game ends\n",
                  arquivo.c_str(), problema.c_str());
     // Said on the screen too, until the player has seen it.
-    aviso_ = "Settings NOT saved: " + problema + ". They hold until the game ends. ENTER: back";
+    aviso_ = "Settings NOT saved: " + problema + "\nThey hold until the game ends.   ENTER: back";
     mudou_ = true;
     Pressoes::novaTela();
     desenhar();
@@ -430,18 +441,15 @@ void Tela::desenhar()
             const int largura = static_cast<int>(aviso_.size()) * LETRA * AMPLIACAO_DO_TEXTO;
             escrever(quadro_, (Janela::LARGURA - largura) / 2, AVISO_Y + 2, AMPLIACAO_DO_TEXTO, corDoAviso(), aviso_);
         } else {
-            // A long line in two at the font's own size.
-            std::string primeira = aviso_.substr(0, std::min(aviso_.size(), LETRAS_NO_AVISO_PEQUENO));
-            std::string segunda;
-            if (aviso_.size() > LETRAS_NO_AVISO_PEQUENO) {
-                const std::size_t corte = primeira.rfind(' ');
-                if (corte != std::string::npos) {
-                    primeira.resize(corte);
-                }
-                segunda = aviso_.substr(primeira.size() + 1, LETRAS_NO_AVISO_PEQUENO);
+            // A long line in two at the font's own size, cut at its line break or else at a blank.
+            std::size_t corte = aviso_.find('\n');
+            if (corte == std::string::npos) {
+                corte = aviso_.rfind(' ', LETRAS_NO_AVISO_PEQUENO);
             }
-            escrever(quadro_, 4, AVISO_Y + 1, 1, corDoAviso(), primeira);
-            escrever(quadro_, 4, AVISO_Y + 11, 1, corDoAviso(), segunda);
+            const std::string primeira = aviso_.substr(0, corte);
+            const std::string segunda = corte == std::string::npos ? "" : aviso_.substr(corte + 1);
+            escrever(quadro_, 4, AVISO_Y + 1, 1, corDoAviso(), cortada(primeira));
+            escrever(quadro_, 4, AVISO_Y + 11, 1, corDoAviso(), cortada(segunda));
         }
     }
     Janela::mostrar(quadro_);
