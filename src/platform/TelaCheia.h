@@ -18,6 +18,8 @@ public:
     static void alternar();
     // The state asked for last.
     static bool cheiaPedida();
+    // The window's scale, which leaving fullscreen gives back.
+    static int escalaDaJanelaGuardada();
     // Switches if a switch is waiting. Called before every picture and at
     // every wait of the main thread; a second thread calling meanwhile
     // returns at once.

@@ -94,10 +94,8 @@ int escalaMaxima()
 
 ListaDeOpcoes::Estado estadoEmVigor()
 {
-    const bool cheia = TelaCheia::cheiaPedida();
-    const int escala = cheia ? std::max(Configuracao::escala(), 1) : Janela::escala();
-    return {Configuracao::volumeDosEfeitos(), Configuracao::volumeDaMusica(), cheia, escala,
-            Video::pausarAoPerderOFoco()};
+    return {Configuracao::volumeDosEfeitos(), Configuracao::volumeDaMusica(), TelaCheia::cheiaPedida(),
+            TelaCheia::escalaDaJanelaGuardada(), Video::pausarAoPerderOFoco()};
 }
 
 // The volumes of this run, as the screen left them the last time; the settings file's before that.
