@@ -57,6 +57,8 @@ public:
     std::string darTecla(std::size_t i, int tecla);
     // A button for the entry's pad action, which replaces its buttons.
     void darBotao(std::size_t i, int botao);
+    // Fullscreen switched by F11 while the screen is up: the entry follows.
+    void seguirTelaCheia(bool cheia) { estado_.telaCheia = cheia; }
     // Every entry but the window's scale back to the game's own.
     void restaurarPadroes();
     // The entries whose value differs from when the screen opened, as the

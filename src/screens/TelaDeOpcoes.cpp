@@ -39,6 +39,8 @@ constexpr int MARCADOR_LADO = 20;
 constexpr int ROTULO_X = 54;
 constexpr int VALOR_DIREITA = 606;
 constexpr int LETRA = 8;
+// Room kept for the longest entry's name before its value.
+constexpr int LETRAS_DO_ROTULO = 18;
 constexpr int AMPLIACAO_DO_TEXTO = 2;
 // The line of news between the panel and the foot.
 constexpr int AVISO_Y = 408;
@@ -196,7 +198,7 @@ bool Tela::passo()
     }
     if (TelaCheia::cheiaPedida() != lista_.estado().telaCheia) {
         // F11 on this screen: the entry shows the window as it is.
-        lista_.mudar(2, 1);
+        lista_.seguirTelaCheia(TelaCheia::cheiaPedida());
         mudou_ = true;
     }
     switch (entrada_.setaApertada()) {
@@ -400,7 +402,7 @@ void Tela::desenharLinha(int linha, std::size_t i)
     }
     const int largura = static_cast<int>(valor.size()) * LETRA * AMPLIACAO_DO_TEXTO;
     // A long list of keys still fits, at the font's own size.
-    if (VALOR_DIREITA - largura < ROTULO_X + 19 * LETRA * AMPLIACAO_DO_TEXTO) {
+    if (VALOR_DIREITA - largura < ROTULO_X + LETRAS_DO_ROTULO * LETRA * AMPLIACAO_DO_TEXTO) {
         const int pequena = static_cast<int>(valor.size()) * LETRA;
         escrever(quadro_, VALOR_DIREITA - pequena, y + (ALTURA_DA_LINHA - LETRA) / 2, 1,
                  escolhida ? corEscura() : corDourada(), valor);
