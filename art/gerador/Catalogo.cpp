@@ -48,6 +48,7 @@ std::vector<Figura> catalogo()
     }
     lista.push_back({"menos.bmp", 11, 17, [] { return algarismo(-1); }});
     lista.push_back({"menu.bmp", 640, 480, [] { return telaDoMenu(); }});
+    lista.push_back({"opcoes.bmp", 640, 480, [] { return telaDeOpcoes(); }});
     lista.push_back({"instrucoes2.bmp", 640, 480, [] { return telaDeInstrucoes(); }});
     lista.push_back({"telaPrimeiroEstagio.bmp", 640, 480, [] { return telaDoPrimeiroEstagio(); }});
     lista.push_back({"telaParaSegundoEstagio(fundoPreto).bmp", 640, 480, [] { return telaEstagioUmVencido(); }});

@@ -105,7 +105,22 @@ BITMAP* telaDoMenu()
     }
     rectfill(tela, 0, 438, LARGURA - 1, ALTURA - 1, cor('Q'));
     hline(tela, 0, 438, LARGURA - 1, cor('G'));
-    linha(tela, 446, 2, 'W', "LEFT/RIGHT choose, ENTER confirm");
+    linha(tela, 446, 2, 'W', "LEFT/RIGHT choose, ENTER go, O options");
+    return tela;
+}
+
+BITMAP* telaDeOpcoes()
+{
+    BITMAP* meia = novaFigura(LARGURA / 2, ALTURA / 2);
+    ceuNoturno(meia, 32u);
+    BITMAP* tela = dobrarEApagar(meia);
+    titulo(tela, LARGURA / 2, 14, 5, 'G', 'o', "OPTIONS");
+    // The game writes the entries, the marker and a line of news over the panel.
+    painel(tela, 20, 70, 619, 402, 'Q', 'G');
+    rectfill(tela, 0, 430, LARGURA - 1, ALTURA - 1, cor('Q'));
+    hline(tela, 0, 430, LARGURA - 1, cor('G'));
+    linha(tela, 438, 2, 'W', "UP/DOWN choose, LEFT/RIGHT change");
+    linha(tela, 458, 2, 'W', "ENTER set, ESC or BACK leave");
     return tela;
 }
 

@@ -6,6 +6,8 @@
 // The 640 x 480 screens, the credits roll and the board's pieces.
 BITMAP* telaDoMenu();
 BITMAP* marcadorDoMenu();  // 40 x 40
+// The options screen: the game writes its list over the panel.
+BITMAP* telaDeOpcoes();
 BITMAP* telaDeInstrucoes();
 BITMAP* telaDoPrimeiroEstagio();
 BITMAP* telaEstagioUmVencido();

@@ -28,6 +28,7 @@
 #include "Sinais.h"
 #include "Som.h"
 #include "TelaCheia.h"
+#include "TelaDeOpcoes.h"
 #include "Vaqueira.h"
 
 Temporizador* temporizador = nullptr;
@@ -333,11 +334,16 @@ void Temporizador::rodarMenu()
     Som::tocarTrilha(Trilha::Menu);
     // A key still down from the screen before (the board, a lost stage) is no press here.
     Pressoes::novaTela();
+    TelaDeOpcoes::novaTela();
     Demonstracao demonstracao;
     while (!escolheuNoMenu()) {
         install_int(menu, PERIODO_MENU);
         esperarUmPouco();
-        demonstracao.vigiar();
+        if (demonstracao.vigiar()) {
+            // The O that ended the demo does nothing else.
+            TelaDeOpcoes::novaTela();
+        }
+        TelaDeOpcoes::atenderNoMenu();
     }
     Som::tocar(Evento::Confirmar, MEIO_DA_TELA);
 }

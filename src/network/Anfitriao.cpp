@@ -92,6 +92,8 @@ std::atomic<bool> estaAberto{false};
 std::atomic<std::uint32_t> seguradas{0};
 std::atomic<bool> avisoDePerda{false};
 std::atomic<bool> ausente{false};
+// The host's player is on a screen of the host's own (the options): the remote's presses wait for none.
+std::atomic<bool> pressoesRetidas{false};
 std::atomic<Mensagem::Cavaleiro> cavaleiroSentado{Mensagem::Cavaleiro::Vaqueira};
 // Once a remote player has joined, their rider stays theirs, also while they are away.
 std::atomic<bool> jaSentou{false};
@@ -213,7 +215,7 @@ void apertarNoAnfitriao(Acao acao)
         Mensagem::bit(Acao::Confirmar) | Mensagem::bit(Acao::Pausar) | Mensagem::bit(Acao::PularEstagio) |
         Mensagem::bit(Acao::VaqueiroCima) | Mensagem::bit(Acao::VaqueiroBaixo) |
         Mensagem::bit(Acao::VaqueiroEsquerda) | Mensagem::bit(Acao::VaqueiroDireita);
-    if ((SAO_PRESSOES & Mensagem::bit(acao)) != 0) {
+    if ((SAO_PRESSOES & Mensagem::bit(acao)) != 0 && !pressoesRetidas) {
         Pressoes::apertar(acao);
     }
 }
@@ -485,6 +487,8 @@ bool Anfitriao::abrir(std::uint16_t porta, std::string& erro)
     }
     return true;
 }
+
+void Anfitriao::reterPressoes(bool reter) { pressoesRetidas = reter; }
 
 bool Anfitriao::aberto() { return estaAberto; }
 

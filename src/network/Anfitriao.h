@@ -19,6 +19,9 @@ public:
     // Listens on every address at this port; false, with the reason, when it cannot.
     static bool abrir(std::uint16_t porta, std::string& erro);
     static bool aberto();
+    // While true the remote's control presses count for nothing: the host's
+    // player is on a screen that is the host's alone.
+    static void reterPressoes(bool reter);
     static const std::string& codigo();
     // The line to type at the other computer, for the menu: the first address.
     static std::string convite();

@@ -33,6 +33,7 @@ const char* const ENTRADA_DA_ESCALA = "scale";
 constexpr std::size_t TAMANHO_MAXIMO_DO_ARQUIVO = 16 * 1024;
 
 int escalaPedida = 0;
+std::string arquivoLido;
 
 // [network] port: the UDP port of --host and --join when the command line names none.
 const char* const SECAO_DA_REDE = "network";
@@ -456,6 +457,7 @@ std::string Configuracao::arquivoPadrao(const char* xdgConfigHome, const char* h
 
 void Configuracao::carregar(const std::string& arquivo)
 {
+    arquivoLido = arquivo;
     Teclas::restaurarPadroes();
     Manete::restaurarPadroes();
     Video::restaurarPadroes();
@@ -478,6 +480,8 @@ void Configuracao::carregar(const std::string& arquivo)
     lerTexto(arquivo, TextoDeConfiguracao(texto));
     desfazerTeclasEmComum(arquivo);
 }
+
+const std::string& Configuracao::arquivo() { return arquivoLido; }
 
 int Configuracao::escala() { return escalaPedida; }
 

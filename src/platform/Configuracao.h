@@ -17,6 +17,8 @@ public:
     // default, and so does one that is not a plain file (a pipe is never waited on); a bad entry
     // or line keeps its default and says so in one line on standard error.
     static void carregar(const std::string& arquivo);
+    // The file carregar was given, where the options screen saves.
+    static const std::string& arquivo();
     // The scale the file asks for, 1 to 8, or 0 when it names none.
     static int escala();
     // [riders]: true when the computer rides this rider (after --computer, as it said).

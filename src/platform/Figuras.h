@@ -17,6 +17,7 @@ public:
     static constexpr const char* FUNDO_DA_APRESENTACAO = "backgroundAp.bmp";
     static constexpr const char* FUNDO_DOS_RECORDES = "recordes.bmp";
     static constexpr const char* MENOS = "menos.bmp";
+    static constexpr const char* OPCOES = "opcoes.bmp";
     // The result screens: first stage won, second won, first lost, second lost.
     static constexpr const char* TELAS_ESTAGIO[4] = {
         "telaParaSegundoEstagio(fundoPreto).bmp",

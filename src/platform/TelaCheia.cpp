@@ -117,6 +117,10 @@ void TelaCheia::vigiarTeclas()
 
 void TelaCheia::alternar() { pedida = !pedida.load(); }
 
+bool TelaCheia::cheiaPedida() { return pedida; }
+
+int TelaCheia::escalaDaJanelaGuardada() { return ativaAgora ? escalaDaJanela : Janela::escala(); }
+
 void TelaCheia::imprimirTeclas()
 {
     std::fputs("fullscreen = F11, ALT+ENTER (always these)\n", stdout);

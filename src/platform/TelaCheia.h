@@ -16,6 +16,10 @@ public:
     static void vigiarTeclas();
     // The other state from the one asked for last; safe from any thread.
     static void alternar();
+    // The state asked for last.
+    static bool cheiaPedida();
+    // The window's scale, which leaving fullscreen gives back.
+    static int escalaDaJanelaGuardada();
     // Switches if a switch is waiting. Called before every picture and at
     // every wait of the main thread; a second thread calling meanwhile
     // returns at once.

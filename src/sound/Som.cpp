@@ -125,6 +125,19 @@ void ajustarVozDaTrilha()
     }
 }
 
+// The caller holds the lock.
+void comecarVozDaTrilha(SAMPLE* amostra)
+{
+    vozDaTrilha = allocate_voice(amostra);
+    if (vozDaTrilha < 0) {
+        return;
+    }
+    voice_set_playmode(vozDaTrilha, PLAYMODE_LOOP);
+    voice_set_volume(vozDaTrilha, volumeDaMusica);
+    voice_set_pan(vozDaTrilha, Som::panorama(CENTRO));
+    ajustarVozDaTrilha();
+}
+
 void pararTrilha()
 {
     if (vozDaTrilha >= 0) {
@@ -299,14 +312,34 @@ void Som::tocarTrilha(Trilha trilha)
     if (amostra == nullptr || volumeDaMusica == 0) {
         return;
     }
-    vozDaTrilha = allocate_voice(amostra);
-    if (vozDaTrilha < 0) {
+    comecarVozDaTrilha(amostra);
+}
+
+void Som::mudarVolumes(int efeitos, int musica)
+{
+    std::lock_guard<std::mutex> guarda(trava);
+    volumeDosEfeitos = volumeDaBiblioteca(efeitos);
+    volumeDaMusica = volumeDaBiblioteca(musica);
+    if (!estaAberto) {
         return;
     }
-    voice_set_playmode(vozDaTrilha, PLAYMODE_LOOP);
-    voice_set_volume(vozDaTrilha, volumeDaMusica);
-    voice_set_pan(vozDaTrilha, panorama(CENTRO));
-    ajustarVozDaTrilha();
+    if (volumeDaMusica == 0) {
+        pararTrilha();
+    } else if (vozDaTrilha >= 0) {
+        voice_set_volume(vozDaTrilha, volumeDaMusica);
+    } else if (SAMPLE* amostra = amostraDaTrilha(trilhaAtual)) {
+        comecarVozDaTrilha(amostra);
+    }
+}
+
+void Som::tocarNoVolumeDaMusica(Evento evento)
+{
+    std::lock_guard<std::mutex> guarda(trava);
+    if (!estaAberto || estaSilenciado || volumeDaMusica == 0) {
+        return;
+    }
+    const int i = indiceDoEvento(evento);
+    play_sample(amostras[i][0], volumeDaMusica, panorama(CENTRO), ALTURA_ORIGINAL, FALSE);
 }
 
 void Som::pausarTrilha(bool pausada)

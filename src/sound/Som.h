@@ -50,6 +50,11 @@ public:
     // fails the game plays silently, after one line on standard error.
     static void iniciar(bool mudo, int volumeDosEfeitos, int volumeDaMusica);
     static bool aberto();
+    // The volumes (0 to 100) changed during the run: the tune playing follows at once.
+    static void mudarVolumes(int volumeDosEfeitos, int volumeDaMusica);
+    // One effect from the middle of the picture at the music's volume, so a
+    // player hears the volume just chosen for it.
+    static void tocarNoVolumeDaMusica(Evento evento);
 
     // x is where it happens on the 640-pixel picture: it is heard there.
     static void tocar(Evento evento, int x);

@@ -1,0 +1,265 @@
+"""The options screen: opened from the menu with O or a pad's Back, every change made on it
+saved to the player's settings file with everything else in that file kept."""
+
+import os
+import shutil
+import tempfile
+import time
+import unittest
+
+import manetes
+from harness import (ALTURA, LARGURA, TOQUE, VAQUEIRO, Composicao, Jogo, ServidorX, binario_do_jogo,
+                     composicao_guardada, esperar_ate, figura)
+from manetes import BOTAO_A, BOTAO_B, BOTAO_BACK, DPAD_Y, MAXIMO, Manetes
+from test_rede import Anfitriao, porta_livre, remoto
+from test_tela_cheia import TELA, JogoNoDesktop, Openbox
+
+# The list: rows of 24 pixels from y 78 inside the panel; the entry under the marker is
+# painted gold across the row.
+LISTA_X, LISTA_Y, ALTURA_DA_LINHA, LINHAS = 24, 78, 24, 13
+OURO = (250, 206, 70)
+# The line of news between the panel and the foot, in orange.
+AVISO = (0, 408, LARGURA, 20)
+LARANJA = (240, 128, 40)
+# Entries by position: effects volume first, then the video ones, the riders, the keys of player 1.
+EFEITOS, TELA_CHEIA, ESCALA, P1_CIMA, P1_BAIXO, PAD1_DERRUBAR = 0, 2, 3, 7, 8, 23
+PASSO = 5
+NOBODY = 65534
+
+
+def titulo_das_opcoes():
+    """The options picture above the panel, which the game never writes over."""
+    composicao = Composicao().desenhar(figura("opcoes.bmp"), 0, 0)
+    composicao.esquecer(0, 66, LARGURA, ALTURA - 66)
+    return composicao
+
+
+def empurrar(pad, eixo, valor):
+    pad.eixo(eixo, valor)
+    time.sleep(TOQUE)
+    pad.eixo(eixo, 0)
+
+
+def linha_marcada(tela):
+    """The row of the list under the marker, or None when the options are not on screen."""
+    if titulo_das_opcoes().diferencas(tela)[0] != 0:
+        return None
+    marcadas = [r for r in range(LINHAS) if tela.pixel(LISTA_X + 1, LISTA_Y + r * ALTURA_DA_LINHA + 1) == OURO]
+    return marcadas[0] if len(marcadas) == 1 else None
+
+
+def ha_aviso(tela):
+    x0, y0, largura, altura = AVISO
+    return any(tela.pixel(x, y) == LARANJA for y in range(y0, y0 + altura) for x in range(x0, x0 + largura, 2))
+
+
+def altura_do_vaqueiro(tela):
+    """Where the cowboy's sprite stands, read off his hat and head, which nothing covers near
+    his start; None when he is not there."""
+    for y in range(240, 340, PASSO):
+        for nome in VAQUEIRO:
+            cabeca = composicao_guardada(("cabeca", nome, y), lambda nome=nome, y=y: Composicao().desenhar(
+                figura(nome).recorte(0, 0, 130, 50), 20, y))
+            if cabeca.diferencas(tela)[0] == 0:
+                return y
+    return None
+
+
+class Opcoes(unittest.TestCase):
+
+    @staticmethod
+    def abrir(jogo, apertar=lambda jogo: jogo.apertar("o")):
+        jogo.esperar_menu(1, prazo=60)
+        apertar(jogo)
+        jogo.esperar(lambda tela: linha_marcada(tela) == 0, 10, "opcoes-abertas")
+
+    @staticmethod
+    def descer_ate(jogo, entrada, descer=lambda jogo: jogo.apertar("Down")):
+        """Down one entry at a time from the first; the list scrolls once the marker is ten rows down."""
+        atual = 0
+        while atual < entrada:
+            descer(jogo)
+            atual += 1
+            linha = min(atual, LINHAS - 3)
+            jogo.esperar(lambda tela, linha=linha: linha_marcada(tela) == linha, 5, "opcoes-entrada-%d" % atual)
+
+    @staticmethod
+    def arquivo(jogo):
+        caminho = os.path.join(jogo.casa, ".config", "brelumo", "brelumo.ini")
+        with open(caminho) as arquivo:
+            return arquivo.read()
+
+    def test_o_abaixa_os_efeitos_e_o_arquivo_guarda_o_comentario(self):
+        antes = "# Quiet evenings: the music low, the rest as it comes.\n[sound]\nmusic = 30\n\n[mods]\nhat = big\n"
+        with Jogo(self, configuracao=antes) as jogo:
+            self.abrir(jogo)
+            jogo.guardar_tela("opcoes")
+            jogo.apertar("Left")
+            jogo.apertar("Escape")
+            jogo.esperar_menu(1, 10)
+            depois = esperar_ate(lambda: "effects" in self.arquivo(jogo) and self.arquivo(jogo), 5, "the file saved")
+            self.assertEqual(depois, "# Quiet evenings: the music low, the rest as it comes.\n[sound]\nmusic = 30\n"
+                                     "effects = 90\n\n[mods]\nhat = big\n")
+            # The menu goes on as before: its arrows and its entries.
+            jogo.mover_marcador("Right", 1, 2)
+            self.assertNotIn("effects", jogo.erros())
+
+    def test_tecla_nova_do_vaqueiro_e_tecla_em_uso_recusada(self):
+        with Jogo(self, configuracao="# mine\n") as jogo:
+            self.abrir(jogo)
+            self.descer_ate(jogo, P1_CIMA)
+            jogo.apertar("Return")
+            jogo.apertar("i")
+            # W rides the cowgirl: refused for the cowboy's down, with a line saying so.
+            jogo.apertar("Down")
+            jogo.esperar(lambda tela: linha_marcada(tela) == P1_BAIXO, 5, "opcoes-p1-baixo")
+            jogo.apertar("Return")
+            jogo.apertar("w")
+            jogo.esperar(ha_aviso, 5, "aviso-de-tecla-em-uso")
+            jogo.guardar_tela("tecla-recusada")
+            jogo.apertar("Escape")
+            jogo.esperar_menu(1, 10)
+            self.assertEqual(esperar_ate(lambda: "up" in self.arquivo(jogo) and self.arquivo(jogo), 5, "the file"),
+                             "# mine\n\n[player1]\nup = I\n")
+
+            jogo.apertar("Return")
+            jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) is None, 10, "instrucoes")
+            jogo.apertar("Return")
+            jogo.esperar_tela_cheia("telaPrimeiroEstagio.bmp")
+            jogo.apertar("Return")
+            jogo.esperar(jogo.riders_na_largada, 10, "largada")
+            # Down (still his) takes the cowboy off the fence; Up rides him no more; I rides him up.
+            jogo.apertar("Down", duracao=0.4)
+            jogo.alternar_pausa(True)
+            embaixo = altura_do_vaqueiro(jogo.tela())
+            self.assertGreater(embaixo or 0, 240, "Down did not ride the cowboy down")
+            jogo.alternar_pausa(False)
+            jogo.apertar("Up", duracao=0.4)
+            jogo.alternar_pausa(True)
+            self.assertEqual(altura_do_vaqueiro(jogo.tela()), embaixo, "Up still rides the cowboy")
+            jogo.alternar_pausa(False)
+            jogo.apertar("i", duracao=0.3)
+            jogo.alternar_pausa(True)
+            self.assertLess(altura_do_vaqueiro(jogo.tela()) or 999, embaixo, "I did not ride the cowboy up")
+
+    @unittest.skipUnless(manetes.biblioteca(), "BRELUMO_MANETE_FALSA must name the stand-in pad library")
+    def test_back_da_manete_abre_as_opcoes(self):
+        with Manetes() as pads:
+            pad = pads.ligar(0)
+            with Jogo(self, ambiente=pads.ambiente()) as jogo:
+                self.abrir(jogo, lambda jogo: pad.tocar(BOTAO_BACK, TOQUE))
+                jogo.guardar_tela("aberta-pela-manete")
+                # Back leaves them too, and nothing changed is nothing written.
+                pad.tocar(BOTAO_BACK, TOQUE)
+                jogo.esperar_menu(1, 10)
+                self.assertFalse(os.path.exists(os.path.join(jogo.casa, ".config", "brelumo", "brelumo.ini")))
+
+                # Down the list with the d-pad to the pad's topple; A waits for a button, B is it.
+                self.abrir(jogo, lambda jogo: pad.tocar(BOTAO_BACK, TOQUE))
+                self.descer_ate(jogo, PAD1_DERRUBAR, lambda jogo: empurrar(pad, DPAD_Y, MAXIMO))
+                pad.tocar(BOTAO_A, TOQUE)
+                pad.tocar(BOTAO_B, TOQUE)
+                pad.tocar(BOTAO_BACK, TOQUE)
+                jogo.esperar_menu(1, 10)
+                self.assertEqual(esperar_ate(lambda: os.path.exists(
+                    os.path.join(jogo.casa, ".config", "brelumo", "brelumo.ini")) and self.arquivo(jogo), 5,
+                    "the file"), "[pad1]\ntopple = 1\n")
+
+    def test_pasta_so_de_leitura_e_dita_e_o_jogo_segue(self):
+        pasta = tempfile.mkdtemp(prefix="brelumo-opcoes-")
+        self.addCleanup(shutil.rmtree, pasta, True)
+        os.chmod(pasta, 0o755)
+        os.mkdir(os.path.join(pasta, "brelumo"))
+        antes = "# read-only\n[sound]\neffects = 100\n"
+        with open(os.path.join(pasta, "brelumo", "brelumo.ini"), "w") as arquivo:
+            arquivo.write(antes)
+        os.chmod(os.path.join(pasta, "brelumo"), 0o555)
+        self.addCleanup(os.chmod, os.path.join(pasta, "brelumo"), 0o755)
+        # Root writes into a read-only folder: the game runs as nobody.
+        argumentos = ["--mute"]
+        binario = None
+        if os.geteuid() == 0:
+            binario = shutil.which("setpriv")
+            argumentos = ["--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups", binario_do_jogo(), "--mute"]
+        with Jogo(self, ambiente={"XDG_CONFIG_HOME": pasta}, binario=binario, argumentos=argumentos,
+                  com_som=False) as jogo:
+            self.abrir(jogo)
+            jogo.apertar("Left")
+            jogo.apertar("Escape")
+            linha = esperar_ate(lambda: jogo.erros(), 10, "the line on standard error")
+            self.assertEqual(len(linha.splitlines()), 1, linha)
+            self.assertIn(os.path.join(pasta, "brelumo", "brelumo.ini"), linha)
+            self.assertIn("Permission denied", linha)
+            jogo.esperar(ha_aviso, 5, "aviso-na-tela")
+            jogo.guardar_tela("nao-salvo")
+            jogo.apertar("Return")
+            jogo.esperar_menu(1, 10)
+            with open(os.path.join(pasta, "brelumo", "brelumo.ini")) as arquivo:
+                self.assertEqual(arquivo.read(), antes)
+            self.assertEqual(os.listdir(os.path.join(pasta, "brelumo")), ["brelumo.ini"])
+            # The game goes on: a match starts.
+            jogo.comecar_partida()
+
+
+class OpcoesComRemoto(unittest.TestCase):
+    def test_remoto_sentado_nao_tem_opcoes_e_o_assento_segue(self):
+        porta = porta_livre()
+        with Anfitriao(self, argumentos=["--host", "--port", str(porta)], configuracao="") as anfitriao:
+            anfitriao.esperar_menu(1, 60)
+            codigo = anfitriao.codigo()
+            # The host's player is on the options when a remote player joins: the seat is taken,
+            # the remote sees the host's picture, and its Enter and Esc have no say there.
+            anfitriao.apertar("o")
+            anfitriao.esperar(lambda tela: linha_marcada(tela) == 0, 10, "opcoes-do-anfitriao")
+            with remoto(self, porta, codigo) as convidado:
+                convidado.esperar(lambda tela: linha_marcada(tela) == 0, 20, "opcoes-no-remoto")
+                convidado.apertar("Escape")
+                convidado.apertar("Return")
+                anfitriao.apertar("Down")
+                anfitriao.vigiar(lambda tela: linha_marcada(tela) is None, lambda tela: linha_marcada(tela) == 1, 10,
+                                 "opcoes-so-do-anfitriao")
+                convidado.esperar(lambda tela: linha_marcada(tela) == 1, 10, "opcoes-no-remoto-depois")
+
+                # Back on the menu, O opens nothing while the remote is seated.
+                anfitriao.apertar("Escape")
+                anfitriao.esperar_menu(1, 10)
+                anfitriao.apertar("o")
+                anfitriao.mover_marcador("Right", 1, 2)
+                anfitriao.mover_marcador("Left", 2, 1)
+                # The seat works: the remote's Enter starts the match on the host.
+                convidado.apertar("Return")
+                anfitriao.esperar_tela_cheia("instrucoes2.bmp")
+                self.assertEqual(Opcoes.arquivo(anfitriao), "")
+
+
+class OpcoesNoDesktop(unittest.TestCase):
+    def test_tela_cheia_pela_tela_de_opcoes(self):
+        pasta = tempfile.mkdtemp(prefix="brelumo-opcoes-cheia-")
+        self.addCleanup(shutil.rmtree, pasta, True)
+        servidor = ServidorX(pasta, TELA)
+        self.addCleanup(servidor.fechar)
+        gerenciador = Openbox(servidor)
+        self.addCleanup(gerenciador.fechar)
+        with JogoNoDesktop(self, argumentos=("--scale", "1"), tamanho_da_tela=TELA, servidor=servidor,
+                           com_som=False, configuracao="") as jogo:
+            Opcoes.abrir(jogo)
+            Opcoes.descer_ate(jogo, TELA_CHEIA)
+            jogo.apertar("Return")
+            jogo.esperar_tela_cheia_de_verdade(lambda tela: linha_marcada(tela) == TELA_CHEIA, "opcoes-em-tela-cheia")
+            jogo.apertar("Right")
+            jogo.esperar_janela(lambda tela: linha_marcada(tela) == TELA_CHEIA, "opcoes-na-janela")
+            # The next entry makes the window twice as big, at once.
+            jogo.apertar("Down")
+            jogo.esperar(lambda tela: linha_marcada(tela) == ESCALA, 5, "opcoes-escala")
+            jogo.apertar("Right")
+            esperar_ate(lambda: jogo.geometria()[2:] == (2 * LARGURA, 2 * ALTURA), 10, "the window at scale 2")
+            jogo.escala = 2
+            jogo.esperar(lambda tela: linha_marcada(tela) == ESCALA, 10, "opcoes-na-escala-2")
+            jogo.apertar("Escape")
+            jogo.esperar_menu(1, 10)
+            # Fullscreen switched twice is as it was: only the scale is written.
+            self.assertEqual(esperar_ate(lambda: Opcoes.arquivo(jogo), 5, "the file"), "[display]\nscale = 2\n")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,167 @@
+#include "ListaDeOpcoes.h"
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Manete.h"
+#include "QuemCavalga.h"
+
+// Where the library looks for them: beside the struct.
+inline bool operator==(const GravacaoDeConfiguracao::Mudanca& a, const GravacaoDeConfiguracao::Mudanca& b)
+{
+    return a.secao == b.secao && a.entrada == b.entrada && a.valor == b.valor;
+}
+
+inline std::ostream& operator<<(std::ostream& saida, const GravacaoDeConfiguracao::Mudanca& m)
+{
+    return saida << "[" << m.secao << "] " << m.entrada << " = " << m.valor;
+}
+
+namespace {
+
+using Tipo = ListaDeOpcoes::Tipo;
+using Mudanca = GravacaoDeConfiguracao::Mudanca;
+
+const ListaDeOpcoes::Estado COMO_VEIO = {100, 30, false, 2, true};
+
+// The keys and pads are the game's own, in force: each test starts and ends on the defaults.
+class ListaDeOpcoesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Teclas::restaurarPadroes();
+        Manete::restaurarPadroes();
+        QuemCavalga::restaurarPadroes();
+    }
+    void TearDown() override
+    {
+        Teclas::restaurarPadroes();
+        Manete::restaurarPadroes();
+        QuemCavalga::restaurarPadroes();
+    }
+
+    static std::size_t posicao(const ListaDeOpcoes& lista, const std::string& rotulo)
+    {
+        for (std::size_t i = 0; i < lista.opcoes().size(); i++) {
+            if (lista.opcoes()[i].rotulo == rotulo) {
+                return i;
+            }
+        }
+        ADD_FAILURE() << "no entry " << rotulo;
+        return 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(ListaDeOpcoesTest, EntradasNaOrdemDoJogo)
+{
+    ListaDeOpcoes lista(COMO_VEIO, 3);
+    std::vector<Tipo> tipos;
+    for (const ListaDeOpcoes::Opcao& o : lista.opcoes()) {
+        if (tipos.empty() || tipos.back() != o.tipo) {
+            tipos.push_back(o.tipo);
+        }
+    }
+    const std::vector<Tipo> ordem = {
+        Tipo::VolumeDosEfeitos, Tipo::VolumeDaMusica,  Tipo::TelaCheia,       Tipo::Escala,
+        Tipo::PausaNoFoco,      Tipo::Cavaleiro,       Tipo::Tecla,           Tipo::ManeteDoJogador, Tipo::BotaoDaManete,
+        Tipo::ManeteDoJogador,  Tipo::BotaoDaManete,   Tipo::Restaurar,       Tipo::Voltar,
+    };
+    EXPECT_EQ(tipos, ordem);
+}
+
+TEST_F(ListaDeOpcoesTest, SoOQueMudouVaiParaOArquivo)
+{
+    // The command line's scale or fullscreen shows here but is written only once changed here.
+    ListaDeOpcoes lista(COMO_VEIO, 3);
+    EXPECT_TRUE(lista.mudancas().empty());
+    const std::size_t efeitos = posicao(lista, "EFFECTS VOLUME");
+    EXPECT_TRUE(lista.mudar(efeitos, -1));
+    EXPECT_EQ(lista.valor(efeitos), "90");
+    EXPECT_EQ(lista.mudancas(), (std::vector<Mudanca>{{"sound", "effects", "90"}}));
+    // Back where it was is no change.
+    EXPECT_TRUE(lista.mudar(efeitos, 1));
+    EXPECT_TRUE(lista.mudancas().empty());
+    EXPECT_FALSE(lista.mudar(efeitos, 1)) << "past 100";
+
+    const std::size_t escala = posicao(lista, "WINDOW SCALE");
+    EXPECT_TRUE(lista.mudar(escala, 1));
+    EXPECT_FALSE(lista.mudar(escala, 1)) << "past the largest that fits";
+    EXPECT_TRUE(lista.mudar(posicao(lista, "FULLSCREEN"), 1));
+    lista.darBotao(posicao(lista, "PAD 2 SCORE"), 1);
+    EXPECT_TRUE(lista.mudar(posicao(lista, "PAD 1 RIDES"), 1));
+    EXPECT_EQ(lista.valor(posicao(lista, "PAD 1 RIDES")), "COWGIRL");
+    EXPECT_EQ(lista.valor(posicao(lista, "PAD 2 SCORE")), "B");
+    EXPECT_EQ(lista.mudancas(), (std::vector<Mudanca>{{"video", "fullscreen", "yes"},
+                                                      {"display", "scale", "3"},
+                                                      {"pad1", "player", "2"},
+                                                      {"pad2", "score", "1"}}));
+}
+
+TEST_F(ListaDeOpcoesTest, TeclaEmUsoOuFixaERecusadaComSuaLinha)
+{
+    ListaDeOpcoes lista(COMO_VEIO, 3);
+    const std::size_t cima = posicao(lista, "P1 UP");
+    struct Caso {
+        int tecla;
+        const char* linha;
+    };
+    const Caso casos[] = {
+        {KEY_W, "W is also [player2] up; keeping UP"},
+        {KEY_C, "C is also [player2] score; keeping UP"},
+        {KEY_ENTER, "ENTER is also [control] confirm; keeping UP"},
+        {KEY_F11, "F11 is fixed: it switches fullscreen"},
+        {KEY_O, "O is fixed: it opens the options"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        EXPECT_EQ(lista.darTecla(cima, caso.tecla), caso.linha);
+        EXPECT_EQ(Teclas::emVigor(Acao::VaqueiroCima), std::vector<int>{KEY_UP});
+    }
+    EXPECT_TRUE(lista.mudancas().empty());
+
+    EXPECT_EQ(lista.darTecla(cima, KEY_I), "");
+    EXPECT_EQ(Teclas::emVigor(Acao::VaqueiroCima), std::vector<int>{KEY_I});
+    // Its own key again is no clash: the topple's two keys become one.
+    const std::size_t derrubar = posicao(lista, "P1 TOPPLE");
+    EXPECT_EQ(lista.darTecla(derrubar, KEY_RCONTROL), "");
+    EXPECT_EQ(lista.mudancas(),
+              (std::vector<Mudanca>{{"player1", "up", "I"}, {"player1", "topple", "RCONTROL"}}));
+}
+
+TEST_F(ListaDeOpcoesTest, RestaurarPoeOsPadroes)
+{
+    ListaDeOpcoes lista({40, 0, true, 2, false}, 3);
+    lista.darTecla(posicao(lista, "QUIT"), KEY_X);
+    lista.restaurarPadroes();
+    EXPECT_TRUE(Teclas::todasPadrao());
+    EXPECT_EQ(lista.mudancas(), (std::vector<Mudanca>{{"sound", "effects", "100"},
+                                                      {"sound", "music", "100"},
+                                                      {"video", "fullscreen", "no"},
+                                                      {"video", "pause_on_focus_loss", "yes"}}));
+}
+
+TEST_F(ListaDeOpcoesTest, ComputadorNumCavaleiroSoENuncaNosDois)
+{
+    // --computer for this run shows, and is written only when changed here.
+    QuemCavalga::soNestaVez(Cavaleiro::Vaqueira);
+    ListaDeOpcoes lista(COMO_VEIO, 3);
+    const std::size_t vaqueiro = posicao(lista, "COWBOY RIDER");
+    const std::size_t vaqueira = posicao(lista, "COWGIRL RIDER");
+    EXPECT_EQ(lista.valor(vaqueira), "COMPUTER");
+    EXPECT_FALSE(lista.mudar(vaqueiro, 1));
+    EXPECT_EQ(lista.recusa(), QuemCavalga::SO_UM);
+    EXPECT_FALSE(QuemCavalga::doComputador(Cavaleiro::Vaqueiro));
+    EXPECT_TRUE(lista.mudancas().empty());
+
+    EXPECT_TRUE(lista.mudar(vaqueira, 1));
+    EXPECT_TRUE(lista.mudar(vaqueiro, 1));
+    EXPECT_EQ(lista.recusa(), "");
+    EXPECT_EQ(lista.valor(vaqueiro), "COMPUTER");
+    EXPECT_EQ(lista.mudancas(),
+              (std::vector<Mudanca>{{"riders", "cowboy", "computer"}, {"riders", "cowgirl", "player"}}));
+}
