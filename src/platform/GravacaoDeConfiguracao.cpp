@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "Caminhos.h"
+#include "TextoDeConfiguracao.h"
 
 namespace {
 
@@ -31,15 +32,6 @@ struct Linha {
 };
 
 bool ehBranco(char c) { return c == ' ' || c == '\t'; }
-
-std::string minusculas(const std::string& texto)
-{
-    std::string saida;
-    for (char c : texto) {
-        saida += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return saida;
-}
 
 std::vector<Linha> cortar(const std::string& texto)
 {
@@ -96,7 +88,7 @@ Classe classificar(const std::string& corpo, bool primeira)
         const bool boa = fim < corpo.size() && corpo[fim] == ']' && fim > i + 1 &&
                          (resto >= corpo.size() || corpo[resto] == '#');
         classe.tipo = boa ? Tipo::Secao : Tipo::SecaoInvalida;
-        classe.nome = boa ? minusculas(corpo.substr(i + 1, fim - i - 1)) : "";
+        classe.nome = boa ? TextoDeConfiguracao::minusculas(corpo.substr(i + 1, fim - i - 1)) : "";
         return classe;
     }
     std::size_t fim = i;
@@ -107,7 +99,7 @@ Classe classificar(const std::string& corpo, bool primeira)
         return classe;
     }
     classe.tipo = Tipo::Entrada;
-    classe.nome = minusculas(corpo.substr(i, fim - i));
+    classe.nome = TextoDeConfiguracao::minusculas(corpo.substr(i, fim - i));
     std::size_t valor = fim;
     while (valor < corpo.size() && (ehBranco(corpo[valor]) || corpo[valor] == '=')) {
         classe.temIgual = classe.temIgual || corpo[valor] == '=';
@@ -173,8 +165,8 @@ std::string GravacaoDeConfiguracao::reescrever(const std::string& texto, const s
     std::map<std::size_t, std::vector<std::string>> depoisDaLinha;
     std::vector<std::pair<std::string, std::vector<std::string>>> secoesNovas;
     for (const Mudanca& m : mudancas) {
-        const std::string secao = minusculas(m.secao);
-        const auto achada = mapa.entrada.find({secao, minusculas(m.entrada)});
+        const std::string secao = TextoDeConfiguracao::minusculas(m.secao);
+        const auto achada = mapa.entrada.find({secao, TextoDeConfiguracao::minusculas(m.entrada)});
         if (achada != mapa.entrada.end()) {
             Linha& linha = linhas[achada->second];
             const Classe& classe = mapa.classes[achada->second];

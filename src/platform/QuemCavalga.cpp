@@ -1,7 +1,8 @@
 #include "QuemCavalga.h"
 
-#include <cctype>
 #include <cstdio>
+
+#include "TextoDeConfiguracao.h"
 
 namespace {
 
@@ -16,29 +17,10 @@ EntradaDeCavaleiro entradas[] = {
     {Cavaleiro::Vaqueira, "cowgirl", false},
 };
 
-std::string minusculas(const std::string& texto)
-{
-    std::string saida;
-    for (char c : texto) {
-        saida += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return saida;
-}
-
-// Blanks around the word are the file's layout, not the value.
-std::string semBrancos(const std::string& texto)
-{
-    const auto inicio = texto.find_first_not_of(" \t");
-    if (inicio == std::string::npos) {
-        return "";
-    }
-    return texto.substr(inicio, texto.find_last_not_of(" \t") - inicio + 1);
-}
-
 EntradaDeCavaleiro* achar(const std::string& nome)
 {
     for (EntradaDeCavaleiro& e : entradas) {
-        if (minusculas(nome) == e.nome) {
+        if (TextoDeConfiguracao::minusculas(nome) == e.nome) {
             return &e;
         }
     }
@@ -66,7 +48,7 @@ std::string QuemCavalga::lerEntrada(const std::string& entrada, const std::strin
     if (e == nullptr) {
         return "unknown entry, ignored (this section holds " + nomesDasEntradas() + ")";
     }
-    const std::string palavra = minusculas(semBrancos(valor));
+    const std::string palavra = TextoDeConfiguracao::minusculas(TextoDeConfiguracao::semBrancos(valor));
     const char* mantido = e->computador ? "computer" : "player";
     if (palavra != "player" && palavra != "computer") {
         return "\"" + valor + "\" is neither player nor computer; keeping " + mantido;

@@ -224,3 +224,21 @@ void TextoDeConfiguracao::lerEntrada(int numero, const std::string& linha, std::
         juntarValor(secoes_[static_cast<std::size_t>(secaoAtual_)].entradas, nome, valor);
     }
 }
+
+std::string TextoDeConfiguracao::minusculas(const std::string& texto)
+{
+    std::string saida;
+    for (char c : texto) {
+        saida += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return saida;
+}
+
+std::string TextoDeConfiguracao::semBrancos(const std::string& texto)
+{
+    const auto inicio = texto.find_first_not_of(" \t");
+    if (inicio == std::string::npos) {
+        return "";
+    }
+    return texto.substr(inicio, texto.find_last_not_of(" \t") - inicio + 1);
+}

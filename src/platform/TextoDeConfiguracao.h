@@ -33,6 +33,11 @@ public:
 
     explicit TextoDeConfiguracao(const std::string& texto);
 
+    // What every reader of a value does first: names match whatever their
+    // case, and blanks around a word are the file's layout, not the value.
+    static std::string minusculas(const std::string& texto);
+    static std::string semBrancos(const std::string& texto);
+
     // The entries above the first section.
     const std::vector<Entrada>& foraDeSecao() const { return foraDeSecao_; }
     const std::vector<Secao>& secoes() const { return secoes_; }

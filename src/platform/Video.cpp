@@ -1,6 +1,6 @@
 #include "Video.h"
 
-#include <cctype>
+#include "TextoDeConfiguracao.h"
 
 namespace {
 
@@ -16,29 +16,10 @@ EntradaSimOuNao entradas[] = {
     {"pause_on_focus_loss", true, true},
 };
 
-std::string minusculas(const std::string& texto)
-{
-    std::string saida;
-    for (char c : texto) {
-        saida += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return saida;
-}
-
-// Blanks around the word are the file's layout, not the value.
-std::string semBrancos(const std::string& texto)
-{
-    const auto inicio = texto.find_first_not_of(" \t");
-    if (inicio == std::string::npos) {
-        return "";
-    }
-    return texto.substr(inicio, texto.find_last_not_of(" \t") - inicio + 1);
-}
-
 EntradaSimOuNao* achar(const std::string& nome)
 {
     for (EntradaSimOuNao& e : entradas) {
-        if (minusculas(nome) == e.nome) {
+        if (TextoDeConfiguracao::minusculas(nome) == e.nome) {
             return &e;
         }
     }
@@ -71,7 +52,7 @@ std::string Video::lerEntrada(const std::string& entrada, const std::string& val
     if (e == nullptr) {
         return "unknown entry, ignored (this section holds " + nomesDasEntradas() + ")";
     }
-    const std::string palavra = minusculas(semBrancos(valor));
+    const std::string palavra = TextoDeConfiguracao::minusculas(TextoDeConfiguracao::semBrancos(valor));
     if (palavra == "yes" || palavra == "no") {
         e->valor = palavra == "yes";
         return "";
