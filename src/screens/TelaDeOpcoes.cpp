@@ -2,23 +2,21 @@
 
 #include <allegro.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <string>
 
 #include "Anfitriao.h"
 #include "Configuracao.h"
+#include "DesenhoDasOpcoes.h"
 #include "Entrada.h"
 #include "EsperaDeTecla.h"
-#include "Figuras.h"
 #include "Foco.h"
 #include "GravacaoDeConfiguracao.h"
 #include "Janela.h"
 #include "ListaDeOpcoes.h"
 #include "Manete.h"
 #include "Pressoes.h"
-#include "Recurso.h"
 #include "Som.h"
 #include "TelaCheia.h"
 #include "Temporizador.h"
@@ -27,33 +25,9 @@
 namespace {
 
 using Tipo = ListaDeOpcoes::Tipo;
+using Espera = DesenhoDasOpcoes::Espera;
 
 constexpr int MEIO_DA_TELA = 320;
-// The list inside the background's panel: one entry a row, text twice the font's size.
-constexpr int LISTA_X = 24;
-constexpr int LISTA_Y = 78;
-constexpr int LARGURA_DA_LISTA = 592;
-constexpr int ALTURA_DA_LINHA = 24;
-constexpr int LINHAS_VISIVEIS = 13;
-constexpr int MARCADOR_LADO = 20;
-constexpr int ROTULO_X = 54;
-constexpr int VALOR_DIREITA = 606;
-constexpr int LETRA = 8;
-// Room kept for the longest entry's name before its value.
-constexpr int LETRAS_DO_ROTULO = 18;
-constexpr int AMPLIACAO_DO_TEXTO = 2;
-// The line of news between the panel and the foot.
-constexpr int AVISO_Y = 408;
-constexpr int AVISO_ALTURA = 20;
-constexpr std::size_t LETRAS_NO_AVISO_GRANDE = 38;
-constexpr std::size_t LETRAS_NO_AVISO_PEQUENO = 78;
-
-int corBranca() { return makecol(250, 248, 236); }
-int corDourada() { return makecol(250, 206, 70); }
-int corEscura() { return makecol(28, 20, 24); }
-int corDoPainel() { return makecol(40, 44, 92); }
-int corDoAviso() { return makecol(240, 128, 40); }
-
 // O on the keyboard, heard on the library's keyboard thread.
 std::atomic<bool> apertouO{false};
 std::atomic<bool> oSegurada{false};
@@ -105,37 +79,9 @@ bool volumesMudados = false;
 int efeitosDaSessao = 0;
 int musicaDaSessao = 0;
 
-void escrever(BITMAP* alvo, int x, int y, int escala, int cor, const std::string& texto)
-{
-    Janela::escreverAmpliado(alvo, x, y, escala, cor, texto.c_str());
-}
-
-// A line longer than the screen loses its middle (a long folder's name), so
-// that its end, the reason, still shows; standard error has it whole.
-std::string cortada(const std::string& linha)
-{
-    constexpr std::size_t INICIO = 30;
-    if (linha.size() <= LETRAS_NO_AVISO_PEQUENO) {
-        return linha;
-    }
-    return linha.substr(0, INICIO) + "..." + linha.substr(linha.size() - (LETRAS_NO_AVISO_PEQUENO - INICIO - 3));
-}
-
 class Tela {
 public:
-    Tela()
-        : fundo_(Recurso::carregarFigura(Figuras::OPCOES)), marcador_(Recurso::carregarFigura(Figuras::LOGO)),
-          quadro_(Recurso::criarQuadro(Janela::LARGURA, Janela::ALTURA)), lista_(inicial(), escalaMaxima())
-    {
-    }
-    ~Tela()
-    {
-        Recurso::liberarFigura(fundo_);
-        Recurso::liberarFigura(marcador_);
-        Recurso::liberarFigura(quadro_);
-    }
-    Tela(const Tela&) = delete;
-    Tela& operator=(const Tela&) = delete;
+    Tela() : lista_(inicial(), escalaMaxima()) {}
 
     void rodar();
 
@@ -158,17 +104,13 @@ private:
     void aplicar(Tipo tipo);
     void salvar();
     void desenhar();
-    void desenharLinha(int linha, std::size_t i);
 
-    BITMAP* fundo_;
-    BITMAP* marcador_;
-    BITMAP* quadro_;
+    DesenhoDasOpcoes desenho_;
     ListaDeOpcoes lista_;
     Entrada entrada_;
     EsperaDeTecla espera_;
     std::size_t escolhida_ = 0;
-    std::size_t primeira_ = 0;
-    enum class Espera { Nenhuma, Tecla, Botao } esperando_ = Espera::Nenhuma;
+    Espera esperando_ = Espera::Nenhuma;
     bool restaurarPedido_ = false;
     std::string aviso_;
     bool mudou_ = true;
@@ -380,79 +322,9 @@ void Tela::salvar()
     }
 }
 
-void Tela::desenharLinha(int linha, std::size_t i)
-{
-    const int y = LISTA_Y + linha * ALTURA_DA_LINHA;
-    const bool escolhida = i == escolhida_;
-    const int corDoTexto = escolhida ? corEscura() : corBranca();
-    if (escolhida) {
-        rectfill(quadro_, LISTA_X, y, LISTA_X + LARGURA_DA_LISTA - 1, y + ALTURA_DA_LINHA - 1, corDourada());
-        stretch_sprite(quadro_, marcador_, LISTA_X + 4, y + 2, MARCADOR_LADO, MARCADOR_LADO);
-    }
-    const int yDoTexto = y + (ALTURA_DA_LINHA - LETRA * AMPLIACAO_DO_TEXTO) / 2;
-    escrever(quadro_, ROTULO_X, yDoTexto, AMPLIACAO_DO_TEXTO, corDoTexto, lista_.opcoes()[i].rotulo);
-    std::string valor = lista_.valor(i);
-    if (escolhida && esperando_ == Espera::Tecla) {
-        valor = "PRESS A KEY";
-    } else if (escolhida && esperando_ == Espera::Botao) {
-        valor = "PRESS A BUTTON";
-    }
-    if (valor.empty()) {
-        return;
-    }
-    const int largura = static_cast<int>(valor.size()) * LETRA * AMPLIACAO_DO_TEXTO;
-    // A long list of keys still fits, at the font's own size.
-    if (VALOR_DIREITA - largura < ROTULO_X + LETRAS_DO_ROTULO * LETRA * AMPLIACAO_DO_TEXTO) {
-        const int pequena = static_cast<int>(valor.size()) * LETRA;
-        escrever(quadro_, VALOR_DIREITA - pequena, y + (ALTURA_DA_LINHA - LETRA) / 2, 1,
-                 escolhida ? corEscura() : corDourada(), valor);
-        return;
-    }
-    escrever(quadro_, VALOR_DIREITA - largura, yDoTexto, AMPLIACAO_DO_TEXTO, escolhida ? corEscura() : corDourada(),
-             valor);
-}
-
 void Tela::desenhar()
 {
-    const std::size_t total = lista_.opcoes().size();
-    const std::size_t visiveis = static_cast<std::size_t>(LINHAS_VISIVEIS);
-    // The marker stays in view, a few rows from either edge while the list goes on.
-    if (escolhida_ < primeira_ + 2) {
-        primeira_ = escolhida_ < 2 ? 0 : escolhida_ - 2;
-    } else if (escolhida_ + 3 > primeira_ + visiveis) {
-        primeira_ = std::min(total - visiveis, escolhida_ + 3 - visiveis);
-    }
-    blit(fundo_, quadro_, 0, 0, 0, 0, Janela::LARGURA, Janela::ALTURA);
-    for (std::size_t i = primeira_; i < total && i < primeira_ + visiveis; i++) {
-        desenharLinha(static_cast<int>(i - primeira_), i);
-    }
-    // Arrows at the panel's corner say the list goes on above or below.
-    const int setaX = LISTA_X + LARGURA_DA_LISTA - 14;
-    if (primeira_ > 0) {
-        triangle(quadro_, setaX, LISTA_Y - 2, setaX + 12, LISTA_Y - 2, setaX + 6, LISTA_Y - 8, corDourada());
-    }
-    if (primeira_ + visiveis < total) {
-        const int fim = LISTA_Y + LINHAS_VISIVEIS * ALTURA_DA_LINHA;
-        triangle(quadro_, setaX, fim + 1, setaX + 12, fim + 1, setaX + 6, fim + 7, corDourada());
-    }
-    if (!aviso_.empty()) {
-        rectfill(quadro_, 0, AVISO_Y, Janela::LARGURA - 1, AVISO_Y + AVISO_ALTURA - 1, corDoPainel());
-        if (aviso_.size() <= LETRAS_NO_AVISO_GRANDE) {
-            const int largura = static_cast<int>(aviso_.size()) * LETRA * AMPLIACAO_DO_TEXTO;
-            escrever(quadro_, (Janela::LARGURA - largura) / 2, AVISO_Y + 2, AMPLIACAO_DO_TEXTO, corDoAviso(), aviso_);
-        } else {
-            // A long line in two at the font's own size, cut at its line break or else at a blank.
-            std::size_t corte = aviso_.find('\n');
-            if (corte == std::string::npos) {
-                corte = aviso_.rfind(' ', LETRAS_NO_AVISO_PEQUENO);
-            }
-            const std::string primeira = aviso_.substr(0, corte);
-            const std::string segunda = corte == std::string::npos ? "" : aviso_.substr(corte + 1);
-            escrever(quadro_, 4, AVISO_Y + 1, 1, corDoAviso(), cortada(primeira));
-            escrever(quadro_, 4, AVISO_Y + 11, 1, corDoAviso(), cortada(segunda));
-        }
-    }
-    Janela::mostrar(quadro_);
+    desenho_.desenhar(lista_, escolhida_, esperando_, aviso_);
     quadrosAteAqui_ = Janela::quadrosMostrados();
     mudou_ = false;
 }

@@ -1,0 +1,148 @@
+#include "DesenhoDasOpcoes.h"
+
+#include <algorithm>
+
+#include "Figuras.h"
+#include "Janela.h"
+#include "ListaDeOpcoes.h"
+#include "Recurso.h"
+
+namespace {
+
+// The list inside the background's panel: one entry a row, text twice the font's size.
+constexpr int LISTA_X = 24;
+constexpr int LISTA_Y = 78;
+constexpr int LARGURA_DA_LISTA = 592;
+constexpr int ALTURA_DA_LINHA = 24;
+constexpr int LINHAS_VISIVEIS = 13;
+constexpr int MARCADOR_LADO = 20;
+constexpr int ROTULO_X = 54;
+constexpr int VALOR_DIREITA = 606;
+constexpr int LETRA = 8;
+// Room kept for the longest entry's name before its value.
+constexpr int LETRAS_DO_ROTULO = 18;
+constexpr int AMPLIACAO_DO_TEXTO = 2;
+// The line of news between the panel and the foot.
+constexpr int AVISO_Y = 408;
+constexpr int AVISO_ALTURA = 20;
+constexpr std::size_t LETRAS_NO_AVISO_GRANDE = 38;
+constexpr std::size_t LETRAS_NO_AVISO_PEQUENO = 78;
+
+int corBranca() { return makecol(250, 248, 236); }
+int corDourada() { return makecol(250, 206, 70); }
+int corEscura() { return makecol(28, 20, 24); }
+int corDoPainel() { return makecol(40, 44, 92); }
+int corDoAviso() { return makecol(240, 128, 40); }
+
+void escrever(BITMAP* alvo, int x, int y, int escala, int cor, const std::string& texto)
+{
+    Janela::escreverAmpliado(alvo, x, y, escala, cor, texto.c_str());
+}
+
+// A line longer than the screen loses its middle (a long folder's name), so
+// that its end, the reason, still shows; standard error has it whole.
+std::string cortada(const std::string& linha)
+{
+    constexpr std::size_t INICIO = 30;
+    if (linha.size() <= LETRAS_NO_AVISO_PEQUENO) {
+        return linha;
+    }
+    return linha.substr(0, INICIO) + "..." + linha.substr(linha.size() - (LETRAS_NO_AVISO_PEQUENO - INICIO - 3));
+}
+
+}  // namespace
+
+DesenhoDasOpcoes::DesenhoDasOpcoes()
+    : fundo_(Recurso::carregarFigura(Figuras::OPCOES)), marcador_(Recurso::carregarFigura(Figuras::LOGO)),
+      quadro_(Recurso::criarQuadro(Janela::LARGURA, Janela::ALTURA))
+{
+}
+
+DesenhoDasOpcoes::~DesenhoDasOpcoes()
+{
+    Recurso::liberarFigura(fundo_);
+    Recurso::liberarFigura(marcador_);
+    Recurso::liberarFigura(quadro_);
+}
+
+void DesenhoDasOpcoes::desenharLinha(const ListaDeOpcoes& lista, int linha, std::size_t i, bool escolhida,
+                                     Espera esperando)
+{
+    const int y = LISTA_Y + linha * ALTURA_DA_LINHA;
+    const int corDoTexto = escolhida ? corEscura() : corBranca();
+    if (escolhida) {
+        rectfill(quadro_, LISTA_X, y, LISTA_X + LARGURA_DA_LISTA - 1, y + ALTURA_DA_LINHA - 1, corDourada());
+        stretch_sprite(quadro_, marcador_, LISTA_X + 4, y + 2, MARCADOR_LADO, MARCADOR_LADO);
+    }
+    const int yDoTexto = y + (ALTURA_DA_LINHA - LETRA * AMPLIACAO_DO_TEXTO) / 2;
+    escrever(quadro_, ROTULO_X, yDoTexto, AMPLIACAO_DO_TEXTO, corDoTexto, lista.opcoes()[i].rotulo);
+    std::string valor = lista.valor(i);
+    if (escolhida && esperando == Espera::Tecla) {
+        valor = "PRESS A KEY";
+    } else if (escolhida && esperando == Espera::Botao) {
+        valor = "PRESS A BUTTON";
+    }
+    if (valor.empty()) {
+        return;
+    }
+    const int largura = static_cast<int>(valor.size()) * LETRA * AMPLIACAO_DO_TEXTO;
+    // A long list of keys still fits, at the font's own size.
+    if (VALOR_DIREITA - largura < ROTULO_X + LETRAS_DO_ROTULO * LETRA * AMPLIACAO_DO_TEXTO) {
+        const int pequena = static_cast<int>(valor.size()) * LETRA;
+        escrever(quadro_, VALOR_DIREITA - pequena, y + (ALTURA_DA_LINHA - LETRA) / 2, 1,
+                 escolhida ? corEscura() : corDourada(), valor);
+        return;
+    }
+    escrever(quadro_, VALOR_DIREITA - largura, yDoTexto, AMPLIACAO_DO_TEXTO, escolhida ? corEscura() : corDourada(),
+             valor);
+}
+
+void DesenhoDasOpcoes::desenhar(const ListaDeOpcoes& lista, std::size_t escolhida, Espera esperando,
+                                 const std::string& aviso)
+{
+    const std::size_t total = lista.opcoes().size();
+    const std::size_t visiveis = static_cast<std::size_t>(LINHAS_VISIVEIS);
+    // The marker stays in view, a few rows from either edge while the list goes on.
+    if (escolhida < primeira_ + 2) {
+        primeira_ = escolhida < 2 ? 0 : escolhida - 2;
+    } else if (escolhida + 3 > primeira_ + visiveis) {
+        primeira_ = std::min(total - visiveis, escolhida + 3 - visiveis);
+    }
+    blit(fundo_, quadro_, 0, 0, 0, 0, Janela::LARGURA, Janela::ALTURA);
+    for (std::size_t i = primeira_; i < total && i < primeira_ + visiveis; i++) {
+        desenharLinha(lista, static_cast<int>(i - primeira_), i, i == escolhida, esperando);
+    }
+    // Arrows at the panel's corner say the list goes on above or below.
+    const int setaX = LISTA_X + LARGURA_DA_LISTA - 14;
+    if (primeira_ > 0) {
+        triangle(quadro_, setaX, LISTA_Y - 2, setaX + 12, LISTA_Y - 2, setaX + 6, LISTA_Y - 8, corDourada());
+    }
+    if (primeira_ + visiveis < total) {
+        const int fim = LISTA_Y + LINHAS_VISIVEIS * ALTURA_DA_LINHA;
+        triangle(quadro_, setaX, fim + 1, setaX + 12, fim + 1, setaX + 6, fim + 7, corDourada());
+    }
+    desenharAviso(aviso);
+    Janela::mostrar(quadro_);
+}
+
+void DesenhoDasOpcoes::desenharAviso(const std::string& aviso)
+{
+    if (aviso.empty()) {
+        return;
+    }
+    rectfill(quadro_, 0, AVISO_Y, Janela::LARGURA - 1, AVISO_Y + AVISO_ALTURA - 1, corDoPainel());
+    if (aviso.size() <= LETRAS_NO_AVISO_GRANDE) {
+        const int largura = static_cast<int>(aviso.size()) * LETRA * AMPLIACAO_DO_TEXTO;
+        escrever(quadro_, (Janela::LARGURA - largura) / 2, AVISO_Y + 2, AMPLIACAO_DO_TEXTO, corDoAviso(), aviso);
+    } else {
+        // A long line in two at the font's own size, cut at its line break or else at a blank.
+        std::size_t corte = aviso.find('\n');
+        if (corte == std::string::npos) {
+            corte = aviso.rfind(' ', LETRAS_NO_AVISO_PEQUENO);
+        }
+        const std::string primeira = aviso.substr(0, corte);
+        const std::string segunda = corte == std::string::npos ? "" : aviso.substr(corte + 1);
+        escrever(quadro_, 4, AVISO_Y + 1, 1, corDoAviso(), cortada(primeira));
+        escrever(quadro_, 4, AVISO_Y + 11, 1, corDoAviso(), cortada(segunda));
+    }
+}
