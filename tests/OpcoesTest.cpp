@@ -159,7 +159,8 @@ TEST(Opcoes, AjudaListaCadaOpcaoComSeuArgumentoEOQueFaz)
              "             [network] port is the UDP port of --host and --join\n",
              "      --fullscreen     start in fullscreen (F11 or Alt+Enter switches)\n",
              "      --window         start in a window, whatever the settings say\n",
-             "                         F11 or Alt+Enter switches fullscreen at any moment\n",
+             "                         F11 or Alt+Enter switches fullscreen at any moment,\n",
+             "                         O on the menu opens the options (every setting)\n",
          }) {
         EXPECT_NE(ajuda.find(linha), std::string::npos) << linha << "\nin:\n" << ajuda;
     }

@@ -48,7 +48,8 @@ const char* const RESUMO_DAS_TECLAS =
     "  both                   Enter chooses and goes on, P pauses, Esc skips a stage,\n"
     "                         Q quits a match and leaves the high-score board,\n"
     "                         M turns all sound off and on again,\n"
-    "                         F11 or Alt+Enter switches fullscreen at any moment\n";
+    "                         F11 or Alt+Enter switches fullscreen at any moment,\n"
+    "                         O on the menu opens the options (every setting)\n";
 
 const char* const ONDE_FICAM_OS_ARQUIVOS =
     "Files:\n"
