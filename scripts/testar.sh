@@ -30,5 +30,10 @@ build/bench_quadro build/assets --benchmark_min_time=0.5
 echo "== resources of the running game"
 python3 scripts/recursos.py --limites-grosseiros build/brelumo
 
-echo "== unit and end-to-end tests"
-ctest --test-dir build --output-on-failure
+echo "== unit tests"
+ctest --test-dir build -L unit --output-on-failure -j"$(nproc)"
+
+# Each end-to-end file plays its own game in its own X server; the games are
+# light enough that a few side by side keep their timings on two cores.
+echo "== end-to-end tests"
+ctest --test-dir build -L e2e --output-on-failure -j4
