@@ -30,8 +30,6 @@ struct Linha {
     bool lf;
 };
 
-bool ehBranco(char c) { return c == ' ' || c == '\t'; }
-
 std::vector<Linha> cortar(const std::string& texto)
 {
     std::vector<Linha> linhas;
@@ -52,59 +50,29 @@ std::vector<Linha> cortar(const std::string& texto)
     return linhas;
 }
 
-// What a line is to the reader: nothing (blank, comment), a section (its
-// name, or none when the line is no good section line) or an entry.
-enum class Tipo { Nada, Secao, SecaoInvalida, Entrada };
+using LinhaLida = TextoDeConfiguracao::Linha;
 
+// What a line is to the reader, which is what it is to the writer too.
 struct Classe {
-    Tipo tipo = Tipo::Nada;
+    LinhaLida::Tipo tipo;
     std::string nome;
-    // Where the entry's value starts, after its name, blanks and equals signs.
-    std::size_t inicioDoValor = 0;
-    bool temIgual = false;
+    bool deSecao;
+    // Where the entry's name ends and its value starts, in the line as it stands.
+    std::size_t fimDoNome;
+    std::size_t inicioDoValor;
+    bool temIgual;
 };
 
 Classe classificar(const std::string& corpo, bool primeira)
 {
-    Classe classe;
-    std::size_t i = primeira && corpo.compare(0, 3, MARCA_UTF8) == 0 ? 3 : 0;
-    while (i < corpo.size() && ehBranco(corpo[i])) {
-        i++;
+    // The file's UTF-8 mark is no part of its first line.
+    const std::size_t marca = primeira && corpo.compare(0, 3, MARCA_UTF8) == 0 ? 3 : 0;
+    const LinhaLida linha = TextoDeConfiguracao::classificar(corpo.substr(marca));
+    Classe classe{linha.tipo, TextoDeConfiguracao::minusculas(linha.nome), linha.deSecao,
+                  marca + linha.fimDoNome, marca + linha.inicioDoValor, false};
+    for (std::size_t i = classe.fimDoNome; i < classe.inicioDoValor; i++) {
+        classe.temIgual = classe.temIgual || corpo[i] == '=';
     }
-    if (i == corpo.size() || corpo[i] == '#') {
-        return classe;
-    }
-    if (corpo[i] == '[') {
-        std::size_t fim = i + 1;
-        while (fim < corpo.size() && !ehBranco(corpo[fim]) && corpo[fim] != '[' && corpo[fim] != ']' &&
-               corpo[fim] != '=' && corpo[fim] != '#') {
-            fim++;
-        }
-        std::size_t resto = fim + 1;
-        while (resto < corpo.size() && ehBranco(corpo[resto])) {
-            resto++;
-        }
-        const bool boa = fim < corpo.size() && corpo[fim] == ']' && fim > i + 1 &&
-                         (resto >= corpo.size() || corpo[resto] == '#');
-        classe.tipo = boa ? Tipo::Secao : Tipo::SecaoInvalida;
-        classe.nome = boa ? TextoDeConfiguracao::minusculas(corpo.substr(i + 1, fim - i - 1)) : "";
-        return classe;
-    }
-    std::size_t fim = i;
-    while (fim < corpo.size() && !ehBranco(corpo[fim]) && corpo[fim] != '=' && corpo[fim] != '#') {
-        fim++;
-    }
-    if (fim == i) {
-        return classe;
-    }
-    classe.tipo = Tipo::Entrada;
-    classe.nome = TextoDeConfiguracao::minusculas(corpo.substr(i, fim - i));
-    std::size_t valor = fim;
-    while (valor < corpo.size() && (ehBranco(corpo[valor]) || corpo[valor] == '=')) {
-        classe.temIgual = classe.temIgual || corpo[valor] == '=';
-        valor++;
-    }
-    classe.inicioDoValor = valor;
     return classe;
 }
 
@@ -125,15 +93,15 @@ Mapa mapear(const std::vector<Linha>& linhas)
     std::string secao;
     for (std::size_t i = 0; i < linhas.size(); i++) {
         Classe classe = classificar(linhas[i].corpo, i == 0);
-        if (classe.tipo == Tipo::Secao) {
+        if (classe.tipo == LinhaLida::Tipo::Secao) {
             emSecao = true;
             secao = classe.nome;
             if (mapa.fimDaSecao.count(secao) == 0) {
                 mapa.fimDaSecao[secao] = i;
             }
-        } else if (classe.tipo == Tipo::SecaoInvalida) {
+        } else if (classe.tipo == LinhaLida::Tipo::Invalida && classe.deSecao) {
             emSecao = false;
-        } else if (classe.tipo == Tipo::Entrada && emSecao) {
+        } else if (classe.tipo == LinhaLida::Tipo::Entrada && emSecao) {
             mapa.entrada[{secao, classe.nome}] = i;
             mapa.fimDaSecao[secao] = i;
         }
@@ -169,8 +137,10 @@ std::string GravacaoDeConfiguracao::reescrever(const std::string& texto, const s
         if (achada != mapa.entrada.end()) {
             Linha& linha = linhas[achada->second];
             const Classe& classe = mapa.classes[achada->second];
-            const std::string antes = linha.corpo.substr(0, classe.inicioDoValor);
-            linha.corpo = antes + (classe.temIgual ? "" : " = ") + m.valor;
+            // The player's own spacing around an equals sign stays; an entry
+            // written without one gets one, as the game writes entries.
+            linha.corpo = classe.temIgual ? linha.corpo.substr(0, classe.inicioDoValor) + m.valor
+                                          : linha.corpo.substr(0, classe.fimDoNome) + " = " + m.valor;
             continue;
         }
         const auto fim = mapa.fimDaSecao.find(secao);
