@@ -1,17 +1,22 @@
 #include "GravacaoDeConfiguracao.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "Caminhos.h"
+#include "RascunhosDaConfiguracao.h"
 #include "TextoDeConfiguracao.h"
 
 namespace {
@@ -19,10 +24,15 @@ namespace {
 const char* const MARCA_UTF8 = "\xEF\xBB\xBF";
 // Links in a row past this are a loop, as the kernel counts them.
 constexpr int LINKS_SEGUIDOS = 40;
-// A new settings file is the player's to read and write, and others' to read.
-constexpr mode_t PERMISSAO_NOVA = 0644;
-// Far more than any settings file; the reader ignores one past 16 KiB anyway.
-constexpr std::size_t TAMANHO_MAXIMO = 1024 * 1024;
+// A new settings file is made as any program makes a user's file: what the
+// umask leaves of this.
+constexpr mode_t PERMISSAO_NOVA = 0666;
+// No save makes a file the next start would not read.
+constexpr std::size_t TAMANHO_MAXIMO = TextoDeConfiguracao::TAMANHO_MAXIMO;
+// Another game's save takes milliseconds; one that holds the folder this long
+// is stuck, and this save is refused rather than made over its change.
+constexpr std::chrono::milliseconds ESPERA_MAXIMA{5000};
+constexpr std::chrono::milliseconds PASSO_DA_ESPERA{10};
 
 struct Linha {
     std::string corpo;  // without its CR and LF
@@ -227,10 +237,10 @@ bool seguirLinks(const std::string& arquivo, std::string& alvo, std::string& pro
     return false;
 }
 
-// The file's text and mode; a missing file is an empty one.
-bool lerAtual(const std::string& alvo, std::string& texto, mode_t& modo, std::string& problema)
+// The file's text and mode; a missing file is an empty one, with no mode.
+bool lerAtual(const std::string& alvo, std::string& texto, mode_t& modo, bool& existe, std::string& problema)
 {
-    modo = PERMISSAO_NOVA;
+    existe = false;
     const int descritor = open(alvo.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descritor < 0) {
         if (errno == ENOENT) {
@@ -245,6 +255,7 @@ bool lerAtual(const std::string& alvo, std::string& texto, mode_t& modo, std::st
         problema = "it is not a plain file";
         return false;
     }
+    existe = true;
     modo = estado.st_mode & 07777;
     char pedaco[4096];
     ssize_t lido = 0;
@@ -252,14 +263,15 @@ bool lerAtual(const std::string& alvo, std::string& texto, mode_t& modo, std::st
            ((lido = read(descritor, pedaco, sizeof pedaco)) > 0 || (lido < 0 && errno == EINTR))) {
         texto.append(pedaco, static_cast<std::size_t>(lido > 0 ? lido : 0));
     }
-    const bool inteiro = lido >= 0 && texto.size() <= TAMANHO_MAXIMO;
     if (lido < 0) {
         problema = porque("it cannot be read");
     } else if (texto.size() > TAMANHO_MAXIMO) {
-        problema = "it is far larger than any settings file";
+        // The game reads none of it: rewritten, it would still be read as nothing.
+        problema = "it is larger than " + std::to_string(TAMANHO_MAXIMO / 1024) +
+                   " KiB, more than the game reads (make it smaller)";
     }
     close(descritor);
-    return inteiro;
+    return problema.empty();
 }
 
 bool escreverTudo(int descritor, const std::string& texto)
@@ -278,32 +290,29 @@ bool escreverTudo(int descritor, const std::string& texto)
     return true;
 }
 
-// The new text beside the old file, then in its place in one step.
-bool trocar(const std::string& alvo, const std::string& texto, mode_t modo, std::string& problema)
+// The new text beside the old file, then in its place in one step. The new
+// file has the old one's mode before it holds a byte.
+bool trocar(const std::string& alvo, const std::string& texto, bool existe, mode_t modo, std::string& problema)
 {
     const std::string pasta = pastaDe(alvo);
-    if (!Caminhos::criarPasta(pasta)) {
-        problema = porque(("its folder " + pasta + " cannot be made").c_str());
-        return false;
-    }
-    std::string modelo = pasta + "/.brelumo-settings-XXXXXX";
-    const int descritor = mkostemp(&modelo[0], O_CLOEXEC);
+    std::string rascunho;
+    const int descritor = RascunhosDaConfiguracao::criar(pasta, existe ? modo & 0777 : PERMISSAO_NOVA, rascunho);
     if (descritor < 0) {
         problema = porque(("no new file can be made in " + pasta).c_str());
         return false;
     }
-    bool feito = escreverTudo(descritor, texto) && fchmod(descritor, modo) == 0 && fsync(descritor) == 0;
+    bool feito = (!existe || fchmod(descritor, modo) == 0) && escreverTudo(descritor, texto) && fsync(descritor) == 0;
     int erro = errno;
     if (close(descritor) != 0 && feito) {
         feito = false;
         erro = errno;
     }
-    if (feito && rename(modelo.c_str(), alvo.c_str()) != 0) {
+    if (feito && rename(rascunho.c_str(), alvo.c_str()) != 0) {
         feito = false;
         erro = errno;
     }
     if (!feito) {
-        unlink(modelo.c_str());
+        unlink(rascunho.c_str());
         errno = erro;
         problema = porque("it cannot be written");
         return false;
@@ -317,14 +326,107 @@ bool trocar(const std::string& alvo, const std::string& texto, mode_t modo, std:
     return true;
 }
 
+// Two games saving at once would each write back the file they read, and the
+// second would drop the first one's change: a save holds its folder locked
+// from reading the file to renaming the new one over it. The lock adds no
+// file, and goes with the descriptor, or the process.
+class TravaDaPasta {
+public:
+    explicit TravaDaPasta(const std::string& pasta)
+        : descritor_(open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+    }
+    ~TravaDaPasta()
+    {
+        if (descritor_ >= 0) {
+            close(descritor_);
+        }
+    }
+    TravaDaPasta(const TravaDaPasta&) = delete;
+    TravaDaPasta& operator=(const TravaDaPasta&) = delete;
+
+    // False, with why, when another game held it for too long. A folder that
+    // cannot be locked (a file system without locks) is saved in unlocked,
+    // as before there were locks; travada says which.
+    bool travar(std::string& problema)
+    {
+        const auto limite = std::chrono::steady_clock::now() + ESPERA_MAXIMA;
+        while (descritor_ >= 0 && flock(descritor_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            if (errno != EWOULDBLOCK) {
+                return true;
+            }
+            if (std::chrono::steady_clock::now() >= limite) {
+                problema = "another game has been saving its settings there for " +
+                           std::to_string(ESPERA_MAXIMA.count() / 1000) + " s";
+                return false;
+            }
+            std::this_thread::sleep_for(PASSO_DA_ESPERA);
+        }
+        travada_ = descritor_ >= 0;
+        return true;
+    }
+    bool travada() const { return travada_; }
+
+private:
+    int descritor_;
+    bool travada_ = false;
+};
+
+std::mutex& gravacao()
+{
+    static std::mutex vez;
+    return vez;
+}
+bool gravacoesEncerradas = false;
+
 }  // namespace
 
 bool GravacaoDeConfiguracao::gravar(const std::string& arquivo, const std::vector<Mudanca>& mudancas,
                                     std::string& problema)
 {
+    std::lock_guard<std::mutex> vez(gravacao());
+    if (gravacoesEncerradas) {
+        problema = "the game is ending";
+        return false;
+    }
     std::string alvo;
+    if (!seguirLinks(arquivo, alvo, problema)) {
+        return false;
+    }
+    const std::string pasta = pastaDe(alvo);
+    if (!Caminhos::criarPasta(pasta)) {
+        problema = porque(("its folder " + pasta + " cannot be made").c_str());
+        return false;
+    }
+    TravaDaPasta trava(pasta);
+    if (!trava.travar(problema)) {
+        return false;
+    }
+    // With the lock held, no game of this machine is between making its new
+    // file and renaming it: what is left of a killed one can go.
+    if (trava.travada()) {
+        RascunhosDaConfiguracao::apagarRestos(pasta);
+    }
     std::string texto;
-    mode_t modo = PERMISSAO_NOVA;
-    return seguirLinks(arquivo, alvo, problema) && lerAtual(alvo, texto, modo, problema) &&
-           trocar(alvo, reescrever(texto, mudancas), modo, problema);
+    mode_t modo = 0;
+    bool existe = false;
+    if (!lerAtual(alvo, texto, modo, existe, problema)) {
+        return false;
+    }
+    const std::string novo = reescrever(texto, mudancas);
+    if (novo.size() > TAMANHO_MAXIMO) {
+        problema = "with the changes it would pass " + std::to_string(TAMANHO_MAXIMO / 1024) +
+                   " KiB, more than the game reads back (make it smaller)";
+        return false;
+    }
+    return trocar(alvo, novo, existe, modo, problema);
+}
+
+void GravacaoDeConfiguracao::encerrarGravacoes()
+{
+    std::lock_guard<std::mutex> vez(gravacao());
+    gravacoesEncerradas = true;
 }
