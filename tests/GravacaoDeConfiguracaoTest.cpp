@@ -300,10 +300,11 @@ TEST(GravacaoDeConfiguracao, NadaPassaDoTamanhoQueOLeitorLe)
         if (!caso.grava) {
             EXPECT_NE(problema.find("16 KiB"), std::string::npos) << problema;
             EXPECT_EQ(problema.find('\n'), std::string::npos) << problema;
-            EXPECT_EQ(dir.ler("brelumo/brelumo.ini"), antes);
+            // Compared whole, said short: the file is 16 KiB of notes.
+            EXPECT_TRUE(dir.ler("brelumo/brelumo.ini") == antes) << "the file changed";
             continue;
         }
-        EXPECT_EQ(dir.ler("brelumo/brelumo.ini"), antes + acrescimo);
+        EXPECT_TRUE(dir.ler("brelumo/brelumo.ini") == antes + acrescimo) << "the file is not as saved";
         // The next start reads all of it.
         Configuracao::carregar(arquivo);
         EXPECT_EQ(Configuracao::volumeDosEfeitos(), 90);
