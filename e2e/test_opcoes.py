@@ -3,6 +3,7 @@ saved to the player's settings file with everything else in that file kept."""
 
 import os
 import shutil
+import signal
 import tempfile
 import time
 import unittest
@@ -46,6 +47,13 @@ def linha_marcada(tela):
         return None
     marcadas = [r for r in range(LINHAS) if tela.pixel(LISTA_X + 1, LISTA_Y + r * ALTURA_DA_LINHA + 1) == OURO]
     return marcadas[0] if len(marcadas) == 1 else None
+
+
+def linha_da_lista(tela, linha):
+    """The pixels of one row of the list, its name and its value, enough to tell a value changed."""
+    y0 = LISTA_Y + linha * ALTURA_DA_LINHA
+    return tuple(tela.pixel(x, y) for y in range(y0 + 2, y0 + ALTURA_DA_LINHA - 2, 2)
+                 for x in range(LISTA_X, LARGURA - LISTA_X, 2))
 
 
 def ha_aviso(tela):
@@ -199,6 +207,53 @@ class Opcoes(unittest.TestCase):
             self.assertEqual(os.listdir(os.path.join(pasta, "brelumo")), ["brelumo.ini"])
             # The game goes on: a match starts.
             jogo.comecar_partida()
+
+
+    def mudar_a_linha(self, jogo, seta, linha):
+        """The arrow pressed on the entry under the marker, and its new value seen on screen."""
+        antes = linha_da_lista(jogo.tela(), linha)
+        jogo.apertar(seta)
+        jogo.esperar(lambda tela: linha_marcada(tela) == linha and linha_da_lista(tela, linha) != antes, 5,
+                     "opcoes-linha-%d-mudada" % linha)
+
+    def test_fechar_ou_sigterm_nas_opcoes_salva_antes_de_terminar(self):
+        fins = {"close button": lambda jogo: jogo.fechar_janela(),
+                "SIGTERM": lambda jogo: jogo.processo.send_signal(signal.SIGTERM)}
+        for nome, terminar in fins.items():
+            with self.subTest(nome), Jogo(self, configuracao="[sound]\nmusic = 30\n", com_som=False) as jogo:
+                self.abrir(jogo)
+                self.mudar_a_linha(jogo, "Left", EFEITOS)
+                terminar(jogo)
+                self.assertEqual(jogo.esperar_fim(), 0, jogo.erros())
+                self.assertEqual(self.arquivo(jogo), "[sound]\nmusic = 30\neffects = 90\n")
+
+    def test_mudanca_que_nao_se_salvou_vai_na_proxima_gravacao(self):
+        pasta = tempfile.mkdtemp(prefix="brelumo-opcoes-")
+        self.addCleanup(shutil.rmtree, pasta, True)
+        # Where the settings folder should be, a file: no save gets through until it goes.
+        no_caminho = os.path.join(pasta, "brelumo")
+        with open(no_caminho, "w") as arquivo:
+            arquivo.write("in the way\n")
+        with Jogo(self, ambiente={"XDG_CONFIG_HOME": pasta}, com_som=False) as jogo:
+            self.abrir(jogo)
+            self.mudar_a_linha(jogo, "Left", EFEITOS)
+            jogo.apertar("Escape")
+            linha = esperar_ate(lambda: "settings" in jogo.erros() and jogo.erros(), 10, "the line on standard error")
+            self.assertIn("its folder %s cannot be made" % no_caminho, linha)
+            jogo.esperar(ha_aviso, 5, "aviso-na-tela")
+            jogo.apertar("Return")
+            jogo.esperar_menu(1, 10)
+
+            os.remove(no_caminho)
+            self.abrir(jogo)
+            self.descer_ate(jogo, EFEITOS + 1)
+            self.mudar_a_linha(jogo, "Left", EFEITOS + 1)
+            jogo.apertar("Escape")
+            jogo.esperar_menu(1, 10)
+            caminho = os.path.join(no_caminho, "brelumo.ini")
+            depois = esperar_ate(lambda: os.path.exists(caminho) and open(caminho).read(), 5, "the file saved")
+            self.assertEqual(depois, "[sound]\neffects = 90\nmusic = 90\n")
+            self.assertEqual(len([l for l in jogo.erros().splitlines() if "settings" in l]), 1, jogo.erros())
 
 
 class OpcoesComRemoto(unittest.TestCase):

@@ -223,7 +223,9 @@ bool seguirLinks(const std::string& arquivo, std::string& alvo, std::string& pro
         char destino[PATH_MAX];
         const ssize_t tamanho = readlink(alvo.c_str(), destino, sizeof destino - 1);
         if (tamanho < 0) {
-            if (errno == EINVAL || errno == ENOENT) {
+            // No link: the file itself, or one yet to be made (where the
+            // folder is missing, or is no folder, making it says so).
+            if (errno == EINVAL || errno == ENOENT || errno == ENOTDIR) {
                 return true;
             }
             problema = porque("its link cannot be read");
