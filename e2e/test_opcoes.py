@@ -49,6 +49,11 @@ def linha_marcada(tela):
     return marcadas[0] if len(marcadas) == 1 else None
 
 
+def ler(caminho):
+    with open(caminho) as arquivo:
+        return arquivo.read()
+
+
 def linha_da_lista(tela, linha):
     """The pixels of one row of the list, its name and its value, enough to tell a value changed."""
     y0 = LISTA_Y + linha * ALTURA_DA_LINHA
@@ -227,6 +232,25 @@ class Opcoes(unittest.TestCase):
                 self.assertEqual(jogo.esperar_fim(), 0, jogo.erros())
                 self.assertEqual(self.arquivo(jogo), "[sound]\nmusic = 30\neffects = 90\n")
 
+    def test_gravacao_que_passaria_do_tamanho_lido_e_recusada(self):
+        # 16,370 bytes of the player's notes and one key: one entry more would pass the 16 KiB read.
+        entrada = "[player1]\nup = I\n"
+        nota = "# my notes on the keys, kept as written\n"
+        antes = (nota * 500)[:16370 - len(entrada) - 1] + "\n" + entrada
+        with Jogo(self, configuracao=antes, com_som=False) as jogo:
+            self.abrir(jogo)
+            self.mudar_a_linha(jogo, "Left", EFEITOS)
+            jogo.apertar("Escape")
+            linha = esperar_ate(lambda: "settings" in jogo.erros() and jogo.erros(), 10, "the line on standard error")
+            self.assertIn("the settings cannot be saved", linha)
+            self.assertIn("16 KiB", linha)
+            jogo.esperar(ha_aviso, 5, "aviso-na-tela")
+            jogo.guardar_tela("grande-demais")
+            jogo.apertar("Return")
+            jogo.esperar_menu(1, 10)
+            self.assertTrue(self.arquivo(jogo) == antes, "the file changed")
+            self.assertEqual(os.listdir(os.path.join(jogo.casa, ".config", "brelumo")), ["brelumo.ini"])
+
     def test_mudanca_que_nao_se_salvou_vai_na_proxima_gravacao(self):
         pasta = tempfile.mkdtemp(prefix="brelumo-opcoes-")
         self.addCleanup(shutil.rmtree, pasta, True)
@@ -251,7 +275,7 @@ class Opcoes(unittest.TestCase):
             jogo.apertar("Escape")
             jogo.esperar_menu(1, 10)
             caminho = os.path.join(no_caminho, "brelumo.ini")
-            depois = esperar_ate(lambda: os.path.exists(caminho) and open(caminho).read(), 5, "the file saved")
+            depois = esperar_ate(lambda: os.path.exists(caminho) and ler(caminho), 5, "the file saved")
             self.assertEqual(depois, "[sound]\neffects = 90\nmusic = 90\n")
             self.assertEqual(len([l for l in jogo.erros().splitlines() if "settings" in l]), 1, jogo.erros())
 

@@ -269,8 +269,7 @@ bool lerAtual(const std::string& alvo, std::string& texto, mode_t& modo, bool& e
         problema = porque("it cannot be read");
     } else if (texto.size() > TAMANHO_MAXIMO) {
         // The game reads none of it: rewritten, it would still be read as nothing.
-        problema = "it is larger than " + std::to_string(TAMANHO_MAXIMO / 1024) +
-                   " KiB, more than the game reads (make it smaller)";
+        problema = "it is over the " + std::to_string(TAMANHO_MAXIMO / 1024) + " KiB the game reads; make it smaller";
     }
     close(descritor);
     return problema.empty();
@@ -420,8 +419,7 @@ bool GravacaoDeConfiguracao::gravar(const std::string& arquivo, const std::vecto
     }
     const std::string novo = reescrever(texto, mudancas);
     if (novo.size() > TAMANHO_MAXIMO) {
-        problema = "with the changes it would pass " + std::to_string(TAMANHO_MAXIMO / 1024) +
-                   " KiB, more than the game reads back (make it smaller)";
+        problema = "it would pass the " + std::to_string(TAMANHO_MAXIMO / 1024) + " KiB the game reads";
         return false;
     }
     return trocar(alvo, novo, existe, modo, problema);
