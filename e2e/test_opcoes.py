@@ -1,6 +1,7 @@
 """The options screen: opened from the menu with O or a pad's Back, every change made on it
 saved to the player's settings file with everything else in that file kept."""
 
+import fcntl
 import os
 import shutil
 import signal
@@ -231,6 +232,43 @@ class Opcoes(unittest.TestCase):
                 terminar(jogo)
                 self.assertEqual(jogo.esperar_fim(), 0, jogo.erros())
                 self.assertEqual(self.arquivo(jogo), "[sound]\nmusic = 30\neffects = 90\n")
+
+    def test_tela_que_some_durante_a_gravacao_deixa_a_gravacao_terminar(self):
+        pasta = tempfile.mkdtemp(prefix="brelumo-opcoes-")
+        self.addCleanup(shutil.rmtree, pasta, True)
+        servidor = ServidorX(pasta)
+        self.addCleanup(servidor.fechar)
+        with Jogo(self, servidor=servidor, configuracao="[sound]\nmusic = 30\n", com_som=False) as jogo:
+            self.abrir(jogo)
+            self.mudar_a_linha(jogo, "Left", EFEITOS)
+            # Another game is saving in the same folder: this one's save waits its turn, its folder open.
+            configuracoes = os.path.join(jogo.casa, ".config", "brelumo")
+            outro = os.open(configuracoes, os.O_RDONLY | os.O_DIRECTORY)
+            try:
+                fcntl.flock(outro, fcntl.LOCK_EX)
+                jogo.apertar("Escape")
+
+                def pasta_aberta():
+                    descritores = os.path.join("/proc", str(jogo.processo.pid), "fd")
+                    for nome in os.listdir(descritores):
+                        try:
+                            if os.readlink(os.path.join(descritores, nome)) == configuracoes:
+                                return True
+                        except OSError:
+                            pass
+                    return False
+                esperar_ate(pasta_aberta, 10, "the save to wait for the other game")
+                jogo.teclas_seguradas = []
+                servidor.processo.send_signal(signal.SIGKILL)
+                # The game's end waits for the save under way.
+                time.sleep(0.5)
+                self.assertTrue(jogo.rodando(), jogo.erros())
+            finally:
+                os.close(outro)
+            self.assertEqual(jogo.esperar_fim(10), 1, jogo.erros())
+            self.assertIn("the display went away", jogo.erros())
+            self.assertEqual(self.arquivo(jogo), "[sound]\nmusic = 30\neffects = 90\n")
+            self.assertEqual(os.listdir(configuracoes), ["brelumo.ini"])
 
     def test_gravacao_que_passaria_do_tamanho_lido_e_recusada(self):
         # 16,370 bytes of the player's notes and one key: one entry more would pass the 16 KiB read.
