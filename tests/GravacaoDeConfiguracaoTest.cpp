@@ -386,6 +386,17 @@ private:
     int descritor_;
 };
 
+// How many descriptors of this process name the folder.
+int descritoresDe(const std::string& pasta)
+{
+    int quantos = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code erro;
+        quantos += fs::read_symlink(e.path(), erro) == fs::path(pasta) ? 1 : 0;
+    }
+    return quantos;
+}
+
 }  // namespace
 
 TEST(GravacaoDeConfiguracao, DoisJogosGravandoNaoPerdemMudanca)
@@ -469,7 +480,10 @@ TEST(GravacaoDeConfiguracao, FimDoJogoTerminaAGravacaoEmCursoENenhumaComecaDepoi
         std::atomic<bool> encerrou{false};
         std::thread gravacao(
             [&] { gravou = GravacaoDeConfiguracao::gravar(pasta + "/brelumo.ini", {{"sound", "music", "20"}}, problema); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // Under way once it has the folder open to lock it, as the other game has.
+        for (int vez = 0; vez < 500 && descritoresDe(pasta) < 2; vez++) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         std::thread fim([&] {
             GravacaoDeConfiguracao::encerrarGravacoes();
             encerrou = true;
