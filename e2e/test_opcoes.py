@@ -1,8 +1,10 @@
 """The options screen: opened from the menu with O or a pad's Back, every change made on it
 saved to the player's settings file with everything else in that file kept."""
 
+import fcntl
 import os
 import shutil
+import signal
 import tempfile
 import time
 import unittest
@@ -46,6 +48,18 @@ def linha_marcada(tela):
         return None
     marcadas = [r for r in range(LINHAS) if tela.pixel(LISTA_X + 1, LISTA_Y + r * ALTURA_DA_LINHA + 1) == OURO]
     return marcadas[0] if len(marcadas) == 1 else None
+
+
+def ler(caminho):
+    with open(caminho) as arquivo:
+        return arquivo.read()
+
+
+def linha_da_lista(tela, linha):
+    """The pixels of one row of the list, its name and its value, enough to tell a value changed."""
+    y0 = LISTA_Y + linha * ALTURA_DA_LINHA
+    return tuple(tela.pixel(x, y) for y in range(y0 + 2, y0 + ALTURA_DA_LINHA - 2, 2)
+                 for x in range(LISTA_X, LARGURA - LISTA_X, 2))
 
 
 def ha_aviso(tela):
@@ -199,6 +213,109 @@ class Opcoes(unittest.TestCase):
             self.assertEqual(os.listdir(os.path.join(pasta, "brelumo")), ["brelumo.ini"])
             # The game goes on: a match starts.
             jogo.comecar_partida()
+
+
+    def mudar_a_linha(self, jogo, seta, linha):
+        """The arrow pressed on the entry under the marker, and its new value seen on screen."""
+        antes = linha_da_lista(jogo.tela(), linha)
+        jogo.apertar(seta)
+        jogo.esperar(lambda tela: linha_marcada(tela) == linha and linha_da_lista(tela, linha) != antes, 5,
+                     "opcoes-linha-%d-mudada" % linha)
+
+    def test_fechar_ou_sigterm_nas_opcoes_salva_antes_de_terminar(self):
+        fins = {"close button": lambda jogo: jogo.fechar_janela(),
+                "SIGTERM": lambda jogo: jogo.processo.send_signal(signal.SIGTERM)}
+        for nome, terminar in fins.items():
+            with self.subTest(nome), Jogo(self, configuracao="[sound]\nmusic = 30\n", com_som=False) as jogo:
+                self.abrir(jogo)
+                self.mudar_a_linha(jogo, "Left", EFEITOS)
+                terminar(jogo)
+                self.assertEqual(jogo.esperar_fim(), 0, jogo.erros())
+                self.assertEqual(self.arquivo(jogo), "[sound]\nmusic = 30\neffects = 90\n")
+
+    def test_tela_que_some_durante_a_gravacao_deixa_a_gravacao_terminar(self):
+        pasta = tempfile.mkdtemp(prefix="brelumo-opcoes-")
+        self.addCleanup(shutil.rmtree, pasta, True)
+        servidor = ServidorX(pasta)
+        self.addCleanup(servidor.fechar)
+        with Jogo(self, servidor=servidor, configuracao="[sound]\nmusic = 30\n", com_som=False) as jogo:
+            self.abrir(jogo)
+            self.mudar_a_linha(jogo, "Left", EFEITOS)
+            # Another game is saving in the same folder: this one's save waits its turn, its folder open.
+            configuracoes = os.path.join(jogo.casa, ".config", "brelumo")
+            outro = os.open(configuracoes, os.O_RDONLY | os.O_DIRECTORY)
+            try:
+                fcntl.flock(outro, fcntl.LOCK_EX)
+                jogo.apertar("Escape")
+
+                def pasta_aberta():
+                    descritores = os.path.join("/proc", str(jogo.processo.pid), "fd")
+                    for nome in os.listdir(descritores):
+                        try:
+                            if os.readlink(os.path.join(descritores, nome)) == configuracoes:
+                                return True
+                        except OSError:
+                            pass
+                    return False
+                esperar_ate(pasta_aberta, 10, "the save to wait for the other game")
+                jogo.teclas_seguradas = []
+                servidor.processo.send_signal(signal.SIGKILL)
+                # The game's end waits for the save under way.
+                time.sleep(0.5)
+                self.assertTrue(jogo.rodando(), jogo.erros())
+            finally:
+                os.close(outro)
+            self.assertEqual(jogo.esperar_fim(10), 1, jogo.erros())
+            self.assertIn("the display went away", jogo.erros())
+            self.assertEqual(self.arquivo(jogo), "[sound]\nmusic = 30\neffects = 90\n")
+            self.assertEqual(os.listdir(configuracoes), ["brelumo.ini"])
+
+    def test_gravacao_que_passaria_do_tamanho_lido_e_recusada(self):
+        # 16,370 bytes of the player's notes and one key: one entry more would pass the 16 KiB read.
+        entrada = "[player1]\nup = I\n"
+        nota = "# my notes on the keys, kept as written\n"
+        antes = (nota * 500)[:16370 - len(entrada) - 1] + "\n" + entrada
+        with Jogo(self, configuracao=antes, com_som=False) as jogo:
+            self.abrir(jogo)
+            self.mudar_a_linha(jogo, "Left", EFEITOS)
+            jogo.apertar("Escape")
+            linha = esperar_ate(lambda: "settings" in jogo.erros() and jogo.erros(), 10, "the line on standard error")
+            self.assertIn("the settings cannot be saved", linha)
+            self.assertIn("16 KiB", linha)
+            jogo.esperar(ha_aviso, 5, "aviso-na-tela")
+            jogo.guardar_tela("grande-demais")
+            jogo.apertar("Return")
+            jogo.esperar_menu(1, 10)
+            self.assertTrue(self.arquivo(jogo) == antes, "the file changed")
+            self.assertEqual(os.listdir(os.path.join(jogo.casa, ".config", "brelumo")), ["brelumo.ini"])
+
+    def test_mudanca_que_nao_se_salvou_vai_na_proxima_gravacao(self):
+        pasta = tempfile.mkdtemp(prefix="brelumo-opcoes-")
+        self.addCleanup(shutil.rmtree, pasta, True)
+        # Where the settings folder should be, a file: no save gets through until it goes.
+        no_caminho = os.path.join(pasta, "brelumo")
+        with open(no_caminho, "w") as arquivo:
+            arquivo.write("in the way\n")
+        with Jogo(self, ambiente={"XDG_CONFIG_HOME": pasta}, com_som=False) as jogo:
+            self.abrir(jogo)
+            self.mudar_a_linha(jogo, "Left", EFEITOS)
+            jogo.apertar("Escape")
+            linha = esperar_ate(lambda: "settings" in jogo.erros() and jogo.erros(), 10, "the line on standard error")
+            self.assertIn("its folder %s cannot be made" % no_caminho, linha)
+            jogo.esperar(ha_aviso, 5, "aviso-na-tela")
+            jogo.apertar("Return")
+            jogo.esperar_menu(1, 10)
+
+            os.remove(no_caminho)
+            self.abrir(jogo)
+            self.descer_ate(jogo, EFEITOS + 1)
+            self.mudar_a_linha(jogo, "Left", EFEITOS + 1)
+            jogo.apertar("Escape")
+            jogo.esperar_menu(1, 10)
+            caminho = os.path.join(no_caminho, "brelumo.ini")
+            depois = esperar_ate(lambda: os.path.exists(caminho) and ler(caminho), 5, "the file saved")
+            self.assertEqual(depois, "[sound]\neffects = 90\nmusic = 90\n")
+            self.assertEqual(len([l for l in jogo.erros().splitlines() if "settings" in l]), 1, jogo.erros())
 
 
 class OpcoesComRemoto(unittest.TestCase):

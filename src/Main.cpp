@@ -14,6 +14,7 @@
 #include "Convidado.h"
 #include "ControleArquivos.h"
 #include "Foco.h"
+#include "GravacaoDeConfiguracao.h"
 #include "Icone.h"
 #include "Janela.h"
 #include "Manete.h"
@@ -168,6 +169,7 @@ void iniciarBiblioteca(const Opcoes& opcoes)
     }
     TelaPerdida::vigiar();
     TelaPerdida::aoPerder(ControleArquivos::encerrarGravacoes);
+    TelaPerdida::aoPerder(GravacaoDeConfiguracao::encerrarGravacoes);
     if (install_keyboard() != 0) {
         Recurso::falhar("brelumo: cannot start: the keyboard could not be opened; run the game on a desktop");
     }

@@ -114,6 +114,8 @@ TEST_F(ListaDeOpcoesTest, TeclaEmUsoOuFixaERecusadaComSuaLinha)
         {KEY_W, "W is also [player2] up; keeping UP"},
         {KEY_C, "C is also [player2] score; keeping UP"},
         {KEY_ENTER, "ENTER is also [control] confirm; keeping UP"},
+        // Another action's second key is as much its own as its first.
+        {KEY_RCONTROL, "RCONTROL is also [player1] topple; keeping UP"},
         {KEY_F11, "F11 is fixed: it switches fullscreen"},
         {KEY_O, "O is fixed: it opens the options"},
     };
@@ -131,6 +133,42 @@ TEST_F(ListaDeOpcoesTest, TeclaEmUsoOuFixaERecusadaComSuaLinha)
     EXPECT_EQ(lista.darTecla(derrubar, KEY_RCONTROL), "");
     EXPECT_EQ(lista.mudancas(),
               (std::vector<Mudanca>{{"player1", "up", "I"}, {"player1", "topple", "RCONTROL"}}));
+}
+
+TEST_F(ListaDeOpcoesTest, VolumesAndamDeDezEmDezDeZeroACem)
+{
+    ListaDeOpcoes lista({100, 30, false, 2, true}, 3);
+    struct Caso {
+        const char* rotulo;
+        int passo;
+        bool muda;
+        const char* valor;
+    };
+    const Caso casos[] = {
+        {"MUSIC VOLUME", 1, true, "40"},   {"MUSIC VOLUME", -1, true, "30"}, {"MUSIC VOLUME", -1, true, "20"},
+        {"MUSIC VOLUME", -1, true, "10"},  {"MUSIC VOLUME", -1, true, "0"},  {"MUSIC VOLUME", -1, false, "0"},
+        {"EFFECTS VOLUME", 1, false, "100"}, {"EFFECTS VOLUME", -1, true, "90"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.rotulo) + " " + std::to_string(caso.passo));
+        const std::size_t i = posicao(lista, caso.rotulo);
+        EXPECT_EQ(lista.mudar(i, caso.passo), caso.muda);
+        EXPECT_EQ(lista.valor(i), caso.valor);
+    }
+    EXPECT_EQ(lista.mudancas(), (std::vector<Mudanca>{{"sound", "effects", "90"}, {"sound", "music", "0"}}));
+}
+
+TEST_F(ListaDeOpcoesTest, MudancaMedidaContraOArquivo)
+{
+    // Effects went to 90 on an earlier visit and could not be saved: the file still holds 100.
+    ListaDeOpcoes antes(COMO_VEIO, 3);
+    const std::vector<Mudanca> doArquivo = antes.todas();
+    ListaDeOpcoes lista({90, 30, false, 2, true}, 3);
+    EXPECT_EQ(lista.mudancas(), std::vector<Mudanca>{}) << "against what was in force";
+    lista.medirContra(doArquivo);
+    EXPECT_EQ(lista.mudancas(), (std::vector<Mudanca>{{"sound", "effects", "90"}}));
+    EXPECT_TRUE(lista.mudar(posicao(lista, "MUSIC VOLUME"), -1));
+    EXPECT_EQ(lista.mudancas(), (std::vector<Mudanca>{{"sound", "effects", "90"}, {"sound", "music", "20"}}));
 }
 
 TEST_F(ListaDeOpcoesTest, RestaurarPoeOsPadroes)

@@ -60,8 +60,14 @@ bool entrouNoQuadro = false;
 // thread acts on it at its next wait.
 void aoFecharJanela() { pediuParaFechar = true; }
 
+void (*tarefaAntesDeEncerrar)() = nullptr;
+
 [[noreturn]] void encerrar()
 {
+    if (void (*tarefa)() = tarefaAntesDeEncerrar) {
+        tarefaAntesDeEncerrar = nullptr;
+        tarefa();
+    }
     remove_int(gox);
     remove_int(rodarJogo);
     // The library shuts the window before its timers: a menu tick left
@@ -322,6 +328,8 @@ void esperarUmPouco()
 }
 
 void vigiarBotaoDeFechar() { set_close_button_callback(aoFecharJanela); }
+
+void antesDeEncerrar(void (*tarefa)()) { tarefaAntesDeEncerrar = tarefa; }
 
 Temporizador::Temporizador() : voltar(false) {}
 

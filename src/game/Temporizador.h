@@ -70,5 +70,9 @@ void esperarUmPouco();
 void atenderBotaoDeFechar();
 // Lets the window's close button end the game from any screen.
 void vigiarBotaoDeFechar();
+// What the screen up now must do before the close button or a signal ends
+// the game (the options screen saves what changed on it), on the main thread
+// and without waiting on the player; null for nothing.
+void antesDeEncerrar(void (*tarefa)());
 
 #endif

@@ -28,9 +28,8 @@ namespace {
 
 const char* const SECAO_DA_TELA = "display";
 const char* const ENTRADA_DA_ESCALA = "scale";
-// Far more than any hand-written settings file; a larger one is no settings
-// file the player wrote.
-constexpr std::size_t TAMANHO_MAXIMO_DO_ARQUIVO = 16 * 1024;
+// A larger one is no settings file the player wrote.
+constexpr std::size_t TAMANHO_MAXIMO_DO_ARQUIVO = TextoDeConfiguracao::TAMANHO_MAXIMO;
 
 int escalaPedida = 0;
 std::string arquivoLido;

@@ -1,17 +1,22 @@
 #include "GravacaoDeConfiguracao.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "Caminhos.h"
+#include "RascunhosDaConfiguracao.h"
 #include "TextoDeConfiguracao.h"
 
 namespace {
@@ -19,18 +24,21 @@ namespace {
 const char* const MARCA_UTF8 = "\xEF\xBB\xBF";
 // Links in a row past this are a loop, as the kernel counts them.
 constexpr int LINKS_SEGUIDOS = 40;
-// A new settings file is the player's to read and write, and others' to read.
-constexpr mode_t PERMISSAO_NOVA = 0644;
-// Far more than any settings file; the reader ignores one past 16 KiB anyway.
-constexpr std::size_t TAMANHO_MAXIMO = 1024 * 1024;
+// A new settings file is made as any program makes a user's file: what the
+// umask leaves of this.
+constexpr mode_t PERMISSAO_NOVA = 0666;
+// No save makes a file the next start would not read.
+constexpr std::size_t TAMANHO_MAXIMO = TextoDeConfiguracao::TAMANHO_MAXIMO;
+// Another game's save takes milliseconds; one that holds the folder this long
+// is stuck, and this save is refused rather than made over its change.
+constexpr std::chrono::milliseconds ESPERA_MAXIMA{5000};
+constexpr std::chrono::milliseconds PASSO_DA_ESPERA{10};
 
 struct Linha {
     std::string corpo;  // without its CR and LF
     bool cr;
     bool lf;
 };
-
-bool ehBranco(char c) { return c == ' ' || c == '\t'; }
 
 std::vector<Linha> cortar(const std::string& texto)
 {
@@ -52,59 +60,29 @@ std::vector<Linha> cortar(const std::string& texto)
     return linhas;
 }
 
-// What a line is to the reader: nothing (blank, comment), a section (its
-// name, or none when the line is no good section line) or an entry.
-enum class Tipo { Nada, Secao, SecaoInvalida, Entrada };
+using LinhaLida = TextoDeConfiguracao::Linha;
 
+// What a line is to the reader, which is what it is to the writer too.
 struct Classe {
-    Tipo tipo = Tipo::Nada;
+    LinhaLida::Tipo tipo;
     std::string nome;
-    // Where the entry's value starts, after its name, blanks and equals signs.
-    std::size_t inicioDoValor = 0;
-    bool temIgual = false;
+    bool deSecao;
+    // Where the entry's name ends and its value starts, in the line as it stands.
+    std::size_t fimDoNome;
+    std::size_t inicioDoValor;
+    bool temIgual;
 };
 
 Classe classificar(const std::string& corpo, bool primeira)
 {
-    Classe classe;
-    std::size_t i = primeira && corpo.compare(0, 3, MARCA_UTF8) == 0 ? 3 : 0;
-    while (i < corpo.size() && ehBranco(corpo[i])) {
-        i++;
+    // The file's UTF-8 mark is no part of its first line.
+    const std::size_t marca = primeira && corpo.compare(0, 3, MARCA_UTF8) == 0 ? 3 : 0;
+    const LinhaLida linha = TextoDeConfiguracao::classificar(corpo.substr(marca));
+    Classe classe{linha.tipo, TextoDeConfiguracao::minusculas(linha.nome), linha.deSecao,
+                  marca + linha.fimDoNome, marca + linha.inicioDoValor, false};
+    for (std::size_t i = classe.fimDoNome; i < classe.inicioDoValor; i++) {
+        classe.temIgual = classe.temIgual || corpo[i] == '=';
     }
-    if (i == corpo.size() || corpo[i] == '#') {
-        return classe;
-    }
-    if (corpo[i] == '[') {
-        std::size_t fim = i + 1;
-        while (fim < corpo.size() && !ehBranco(corpo[fim]) && corpo[fim] != '[' && corpo[fim] != ']' &&
-               corpo[fim] != '=' && corpo[fim] != '#') {
-            fim++;
-        }
-        std::size_t resto = fim + 1;
-        while (resto < corpo.size() && ehBranco(corpo[resto])) {
-            resto++;
-        }
-        const bool boa = fim < corpo.size() && corpo[fim] == ']' && fim > i + 1 &&
-                         (resto >= corpo.size() || corpo[resto] == '#');
-        classe.tipo = boa ? Tipo::Secao : Tipo::SecaoInvalida;
-        classe.nome = boa ? TextoDeConfiguracao::minusculas(corpo.substr(i + 1, fim - i - 1)) : "";
-        return classe;
-    }
-    std::size_t fim = i;
-    while (fim < corpo.size() && !ehBranco(corpo[fim]) && corpo[fim] != '=' && corpo[fim] != '#') {
-        fim++;
-    }
-    if (fim == i) {
-        return classe;
-    }
-    classe.tipo = Tipo::Entrada;
-    classe.nome = TextoDeConfiguracao::minusculas(corpo.substr(i, fim - i));
-    std::size_t valor = fim;
-    while (valor < corpo.size() && (ehBranco(corpo[valor]) || corpo[valor] == '=')) {
-        classe.temIgual = classe.temIgual || corpo[valor] == '=';
-        valor++;
-    }
-    classe.inicioDoValor = valor;
     return classe;
 }
 
@@ -125,15 +103,15 @@ Mapa mapear(const std::vector<Linha>& linhas)
     std::string secao;
     for (std::size_t i = 0; i < linhas.size(); i++) {
         Classe classe = classificar(linhas[i].corpo, i == 0);
-        if (classe.tipo == Tipo::Secao) {
+        if (classe.tipo == LinhaLida::Tipo::Secao) {
             emSecao = true;
             secao = classe.nome;
             if (mapa.fimDaSecao.count(secao) == 0) {
                 mapa.fimDaSecao[secao] = i;
             }
-        } else if (classe.tipo == Tipo::SecaoInvalida) {
+        } else if (classe.tipo == LinhaLida::Tipo::Invalida && classe.deSecao) {
             emSecao = false;
-        } else if (classe.tipo == Tipo::Entrada && emSecao) {
+        } else if (classe.tipo == LinhaLida::Tipo::Entrada && emSecao) {
             mapa.entrada[{secao, classe.nome}] = i;
             mapa.fimDaSecao[secao] = i;
         }
@@ -169,8 +147,10 @@ std::string GravacaoDeConfiguracao::reescrever(const std::string& texto, const s
         if (achada != mapa.entrada.end()) {
             Linha& linha = linhas[achada->second];
             const Classe& classe = mapa.classes[achada->second];
-            const std::string antes = linha.corpo.substr(0, classe.inicioDoValor);
-            linha.corpo = antes + (classe.temIgual ? "" : " = ") + m.valor;
+            // The player's own spacing around an equals sign stays; an entry
+            // written without one gets one, as the game writes entries.
+            linha.corpo = classe.temIgual ? linha.corpo.substr(0, classe.inicioDoValor) + m.valor
+                                          : linha.corpo.substr(0, classe.fimDoNome) + " = " + m.valor;
             continue;
         }
         const auto fim = mapa.fimDaSecao.find(secao);
@@ -243,7 +223,9 @@ bool seguirLinks(const std::string& arquivo, std::string& alvo, std::string& pro
         char destino[PATH_MAX];
         const ssize_t tamanho = readlink(alvo.c_str(), destino, sizeof destino - 1);
         if (tamanho < 0) {
-            if (errno == EINVAL || errno == ENOENT) {
+            // No link: the file itself, or one yet to be made (where the
+            // folder is missing, or is no folder, making it says so).
+            if (errno == EINVAL || errno == ENOENT || errno == ENOTDIR) {
                 return true;
             }
             problema = porque("its link cannot be read");
@@ -257,10 +239,10 @@ bool seguirLinks(const std::string& arquivo, std::string& alvo, std::string& pro
     return false;
 }
 
-// The file's text and mode; a missing file is an empty one.
-bool lerAtual(const std::string& alvo, std::string& texto, mode_t& modo, std::string& problema)
+// The file's text and mode; a missing file is an empty one, with no mode.
+bool lerAtual(const std::string& alvo, std::string& texto, mode_t& modo, bool& existe, std::string& problema)
 {
-    modo = PERMISSAO_NOVA;
+    existe = false;
     const int descritor = open(alvo.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descritor < 0) {
         if (errno == ENOENT) {
@@ -275,6 +257,7 @@ bool lerAtual(const std::string& alvo, std::string& texto, mode_t& modo, std::st
         problema = "it is not a plain file";
         return false;
     }
+    existe = true;
     modo = estado.st_mode & 07777;
     char pedaco[4096];
     ssize_t lido = 0;
@@ -282,14 +265,14 @@ bool lerAtual(const std::string& alvo, std::string& texto, mode_t& modo, std::st
            ((lido = read(descritor, pedaco, sizeof pedaco)) > 0 || (lido < 0 && errno == EINTR))) {
         texto.append(pedaco, static_cast<std::size_t>(lido > 0 ? lido : 0));
     }
-    const bool inteiro = lido >= 0 && texto.size() <= TAMANHO_MAXIMO;
     if (lido < 0) {
         problema = porque("it cannot be read");
     } else if (texto.size() > TAMANHO_MAXIMO) {
-        problema = "it is far larger than any settings file";
+        // The game reads none of it: rewritten, it would still be read as nothing.
+        problema = "it is over the " + std::to_string(TAMANHO_MAXIMO / 1024) + " KiB the game reads; make it smaller";
     }
     close(descritor);
-    return inteiro;
+    return problema.empty();
 }
 
 bool escreverTudo(int descritor, const std::string& texto)
@@ -308,32 +291,29 @@ bool escreverTudo(int descritor, const std::string& texto)
     return true;
 }
 
-// The new text beside the old file, then in its place in one step.
-bool trocar(const std::string& alvo, const std::string& texto, mode_t modo, std::string& problema)
+// The new text beside the old file, then in its place in one step. The new
+// file has the old one's mode before it holds a byte.
+bool trocar(const std::string& alvo, const std::string& texto, bool existe, mode_t modo, std::string& problema)
 {
     const std::string pasta = pastaDe(alvo);
-    if (!Caminhos::criarPasta(pasta)) {
-        problema = porque(("its folder " + pasta + " cannot be made").c_str());
-        return false;
-    }
-    std::string modelo = pasta + "/.brelumo-settings-XXXXXX";
-    const int descritor = mkostemp(&modelo[0], O_CLOEXEC);
+    std::string rascunho;
+    const int descritor = RascunhosDaConfiguracao::criar(pasta, existe ? modo & 0777 : PERMISSAO_NOVA, rascunho);
     if (descritor < 0) {
         problema = porque(("no new file can be made in " + pasta).c_str());
         return false;
     }
-    bool feito = escreverTudo(descritor, texto) && fchmod(descritor, modo) == 0 && fsync(descritor) == 0;
+    bool feito = (!existe || fchmod(descritor, modo) == 0) && escreverTudo(descritor, texto) && fsync(descritor) == 0;
     int erro = errno;
     if (close(descritor) != 0 && feito) {
         feito = false;
         erro = errno;
     }
-    if (feito && rename(modelo.c_str(), alvo.c_str()) != 0) {
+    if (feito && rename(rascunho.c_str(), alvo.c_str()) != 0) {
         feito = false;
         erro = errno;
     }
     if (!feito) {
-        unlink(modelo.c_str());
+        unlink(rascunho.c_str());
         errno = erro;
         problema = porque("it cannot be written");
         return false;
@@ -347,14 +327,106 @@ bool trocar(const std::string& alvo, const std::string& texto, mode_t modo, std:
     return true;
 }
 
+// Two games saving at once would each write back the file they read, and the
+// second would drop the first one's change: a save holds its folder locked
+// from reading the file to renaming the new one over it. The lock adds no
+// file, and goes with the descriptor, or the process.
+class TravaDaPasta {
+public:
+    explicit TravaDaPasta(const std::string& pasta)
+        : descritor_(open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+    }
+    ~TravaDaPasta()
+    {
+        if (descritor_ >= 0) {
+            close(descritor_);
+        }
+    }
+    TravaDaPasta(const TravaDaPasta&) = delete;
+    TravaDaPasta& operator=(const TravaDaPasta&) = delete;
+
+    // False, with why, when another game held it for too long. A folder that
+    // cannot be locked (a file system without locks) is saved in unlocked,
+    // as before there were locks; travada says which.
+    bool travar(std::string& problema)
+    {
+        const auto limite = std::chrono::steady_clock::now() + ESPERA_MAXIMA;
+        while (descritor_ >= 0 && flock(descritor_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            if (errno != EWOULDBLOCK) {
+                return true;
+            }
+            if (std::chrono::steady_clock::now() >= limite) {
+                problema = "another game has been saving its settings there for " +
+                           std::to_string(ESPERA_MAXIMA.count() / 1000) + " s";
+                return false;
+            }
+            std::this_thread::sleep_for(PASSO_DA_ESPERA);
+        }
+        travada_ = descritor_ >= 0;
+        return true;
+    }
+    bool travada() const { return travada_; }
+
+private:
+    int descritor_;
+    bool travada_ = false;
+};
+
+std::mutex& gravacao()
+{
+    static std::mutex vez;
+    return vez;
+}
+bool gravacoesEncerradas = false;
+
 }  // namespace
 
 bool GravacaoDeConfiguracao::gravar(const std::string& arquivo, const std::vector<Mudanca>& mudancas,
                                     std::string& problema)
 {
+    std::lock_guard<std::mutex> vez(gravacao());
+    if (gravacoesEncerradas) {
+        problema = "the game is ending";
+        return false;
+    }
     std::string alvo;
+    if (!seguirLinks(arquivo, alvo, problema)) {
+        return false;
+    }
+    const std::string pasta = pastaDe(alvo);
+    if (!Caminhos::criarPasta(pasta)) {
+        problema = porque(("its folder " + pasta + " cannot be made").c_str());
+        return false;
+    }
+    TravaDaPasta trava(pasta);
+    if (!trava.travar(problema)) {
+        return false;
+    }
+    // With the lock held, no game of this machine is between making its new
+    // file and renaming it: what is left of a killed one can go.
+    if (trava.travada()) {
+        RascunhosDaConfiguracao::apagarRestos(pasta);
+    }
     std::string texto;
-    mode_t modo = PERMISSAO_NOVA;
-    return seguirLinks(arquivo, alvo, problema) && lerAtual(alvo, texto, modo, problema) &&
-           trocar(alvo, reescrever(texto, mudancas), modo, problema);
+    mode_t modo = 0;
+    bool existe = false;
+    if (!lerAtual(alvo, texto, modo, existe, problema)) {
+        return false;
+    }
+    const std::string novo = reescrever(texto, mudancas);
+    if (novo.size() > TAMANHO_MAXIMO) {
+        problema = "it would pass the " + std::to_string(TAMANHO_MAXIMO / 1024) + " KiB the game reads";
+        return false;
+    }
+    return trocar(alvo, novo, existe, modo, problema);
+}
+
+void GravacaoDeConfiguracao::encerrarGravacoes()
+{
+    std::lock_guard<std::mutex> vez(gravacao());
+    gravacoesEncerradas = true;
 }

@@ -26,8 +26,13 @@ public:
     // new text goes to a new file in the same folder, flushed to the disk, then
     // renamed over the old one, so a crash or a full disk leaves the old file
     // whole. A link is followed to its target, which is the file rewritten.
-    // False, with why in one line for the player, when it cannot be written.
+    // Another game saving in the same folder goes before or after, never in
+    // between. False, with why in one line for the player, when it cannot be
+    // written, or would be larger than the game reads.
     static bool gravar(const std::string& arquivo, const std::vector<Mudanca>& mudancas, std::string& problema);
+    // The game ends at once (its display went away): a save under way is
+    // finished first, and none starts after it. From any thread.
+    static void encerrarGravacoes();
 };
 
 #endif

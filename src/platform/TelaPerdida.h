@@ -12,7 +12,7 @@ public:
     // it may not touch the display nor wait on anything that does. Each runs
     // once, in the order given, on the thread that found the display gone.
     using Ouvinte = void (*)();
-    static constexpr int OUVINTES = 4;
+    static constexpr int OUVINTES = 8;
 
     // Takes the broken connection over from Xlib; after the display is open.
     static void vigiar();

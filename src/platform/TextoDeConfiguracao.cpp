@@ -116,6 +116,16 @@ bool soComentario(const std::string& linha, std::size_t posicao)
     return posicao == linha.size() || linha[posicao] == '#';
 }
 
+// A section's name ends at a blank or at any of the characters that frame it.
+std::size_t fimDoNomeDaSecao(const std::string& linha, std::size_t posicao)
+{
+    while (posicao < linha.size() && !ehBranco(linha[posicao]) && linha[posicao] != '[' && linha[posicao] != ']' &&
+           linha[posicao] != '=' && linha[posicao] != '#') {
+        posicao++;
+    }
+    return posicao;
+}
+
 void juntarValor(std::vector<TextoDeConfiguracao::Entrada>& entradas, const std::string& nome,
                  const std::string& valor)
 {
@@ -148,45 +158,35 @@ TextoDeConfiguracao::TextoDeConfiguracao(const std::string& texto)
     }
 }
 
-void TextoDeConfiguracao::lerLinha(int numero, const std::string& linha)
+void TextoDeConfiguracao::lerLinha(int numero, const std::string& texto)
 {
-    const std::size_t inicio = pularBrancos(linha, 0);
-    // A comment is the player's own: any bytes will do there.
-    if (soComentario(linha, inicio)) {
-        return;
-    }
-    const std::string problema = problemaDosBytes(linha);
-    if (linha[inicio] == '[') {
-        if (!problema.empty()) {
-            invalidas_.push_back({numero, problema + ", and so are the entries under it"});
+    const Linha linha = classificar(texto);
+    switch (linha.tipo) {
+    case Linha::Tipo::Nada:
+        break;
+    case Linha::Tipo::Invalida:
+        invalidas_.push_back({numero, linha.problema});
+        if (linha.deSecao) {
             secaoAtual_ = SECAO_INVALIDA;
-            return;
         }
-        lerSecao(numero, linha, inicio);
-        return;
+        break;
+    case Linha::Tipo::Secao:
+        lerSecao(linha.nome);
+        break;
+    case Linha::Tipo::Entrada: {
+        const std::string valor = texto.substr(linha.inicioDoValor, linha.fimDoValor - linha.inicioDoValor);
+        if (secaoAtual_ == FORA_DE_SECAO) {
+            juntarValor(foraDeSecao_, linha.nome, valor);
+        } else if (secaoAtual_ != SECAO_INVALIDA) {
+            juntarValor(secoes_[static_cast<std::size_t>(secaoAtual_)].entradas, linha.nome, valor);
+        }
+        break;
     }
-    if (!problema.empty()) {
-        invalidas_.push_back({numero, problema});
-        return;
     }
-    lerEntrada(numero, linha, inicio);
 }
 
-void TextoDeConfiguracao::lerSecao(int numero, const std::string& linha, std::size_t inicio)
+void TextoDeConfiguracao::lerSecao(const std::string& nome)
 {
-    const std::size_t fecha = linha.find(']', inicio);
-    std::size_t fimDoNome = inicio + 1;
-    while (fimDoNome < linha.size() && !ehBranco(linha[fimDoNome]) && linha[fimDoNome] != '[' &&
-           linha[fimDoNome] != ']' && linha[fimDoNome] != '=' && linha[fimDoNome] != '#') {
-        fimDoNome++;
-    }
-    if (fecha == std::string::npos || fecha != fimDoNome || fecha == inicio + 1 || !soComentario(linha, fecha + 1)) {
-        invalidas_.push_back({numero, "is not a section line such as [player1]; it and the entries under it "
-                                      "are ignored"});
-        secaoAtual_ = SECAO_INVALIDA;
-        return;
-    }
-    const std::string nome = linha.substr(inicio + 1, fecha - inicio - 1);
     for (std::size_t i = 0; i < secoes_.size(); i++) {
         if (mesmoNome(secoes_[i].nome, nome)) {
             secaoAtual_ = static_cast<int>(i);
@@ -197,32 +197,60 @@ void TextoDeConfiguracao::lerSecao(int numero, const std::string& linha, std::si
     secaoAtual_ = static_cast<int>(secoes_.size() - 1);
 }
 
-void TextoDeConfiguracao::lerEntrada(int numero, const std::string& linha, std::size_t inicio)
+TextoDeConfiguracao::Linha TextoDeConfiguracao::classificar(const std::string& texto)
 {
+    Linha linha;
+    const std::size_t inicio = pularBrancos(texto, 0);
+    // A comment is the player's own: any bytes will do there.
+    if (soComentario(texto, inicio)) {
+        return linha;
+    }
+    const std::string problema = problemaDosBytes(texto);
+    if (texto[inicio] == '[') {
+        linha.tipo = Linha::Tipo::Invalida;
+        linha.deSecao = true;
+        if (!problema.empty()) {
+            linha.problema = problema + ", and so are the entries under it";
+            return linha;
+        }
+        const std::size_t fecha = texto.find(']', inicio);
+        const std::size_t fimDoNome = fimDoNomeDaSecao(texto, inicio + 1);
+        if (fecha == std::string::npos || fecha != fimDoNome || fecha == inicio + 1 || !soComentario(texto, fecha + 1)) {
+            linha.problema = "is not a section line such as [player1]; it and the entries under it are ignored";
+            return linha;
+        }
+        linha.tipo = Linha::Tipo::Secao;
+        linha.nome = texto.substr(inicio + 1, fecha - inicio - 1);
+        return linha;
+    }
+    linha.tipo = Linha::Tipo::Invalida;
+    if (!problema.empty()) {
+        linha.problema = problema;
+        return linha;
+    }
     std::size_t fimDoNome = inicio;
-    while (fimDoNome < linha.size() && !ehBranco(linha[fimDoNome]) && linha[fimDoNome] != '=' &&
-           linha[fimDoNome] != '#') {
+    while (fimDoNome < texto.size() && !ehBranco(texto[fimDoNome]) && texto[fimDoNome] != '=' &&
+           texto[fimDoNome] != '#') {
         fimDoNome++;
     }
     if (fimDoNome == inicio) {
-        invalidas_.push_back({numero, "has no entry name before its \"=\"; the line is ignored"});
-        return;
+        linha.problema = "has no entry name before its \"=\"; the line is ignored";
+        return linha;
     }
     std::size_t inicioDoValor = fimDoNome;
-    while (inicioDoValor < linha.size() && (ehBranco(linha[inicioDoValor]) || linha[inicioDoValor] == '=')) {
+    while (inicioDoValor < texto.size() && (ehBranco(texto[inicioDoValor]) || texto[inicioDoValor] == '=')) {
         inicioDoValor++;
     }
-    std::size_t fimDoValor = linha.size();
-    while (fimDoValor > inicioDoValor && ehBranco(linha[fimDoValor - 1])) {
+    std::size_t fimDoValor = texto.size();
+    while (fimDoValor > inicioDoValor && ehBranco(texto[fimDoValor - 1])) {
         fimDoValor--;
     }
-    const std::string nome = linha.substr(inicio, fimDoNome - inicio);
-    const std::string valor = linha.substr(inicioDoValor, fimDoValor - inicioDoValor);
-    if (secaoAtual_ == FORA_DE_SECAO) {
-        juntarValor(foraDeSecao_, nome, valor);
-    } else if (secaoAtual_ != SECAO_INVALIDA) {
-        juntarValor(secoes_[static_cast<std::size_t>(secaoAtual_)].entradas, nome, valor);
-    }
+    linha.tipo = Linha::Tipo::Entrada;
+    linha.nome = texto.substr(inicio, fimDoNome - inicio);
+    linha.fimDoNome = fimDoNome;
+    linha.inicioDoValor = inicioDoValor;
+    linha.fimDoValor = fimDoValor;
+    return linha;
 }
 
 std::string TextoDeConfiguracao::minusculas(const std::string& texto)

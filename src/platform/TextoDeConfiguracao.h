@@ -31,7 +31,33 @@ public:
         std::string problema;
     };
 
+    // What one line is. The game's reader and its writer both go by this, so
+    // that an entry the screen changes is always written where the next start
+    // reads it.
+    struct Linha {
+        enum class Tipo { Nada, Secao, Entrada, Invalida };
+        Tipo tipo = Tipo::Nada;
+        // A section's or an entry's name, as written.
+        std::string nome;
+        // Entrada: where the name ends, where the value starts (after the
+        // blanks and equals signs) and ends (before the blanks).
+        std::size_t fimDoNome = 0;
+        std::size_t inicioDoValor = 0;
+        std::size_t fimDoValor = 0;
+        // Invalida: why, and whether it was meant as a section line, which
+        // takes the entries under it along.
+        std::string problema;
+        bool deSecao = false;
+    };
+
+    // The largest file read: far more than any hand-written settings file,
+    // and no save makes one larger.
+    static constexpr std::size_t TAMANHO_MAXIMO = 16 * 1024;
+
     explicit TextoDeConfiguracao(const std::string& texto);
+
+    // One line without its line end (nor the UTF-8 mark of the file's first).
+    static Linha classificar(const std::string& linha);
 
     // What every reader of a value does first: names match whatever their
     // case, and blanks around a word are the file's layout, not the value.
@@ -47,8 +73,7 @@ public:
 
 private:
     void lerLinha(int numero, const std::string& linha);
-    void lerSecao(int numero, const std::string& linha, std::size_t inicio);
-    void lerEntrada(int numero, const std::string& linha, std::size_t inicio);
+    void lerSecao(const std::string& nome);
 
     std::vector<Entrada> foraDeSecao_;
     std::vector<Secao> secoes_;

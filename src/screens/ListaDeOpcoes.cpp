@@ -116,11 +116,7 @@ ListaDeOpcoes::ListaDeOpcoes(const Estado& estado, int escalaMaxima)
     }
     opcoes_.push_back({Tipo::Restaurar, "RESTORE DEFAULTS", Acao::Confirmar, 0});
     opcoes_.push_back({Tipo::Voltar, "BACK", Acao::Confirmar, 0});
-    for (std::size_t i = 0; i < opcoes_.size(); i++) {
-        Mudanca m;
-        noArquivo(i, m);
-        inicial_.push_back(m);
-    }
+    inicial_ = todas();
 }
 
 std::string ListaDeOpcoes::valor(std::size_t i) const
@@ -292,4 +288,22 @@ std::vector<Mudanca> ListaDeOpcoes::mudancas() const
         }
     }
     return lista;
+}
+
+std::vector<Mudanca> ListaDeOpcoes::todas() const
+{
+    std::vector<Mudanca> lista;
+    for (std::size_t i = 0; i < opcoes_.size(); i++) {
+        Mudanca m;
+        noArquivo(i, m);
+        lista.push_back(m);
+    }
+    return lista;
+}
+
+void ListaDeOpcoes::medirContra(const std::vector<Mudanca>& doArquivo)
+{
+    if (doArquivo.size() == inicial_.size()) {
+        inicial_ = doArquivo;
+    }
 }

@@ -61,9 +61,15 @@ public:
     void seguirTelaCheia(bool cheia) { estado_.telaCheia = cheia; }
     // Every entry but the window's scale back to the game's own.
     void restaurarPadroes();
-    // The entries whose value differs from when the screen opened, as the
-    // settings file writes them.
+    // The entries whose value differs from the file's, as the settings file
+    // writes them.
     std::vector<GravacaoDeConfiguracao::Mudanca> mudancas() const;
+    // Every entry as the settings file writes it, in the list's order.
+    std::vector<GravacaoDeConfiguracao::Mudanca> todas() const;
+    // What the file holds, as todas gave it, when that is not what was in
+    // force as the screen opened (a change on an earlier visit that could
+    // not be saved).
+    void medirContra(const std::vector<GravacaoDeConfiguracao::Mudanca>& doArquivo);
 
 private:
     // Where the entry lives in the settings file, and its value written there.

@@ -78,12 +78,29 @@ ListaDeOpcoes::Estado estadoEmVigor()
 bool volumesMudados = false;
 int efeitosDaSessao = 0;
 int musicaDaSessao = 0;
+// Every entry as the settings file holds it, as this run last read or wrote
+// it: a change is measured against it, so that one whose save failed is
+// still one at the next save. Empty until the screen first opens.
+std::vector<GravacaoDeConfiguracao::Mudanca> noArquivo;
+
+class Tela;
+// The screen up, whose changes the game saves if it ends from there.
+Tela* telaAberta = nullptr;
 
 class Tela {
 public:
-    Tela() : lista_(inicial(), escalaMaxima()) {}
+    Tela() : lista_(inicial(), escalaMaxima())
+    {
+        if (noArquivo.empty()) {
+            noArquivo = lista_.todas();
+        } else {
+            lista_.medirContra(noArquivo);
+        }
+    }
 
     void rodar();
+    // Saves what changed; false, with the line on standard error, when it cannot.
+    bool gravar();
 
 private:
     static ListaDeOpcoes::Estado inicial()
@@ -113,13 +130,26 @@ private:
     Espera esperando_ = Espera::Nenhuma;
     bool restaurarPedido_ = false;
     std::string aviso_;
+    // Why the last save failed.
+    std::string problema_;
     bool mudou_ = true;
     unsigned long quadrosAteAqui_ = 0;
 };
 
+// The close button or a signal ends the game from this screen: what changed
+// is saved first, with no one left to read a failure but on standard error.
+void gravarAoEncerrar()
+{
+    if (telaAberta != nullptr) {
+        telaAberta->gravar();
+    }
+}
+
 void Tela::rodar()
 {
     Pressoes::novaTela();
+    telaAberta = this;
+    antesDeEncerrar(gravarAoEncerrar);
     while (passo()) {
         if (mudou_ || Janela::quadrosMostrados() != quadrosAteAqui_) {
             desenhar();
@@ -128,6 +158,8 @@ void Tela::rodar()
         }
         esperarUmPouco();
     }
+    antesDeEncerrar(nullptr);
+    telaAberta = nullptr;
     salvar();
     Pressoes::novaTela();
 }
@@ -293,24 +325,33 @@ void Tela::aplicar(Tipo tipo)
     }
 }
 
-// Saved once, on leaving: the player may try several values on the way.
-void Tela::salvar()
+bool Tela::gravar()
 {
     const std::vector<GravacaoDeConfiguracao::Mudanca> mudancas = lista_.mudancas();
     if (mudancas.empty()) {
-        return;
+        return true;
     }
     const std::string& arquivo = Configuracao::arquivo();
-    std::string problema;
+    problema_.clear();
     if (arquivo.empty()) {
-        problema = "there is no home folder to keep it in";
-    } else if (GravacaoDeConfiguracao::gravar(arquivo, mudancas, problema)) {
-        return;
+        problema_ = "there is no home folder to keep it in";
+    } else if (GravacaoDeConfiguracao::gravar(arquivo, mudancas, problema_)) {
+        noArquivo = lista_.todas();
+        return true;
     }
     std::fprintf(stderr, "brelumo: %s: the settings cannot be saved: %s; they hold until the game ends\n",
-                 arquivo.c_str(), problema.c_str());
+                 arquivo.c_str(), problema_.c_str());
+    return false;
+}
+
+// Saved once, on leaving: the player may try several values on the way.
+void Tela::salvar()
+{
+    if (gravar()) {
+        return;
+    }
     // Said on the screen too, until the player has seen it.
-    aviso_ = "Settings NOT saved: " + problema + "\nThey hold until the game ends.   ENTER: back";
+    aviso_ = "Settings NOT saved: " + problema_ + "\nThey hold until the game ends.   ENTER: back";
     mudou_ = true;
     Pressoes::novaTela();
     desenhar();

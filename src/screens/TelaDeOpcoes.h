@@ -3,8 +3,10 @@
 
 // The options screen, opened from the menu with O (a fixed key, like F11) or
 // a pad's Back: every setting of the settings file changed in the game, and
-// saved to that file on leaving when something changed. A remote player is
-// never offered it, nor is the host's player while one is seated.
+// saved to that file on leaving when something differs from what the file
+// holds, or before the game ends from it (its close button, a signal). A
+// remote player is never offered it, nor is the host's player while one is
+// seated.
 class TelaDeOpcoes {
 public:
     // The menu begins: an O or a Back pressed before it is no press on it.
