@@ -11,12 +11,19 @@
 //     version     hellos one protocol version up, 1 ms apart, connecting
 //                 again whenever the host lets go
 //     code        one hello with a wrong join code, once
+//     flood       a connection that says no hello and sends one-byte packets,
+//                 one every 2 ms, connecting again whenever the host lets go
+//     crowd       one connection request from each address, 80 a second,
+//                 never completed nor read back
+//     storm       the right code (CODE): joins and says goodbye at once,
+//                 again and again, 200 times
 //
-//     estranho MODE PORT FIRST COUNT SECONDS
+//     estranho MODE PORT FIRST COUNT SECONDS [CODE]
 //
 // It prints "busy" once its traffic has reached the host (a first round of
-// requests sent, a big packet or a hello on its way, a first refusal), and at
-// the end what it did and what the host answered, as "name: number" lines.
+// requests sent, a big packet, a hello or a flood on its way, a first
+// refusal, a first seat), and at the end what it did and what the host
+// answered, as "name: number" lines.
 #include <arpa/inet.h>
 #include <enet/enet.h>
 
@@ -39,6 +46,11 @@ constexpr long INTERVALO_DOS_OLAS_MS = 1;
 constexpr long ESPERA_DA_CONEXAO_MS = 1000;
 // So many sockets at once, at most, in the one-hello-each way.
 constexpr std::size_t DE_UMA_VEZ = 64;
+constexpr long INTERVALO_DA_ENXURRADA_MS = 2;
+constexpr long INTERVALO_DA_MULTIDAO_MS = 1000 / 80;
+// The crowd's requests sent before the remote player is let come: enough to fill the seats.
+constexpr long MULTIDAO_ANTES = 40;
+constexpr long ENTRADAS_DA_TORMENTA = 200;
 
 long agoraMs()
 {
@@ -53,6 +65,7 @@ struct Contagem {
     long recusas = 0;
     long desconexoes = 0;
     long sentados = 0;
+    long pacotes = 0;
 };
 
 struct Estranho {
@@ -66,6 +79,7 @@ struct Estranho {
 
 ENetAddress anfitriao;
 std::string modo;
+std::string codigoCerto;
 Contagem contagem;
 
 void ocupado()
@@ -140,6 +154,8 @@ void servir(Estranho& e, long agora)
                 ocupado();
             } else if (modo == "code") {
                 enviarOla(e, Mensagem::VERSAO_DO_PROTOCOLO, "WRONGCODE");
+            } else if (modo == "storm") {
+                enviarOla(e, Mensagem::VERSAO_DO_PROTOCOLO, codigoCerto.c_str());
             }
             break;
         case ENET_EVENT_TYPE_RECEIVE: {
@@ -153,6 +169,10 @@ void servir(Estranho& e, long agora)
                 }
             } else if (m && std::holds_alternative<Mensagem::BemVindo>(*m)) {
                 contagem.sentados++;
+                if (modo == "storm") {
+                    ocupado();
+                    enet_peer_disconnect(e.par, 0);
+                }
             }
             break;
         }
@@ -171,7 +191,11 @@ void servir(Estranho& e, long agora)
     if (e.terminado) {
         return;
     }
-    if (modo == "version" || modo == "big") {
+    if (modo == "storm" && contagem.sentados >= ENTRADAS_DA_TORMENTA && e.par == nullptr) {
+        e.terminado = true;
+        return;
+    }
+    if (modo == "version" || modo == "big" || modo == "flood" || modo == "storm") {
         if (e.par == nullptr || (!e.conectado && agora - e.desde > ESPERA_DA_CONEXAO_MS)) {
             if (e.par != nullptr) {
                 enet_peer_reset(e.par);
@@ -180,6 +204,11 @@ void servir(Estranho& e, long agora)
         } else if (modo == "version" && e.conectado && agora - e.ultimoOla >= INTERVALO_DOS_OLAS_MS) {
             e.ultimoOla = agora;
             enviarOla(e, Mensagem::VERSAO_DO_PROTOCOLO + 1, "");
+            ocupado();
+        } else if (modo == "flood" && e.conectado && agora - e.ultimoOla >= INTERVALO_DA_ENXURRADA_MS) {
+            e.ultimoOla = agora;
+            Conexao::enviar(e.par, Mensagem::Bytes{0});
+            contagem.pacotes++;
             ocupado();
         }
     }
@@ -220,6 +249,31 @@ void meioAbertos(const std::vector<std::uint32_t>& lista, long fim)
     }
 }
 
+// One request from each address, its socket closed at once: the host's answer goes nowhere.
+void multidao(const std::vector<std::uint32_t>& lista, long fim)
+{
+    long proximo = agoraMs();
+    for (std::uint32_t endereco : lista) {
+        if (agoraMs() >= fim) {
+            break;
+        }
+        ENetHost* local = abrir(endereco, 1);
+        if (enet_host_connect(local, &anfitriao, Conexao::CANAIS, 0) != nullptr) {
+            contagem.pedidos++;
+        }
+        enet_host_flush(local);
+        enet_host_destroy(local);
+        if (contagem.pedidos == MULTIDAO_ANTES) {
+            ocupado();
+        }
+        proximo += INTERVALO_DA_MULTIDAO_MS;
+        while (agoraMs() < proximo) {
+            struct timespec pausa{0, 1000 * 1000};
+            nanosleep(&pausa, nullptr);
+        }
+    }
+}
+
 void emGrupo(const std::vector<std::uint32_t>& lista, long fim)
 {
     for (std::size_t inicio = 0; inicio < lista.size() && agoraMs() < fim; inicio += DE_UMA_VEZ) {
@@ -254,11 +308,13 @@ void emGrupo(const std::vector<std::uint32_t>& lista, long fim)
 
 int main(int argc, char** argv)
 {
-    if (argc != 6 || !Conexao::iniciar()) {
-        std::fprintf(stderr, "usage: estranho half-open|big|version|code PORT FIRST COUNT SECONDS\n");
+    if ((argc != 6 && argc != 7) || !Conexao::iniciar()) {
+        std::fprintf(stderr,
+                     "usage: estranho half-open|big|version|code|flood|crowd|storm PORT FIRST COUNT SECONDS [CODE]\n");
         return 2;
     }
     modo = argv[1];
+    codigoCerto = argc == 7 ? argv[6] : "";
     anfitriao.port = static_cast<enet_uint16>(std::atoi(argv[2]));
     enet_address_set_host(&anfitriao, "127.0.0.1");
     const std::vector<std::uint32_t> lista = enderecos(argv[3], std::atol(argv[4]));
@@ -269,14 +325,17 @@ int main(int argc, char** argv)
     }
     if (modo == "half-open") {
         meioAbertos(lista, fim);
-    } else if (modo == "big" || modo == "version" || modo == "code") {
+    } else if (modo == "crowd") {
+        multidao(lista, fim);
+    } else if (modo == "big" || modo == "version" || modo == "code" || modo == "flood" || modo == "storm") {
         emGrupo(lista, fim);
     } else {
         std::fprintf(stderr, "estranho: no such way: %s\n", modo.c_str());
         return 2;
     }
-    std::printf("requests: %ld\nconnections: %ld\nhellos: %ld\nrefusals: %ld\ndisconnections: %ld\nseated: %ld\n",
+    std::printf("requests: %ld\nconnections: %ld\nhellos: %ld\nrefusals: %ld\ndisconnections: %ld\nseated: %ld\n"
+                "packets: %ld\n",
                 contagem.pedidos, contagem.conexoes, contagem.olas, contagem.recusas, contagem.desconexoes,
-                contagem.sentados);
+                contagem.sentados, contagem.pacotes);
     return 0;
 }

@@ -37,7 +37,7 @@ using Mensagem::Bytes;
 // Seats: one remote player, and room for the ones to be refused. One address
 // holds a few at most (a remote coming back while its old connection is let
 // go, two remotes on one machine), so one stranger cannot take them all.
-constexpr std::size_t PARES = 32;
+constexpr std::size_t PARES = 64;
 constexpr std::size_t PARES_POR_ENDERECO = 4;
 // One pass of the network loop serves ENet this long and this many events at
 // most: however fast packets come, the pictures go out and the silent are let
@@ -390,8 +390,9 @@ void dispensarCalados()
     }
 }
 
-// Before ENet seats a connection request, a half-open seat in its way is let go.
-void abrirLugar(const ENetAddress& de, enet_uint32 conexao)
+// Before ENet seats a connection request, a half-open seat in its way is let
+// go; false when the request must wait outside (its sender asks again).
+bool abrirLugar(const ENetAddress& de, enet_uint32 conexao)
 {
     const long agora = agoraMs();
     std::vector<Porteiro::Lugar> lugares;
@@ -405,13 +406,15 @@ void abrirLugar(const ENetAddress& de, enet_uint32 conexao)
         const Porteiro::Estado estado = par->state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT
                                             ? Porteiro::Estado::MeioAberto
                                             : Porteiro::Estado::Completo;
-        lugares.push_back(Porteiro::Lugar{estado, par->address, par->connectID, vigia(par, agora).prazo});
+        const long desde = vigia(par, agora).prazo - PRAZO_DO_OLA_MS;
+        lugares.push_back(Porteiro::Lugar{estado, par->address, par->connectID, desde});
     }
-    const int sai = Porteiro::quemSai(lugares, Porteiro::Pedido{de, conexao}, PARES_POR_ENDERECO);
+    const int sai = Porteiro::quemSai(lugares, Porteiro::Pedido{de, conexao}, PARES_POR_ENDERECO, agora);
     if (sai >= 0) {
         enet_peer_reset(&anfitriao->peers[sai]);
         vigias[static_cast<std::size_t>(sai)].prazo = 0;
     }
+    return sai != Porteiro::FICA_DE_FORA;
 }
 
 // An address refused too often is not listened to at all, down to its
@@ -425,10 +428,8 @@ int ENET_CALLBACK escutar(ENetHost* host, ENetEvent*)
     if (bloqueio.bloqueado(de.host, agoraMs())) {
         return 1;
     }
-    if (auto conexao = Porteiro::conexaoPedida(host->receivedData, host->receivedDataLength)) {
-        abrirLugar(de, *conexao);
-    }
-    return 0;
+    const auto conexao = Porteiro::conexaoPedida(host->receivedData, host->receivedDataLength);
+    return conexao && !abrirLugar(de, *conexao) ? 1 : 0;
 }
 
 // Events until the pass is over, or its events are: then the loop's other work has its turn.

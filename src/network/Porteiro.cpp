@@ -39,13 +39,15 @@ namespace {
 
 bool mesmoHost(const ENetAddress& a, const ENetAddress& b) { return a.host == b.host; }
 
-// The oldest seat whose handshake never completed, of the address alone when given.
-int maisVelho(const std::vector<Lugar>& lugares, const ENetAddress* doEndereco)
+// The oldest seat whose handshake never completed in its round trip's time,
+// of the address alone when given.
+int maisVelho(const std::vector<Lugar>& lugares, const ENetAddress* doEndereco, long agoraMs)
 {
     int sai = -1;
     for (std::size_t i = 0; i < lugares.size(); i++) {
         const Lugar& l = lugares[i];
-        if (l.estado == Estado::MeioAberto && (doEndereco == nullptr || mesmoHost(l.endereco, *doEndereco)) &&
+        if (l.estado == Estado::MeioAberto && agoraMs - l.desde >= IDADE_MINIMA_MS &&
+            (doEndereco == nullptr || mesmoHost(l.endereco, *doEndereco)) &&
             (sai < 0 || l.desde < lugares[static_cast<std::size_t>(sai)].desde)) {
             sai = static_cast<int>(i);
         }
@@ -55,7 +57,7 @@ int maisVelho(const std::vector<Lugar>& lugares, const ENetAddress* doEndereco)
 
 }  // namespace
 
-int quemSai(const std::vector<Lugar>& lugares, const Pedido& pedido, std::size_t porEndereco)
+int quemSai(const std::vector<Lugar>& lugares, const Pedido& pedido, std::size_t porEndereco, long agoraMs)
 {
     std::size_t livres = 0;
     std::size_t meioAbertos = 0;
@@ -68,18 +70,20 @@ int quemSai(const std::vector<Lugar>& lugares, const Pedido& pedido, std::size_t
         // A request sent again is one ENet already seated: it takes no second seat.
         if (mesmoHost(l.endereco, pedido.endereco) && l.endereco.port == pedido.endereco.port &&
             l.conexao == pedido.conexao) {
-            return -1;
+            return ENTRA;
         }
         meioAbertos += l.estado == Estado::MeioAberto ? 1 : 0;
         doEndereco += mesmoHost(l.endereco, pedido.endereco) ? 1 : 0;
     }
     if (doEndereco >= porEndereco) {
-        return maisVelho(lugares, &pedido.endereco);
+        const int sai = maisVelho(lugares, &pedido.endereco, agoraMs);
+        return sai >= 0 ? sai : ENTRA;
     }
     if (livres == 0 || meioAbertos >= MEIO_ABERTOS) {
-        return maisVelho(lugares, nullptr);
+        const int sai = maisVelho(lugares, nullptr, agoraMs);
+        return sai >= 0 ? sai : FICA_DE_FORA;
     }
-    return -1;
+    return ENTRA;
 }
 
 }  // namespace Porteiro
