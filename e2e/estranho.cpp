@@ -12,7 +12,7 @@
 //                 again whenever the host lets go
 //     code        one hello with a wrong join code, once
 //     flood       a connection that says no hello and sends one-byte packets,
-//                 one every 2 ms, connecting again whenever the host lets go
+//                 one every millisecond, connecting again whenever the host lets go
 //     crowd       one connection request from each address, 80 a second,
 //                 never completed nor read back
 //     storm       the right code (CODE): joins and says goodbye at once,
@@ -46,7 +46,7 @@ constexpr long INTERVALO_DOS_OLAS_MS = 1;
 constexpr long ESPERA_DA_CONEXAO_MS = 1000;
 // So many sockets at once, at most, in the one-hello-each way.
 constexpr std::size_t DE_UMA_VEZ = 64;
-constexpr long INTERVALO_DA_ENXURRADA_MS = 2;
+constexpr long INTERVALO_DA_ENXURRADA_MS = 1;
 constexpr long INTERVALO_DA_MULTIDAO_MS = 1000 / 80;
 // The crowd's requests sent before the remote player is let come: enough to fill the seats.
 constexpr long MULTIDAO_ANTES = 40;
@@ -207,7 +207,12 @@ void servir(Estranho& e, long agora)
             ocupado();
         } else if (modo == "flood" && e.conectado && agora - e.ultimoOla >= INTERVALO_DA_ENXURRADA_MS) {
             e.ultimoOla = agora;
-            Conexao::enviar(e.par, Mensagem::Bytes{0});
+            // Unsequenced: no window of ENet's holds them back, each its own event at the host.
+            static const enet_uint8 byte = 0;
+            ENetPacket* pacote = enet_packet_create(&byte, 1, ENET_PACKET_FLAG_UNSEQUENCED);
+            if (enet_peer_send(e.par, 0, pacote) != 0) {
+                enet_packet_destroy(pacote);
+            }
             contagem.pacotes++;
             ocupado();
         }
