@@ -11,6 +11,8 @@
 //     version     hellos one protocol version up, 1 ms apart, connecting
 //                 again whenever the host lets go
 //     code        one hello with a wrong join code, once
+//     forged      the same eight requests every 2.5 s, each round let go by
+//                 the host before the next; busy after the third round
 //     flood       a connection that says no hello and sends one-byte packets,
 //                 one every millisecond, connecting again whenever the host lets go
 //     crowd       one connection request from each address, 80 a second,
@@ -235,16 +237,22 @@ void pedirMeioAberto(ENetHost* local)
 
 void meioAbertos(const std::vector<std::uint32_t>& lista, long fim)
 {
+    // Forged rounds come only after the host has let the round before go.
+    const long intervalo = modo == "forged" ? 2500 : 1000;
+    const int rodadasAntes = modo == "forged" ? 3 : 1;
     std::vector<ENetHost*> locais;
     for (std::uint32_t endereco : lista) {
         locais.push_back(abrir(endereco, PEDIDOS_MEIO_ABERTOS));
     }
-    for (long proximo = agoraMs(); agoraMs() < fim; proximo += 1000) {
+    int rodadas = 0;
+    for (long proximo = agoraMs(); agoraMs() < fim; proximo += intervalo) {
         for (ENetHost* local : locais) {
             pedirMeioAberto(local);
         }
-        ocupado();
-        while (agoraMs() < proximo + 1000 && agoraMs() < fim) {
+        if (++rodadas >= rodadasAntes) {
+            ocupado();
+        }
+        while (agoraMs() < proximo + intervalo && agoraMs() < fim) {
             struct timespec pausa{0, 10 * 1000 * 1000};
             nanosleep(&pausa, nullptr);
         }
@@ -315,7 +323,7 @@ int main(int argc, char** argv)
 {
     if ((argc != 6 && argc != 7) || !Conexao::iniciar()) {
         std::fprintf(stderr,
-                     "usage: estranho half-open|big|version|code|flood|crowd|storm PORT FIRST COUNT SECONDS [CODE]\n");
+                     "usage: estranho half-open|forged|big|version|code|flood|crowd|storm PORT FIRST COUNT SECONDS [CODE]\n");
         return 2;
     }
     modo = argv[1];
@@ -328,7 +336,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "estranho: FIRST must be an IPv4 address\n");
         return 2;
     }
-    if (modo == "half-open") {
+    if (modo == "half-open" || modo == "forged") {
         meioAbertos(lista, fim);
     } else if (modo == "crowd") {
         multidao(lista, fim);

@@ -27,12 +27,14 @@ CASOS = [
     ("hellos of another version 1 ms apart from one address", "version", "127.0.4.1", 1, 8, ("refusals", 1)),
     ("one wrong code from each of 600 addresses", "code", "127.0.5.1", 600, 30, ("refusals", 600)),
     # Let go after 2 s however fast it sends, again and again.
-    ("no hello and a one-byte packet every 2 ms", "flood", "127.0.6.1", 1, 10, ("disconnections", 2)),
+    ("no hello and a one-byte packet every millisecond", "flood", "127.0.6.1", 1, 10, ("disconnections", 2)),
     ("one request never completed from each of 800 addresses, 80 a second", "crowd", "127.0.7.1", 800, 12,
      ("requests", 800)),
     # The remote player's own address, as anyone can write it into a request without reading the answer.
     ("eight requests never completed from the remote player's address, again every second", "half-open",
      "127.0.0.1", 1, 8, ("requests", 8 * 8)),
+    ("eight requests never completed from the remote player's address, every 2.5 s", "forged", "127.0.0.1",
+     1, 12, ("requests", 8 * 3)),
     ("the code's holder joining and leaving 200 times", "storm", "127.0.8.1", 1, 20, ("seated", 200)),
 ]
 # The ways that take the seat themselves: the remote player comes once they are over.
