@@ -34,9 +34,10 @@ bool ouviuAsTeclas = false;
 
 using Mensagem::Bytes;
 
-// Seats: one remote player, and room for the ones to be refused. One address
-// holds a few at most (a remote coming back while its old connection is let
-// go, two remotes on one machine), so one stranger cannot take them all.
+// Seats: one remote player, room for the ones to be refused, and for requests
+// never completed, which the door keeps to a share of them. One address holds
+// a few at most (a remote coming back while its old connection is let go, two
+// remotes on one machine), so one stranger cannot take them all.
 constexpr std::size_t PARES = 64;
 constexpr std::size_t PARES_POR_ENDERECO = 4;
 // One pass of the network loop serves ENet this long and this many events at
