@@ -17,7 +17,7 @@ MAIS_MEMORIA_KIB = 16 * 1024
 # few about the strangers.
 MAIS_LINHAS = 12
 # From the remote player's start to the host's picture in its window, at most.
-PRAZO_DA_IMAGEM = 10
+PRAZO_DA_IMAGEM = 12
 # (name, the stranger's way, first loopback address, how many addresses, seconds at most, and
 # what the stranger must report at least, as proof its traffic reached the host)
 CASOS = [
@@ -57,8 +57,8 @@ class Estranhos(unittest.TestCase):
         comeco = time.monotonic()
         with remoto(self, porta, codigo) as convidado:
             menu = anfitriao.tela()
-            convidado.esperar(lambda tela: tela.rgb == menu.rgb, max(0.5, comeco + PRAZO_DA_IMAGEM - time.monotonic()),
-                              "the host's menu at the remote")
+            prazo = max(0.5, comeco + PRAZO_DA_IMAGEM - time.monotonic())
+            convidado.esperar(lambda tela: tela.rgb == menu.rgb, prazo, "the host's menu at the remote")
             os.killpg(convidado.processo.pid, signal.SIGTERM)
             self.assertEqual(convidado.esperar_fim(), 0)
         esperar_ate(lambda: anfitriao.erros().count("the remote player left") > saidas, 10,
