@@ -11,12 +11,21 @@
 //     version     hellos one protocol version up, 1 ms apart, connecting
 //                 again whenever the host lets go
 //     code        one hello with a wrong join code, once
+//     forged      the same eight requests every 2.5 s, each round let go by
+//                 the host before the next; busy after the third round
+//     flood       a connection that says no hello and sends one-byte packets,
+//                 one every millisecond, connecting again whenever the host lets go
+//     crowd       one connection request from each address, 80 a second,
+//                 never completed nor read back
+//     storm       the right code (CODE): joins and says goodbye at once,
+//                 again and again, 200 times
 //
-//     estranho MODE PORT FIRST COUNT SECONDS
+//     estranho MODE PORT FIRST COUNT SECONDS [CODE]
 //
 // It prints "busy" once its traffic has reached the host (a first round of
-// requests sent, a big packet or a hello on its way, a first refusal), and at
-// the end what it did and what the host answered, as "name: number" lines.
+// requests sent, a big packet, a hello or a flood on its way, a first
+// refusal, a first seat), and at the end what it did and what the host
+// answered, as "name: number" lines.
 #include <arpa/inet.h>
 #include <enet/enet.h>
 
@@ -39,6 +48,11 @@ constexpr long INTERVALO_DOS_OLAS_MS = 1;
 constexpr long ESPERA_DA_CONEXAO_MS = 1000;
 // So many sockets at once, at most, in the one-hello-each way.
 constexpr std::size_t DE_UMA_VEZ = 64;
+constexpr long INTERVALO_DA_ENXURRADA_MS = 1;
+constexpr long INTERVALO_DA_MULTIDAO_MS = 1000 / 80;
+// The crowd's requests sent before the remote player is let come: enough to fill the seats.
+constexpr long MULTIDAO_ANTES = 40;
+constexpr long ENTRADAS_DA_TORMENTA = 200;
 
 long agoraMs()
 {
@@ -53,6 +67,7 @@ struct Contagem {
     long recusas = 0;
     long desconexoes = 0;
     long sentados = 0;
+    long pacotes = 0;
 };
 
 struct Estranho {
@@ -66,6 +81,7 @@ struct Estranho {
 
 ENetAddress anfitriao;
 std::string modo;
+std::string codigoCerto;
 Contagem contagem;
 
 void ocupado()
@@ -140,6 +156,8 @@ void servir(Estranho& e, long agora)
                 ocupado();
             } else if (modo == "code") {
                 enviarOla(e, Mensagem::VERSAO_DO_PROTOCOLO, "WRONGCODE");
+            } else if (modo == "storm") {
+                enviarOla(e, Mensagem::VERSAO_DO_PROTOCOLO, codigoCerto.c_str());
             }
             break;
         case ENET_EVENT_TYPE_RECEIVE: {
@@ -153,6 +171,10 @@ void servir(Estranho& e, long agora)
                 }
             } else if (m && std::holds_alternative<Mensagem::BemVindo>(*m)) {
                 contagem.sentados++;
+                if (modo == "storm") {
+                    ocupado();
+                    enet_peer_disconnect(e.par, 0);
+                }
             }
             break;
         }
@@ -171,7 +193,11 @@ void servir(Estranho& e, long agora)
     if (e.terminado) {
         return;
     }
-    if (modo == "version" || modo == "big") {
+    if (modo == "storm" && contagem.sentados >= ENTRADAS_DA_TORMENTA && e.par == nullptr) {
+        e.terminado = true;
+        return;
+    }
+    if (modo == "version" || modo == "big" || modo == "flood" || modo == "storm") {
         if (e.par == nullptr || (!e.conectado && agora - e.desde > ESPERA_DA_CONEXAO_MS)) {
             if (e.par != nullptr) {
                 enet_peer_reset(e.par);
@@ -180,6 +206,16 @@ void servir(Estranho& e, long agora)
         } else if (modo == "version" && e.conectado && agora - e.ultimoOla >= INTERVALO_DOS_OLAS_MS) {
             e.ultimoOla = agora;
             enviarOla(e, Mensagem::VERSAO_DO_PROTOCOLO + 1, "");
+            ocupado();
+        } else if (modo == "flood" && e.conectado && agora - e.ultimoOla >= INTERVALO_DA_ENXURRADA_MS) {
+            e.ultimoOla = agora;
+            // Unsequenced: no window of ENet's holds them back, each its own event at the host.
+            static const enet_uint8 byte = 0;
+            ENetPacket* pacote = enet_packet_create(&byte, 1, ENET_PACKET_FLAG_UNSEQUENCED);
+            if (enet_peer_send(e.par, 0, pacote) != 0) {
+                enet_packet_destroy(pacote);
+            }
+            contagem.pacotes++;
             ocupado();
         }
     }
@@ -201,22 +237,53 @@ void pedirMeioAberto(ENetHost* local)
 
 void meioAbertos(const std::vector<std::uint32_t>& lista, long fim)
 {
+    // Forged rounds come only after the host has let the round before go.
+    const long intervalo = modo == "forged" ? 2500 : 1000;
+    const int rodadasAntes = modo == "forged" ? 3 : 1;
     std::vector<ENetHost*> locais;
     for (std::uint32_t endereco : lista) {
         locais.push_back(abrir(endereco, PEDIDOS_MEIO_ABERTOS));
     }
-    for (long proximo = agoraMs(); agoraMs() < fim; proximo += 1000) {
+    int rodadas = 0;
+    for (long proximo = agoraMs(); agoraMs() < fim; proximo += intervalo) {
         for (ENetHost* local : locais) {
             pedirMeioAberto(local);
         }
-        ocupado();
-        while (agoraMs() < proximo + 1000 && agoraMs() < fim) {
+        if (++rodadas >= rodadasAntes) {
+            ocupado();
+        }
+        while (agoraMs() < proximo + intervalo && agoraMs() < fim) {
             struct timespec pausa{0, 10 * 1000 * 1000};
             nanosleep(&pausa, nullptr);
         }
     }
     for (ENetHost* local : locais) {
         enet_host_destroy(local);
+    }
+}
+
+// One request from each address, its socket closed at once: the host's answer goes nowhere.
+void multidao(const std::vector<std::uint32_t>& lista, long fim)
+{
+    long proximo = agoraMs();
+    for (std::uint32_t endereco : lista) {
+        if (agoraMs() >= fim) {
+            break;
+        }
+        ENetHost* local = abrir(endereco, 1);
+        if (enet_host_connect(local, &anfitriao, Conexao::CANAIS, 0) != nullptr) {
+            contagem.pedidos++;
+        }
+        enet_host_flush(local);
+        enet_host_destroy(local);
+        if (contagem.pedidos == MULTIDAO_ANTES) {
+            ocupado();
+        }
+        proximo += INTERVALO_DA_MULTIDAO_MS;
+        while (agoraMs() < proximo) {
+            struct timespec pausa{0, 1000 * 1000};
+            nanosleep(&pausa, nullptr);
+        }
     }
 }
 
@@ -254,11 +321,13 @@ void emGrupo(const std::vector<std::uint32_t>& lista, long fim)
 
 int main(int argc, char** argv)
 {
-    if (argc != 6 || !Conexao::iniciar()) {
-        std::fprintf(stderr, "usage: estranho half-open|big|version|code PORT FIRST COUNT SECONDS\n");
+    if ((argc != 6 && argc != 7) || !Conexao::iniciar()) {
+        std::fprintf(stderr,
+                     "usage: estranho half-open|forged|big|version|code|flood|crowd|storm PORT FIRST COUNT SECONDS [CODE]\n");
         return 2;
     }
     modo = argv[1];
+    codigoCerto = argc == 7 ? argv[6] : "";
     anfitriao.port = static_cast<enet_uint16>(std::atoi(argv[2]));
     enet_address_set_host(&anfitriao, "127.0.0.1");
     const std::vector<std::uint32_t> lista = enderecos(argv[3], std::atol(argv[4]));
@@ -267,16 +336,19 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "estranho: FIRST must be an IPv4 address\n");
         return 2;
     }
-    if (modo == "half-open") {
+    if (modo == "half-open" || modo == "forged") {
         meioAbertos(lista, fim);
-    } else if (modo == "big" || modo == "version" || modo == "code") {
+    } else if (modo == "crowd") {
+        multidao(lista, fim);
+    } else if (modo == "big" || modo == "version" || modo == "code" || modo == "flood" || modo == "storm") {
         emGrupo(lista, fim);
     } else {
         std::fprintf(stderr, "estranho: no such way: %s\n", modo.c_str());
         return 2;
     }
-    std::printf("requests: %ld\nconnections: %ld\nhellos: %ld\nrefusals: %ld\ndisconnections: %ld\nseated: %ld\n",
+    std::printf("requests: %ld\nconnections: %ld\nhellos: %ld\nrefusals: %ld\ndisconnections: %ld\nseated: %ld\n"
+                "packets: %ld\n",
                 contagem.pedidos, contagem.conexoes, contagem.olas, contagem.recusas, contagem.desconexoes,
-                contagem.sentados);
+                contagem.sentados, contagem.pacotes);
     return 0;
 }

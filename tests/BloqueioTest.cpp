@@ -87,3 +87,18 @@ TEST(Avisos, MultidaoDeEnderecosEscrevePoucasLinhas)
     EXPECT_TRUE(proxima.escrever);
     EXPECT_EQ(proxima.caladas, 20000 - static_cast<long>(Avisos::PARES));
 }
+
+TEST(Avisos, LinhasDeEntradaESaidaPoucasPorMinutoComAContaDasOutras)
+{
+    Avisos a(3);
+    const std::uint32_t um = endereco(1);
+    int linhas = 0;
+    for (int i = 0; i < 200; i++) {
+        linhas += a.aconteceu(um, 0, i).escrever ? 1 : 0;
+        linhas += a.aconteceu(um, 1, i).escrever ? 1 : 0;
+    }
+    EXPECT_EQ(linhas, 6);
+    const Avisos::Linha depois = a.aconteceu(um, 0, Avisos::MINUTO_MS);
+    EXPECT_TRUE(depois.escrever);
+    EXPECT_EQ(depois.caladas, 400 - 6);
+}

@@ -6,6 +6,7 @@
 #include <ifaddrs.h>
 #include <netinet/in.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "Conexao.h"
 #include "FonteDeAcoes.h"
 #include "Mensagem.h"
+#include "Porteiro.h"
 #include "Pressoes.h"
 #include "TelaPerdida.h"
 
@@ -32,12 +34,17 @@ bool ouviuAsTeclas = false;
 
 using Mensagem::Bytes;
 
-// Seats: one remote player, and room for the ones to be refused. One address
-// holds a few at most (a remote coming back while its old connection is let
-// go, two remotes on one machine), so one stranger cannot take them all.
-constexpr std::size_t PARES = 32;
+// Seats: one remote player, room for the ones to be refused, and for requests
+// never completed, which the door keeps to a share of them. One address holds
+// a few at most (a remote coming back while its old connection is let go, two
+// remotes on one machine), so one stranger cannot take them all.
+constexpr std::size_t PARES = 64;
 constexpr std::size_t PARES_POR_ENDERECO = 4;
-constexpr enet_uint32 ESPERA_DO_SERVICO_MS = 5;
+// One pass of the network loop serves ENet this long and this many events at
+// most: however fast packets come, the pictures go out and the silent are let
+// go between two passes.
+constexpr long PASSO_DO_SERVICO_MS = 5;
+constexpr int EVENTOS_POR_PASSO = 64;
 // A connection, half-open or not, that has not said hello by then is let go,
 // so idle ones cannot fill the seats and keep the remote player out.
 constexpr long PRAZO_DO_OLA_MS = 2000;
@@ -48,6 +55,10 @@ constexpr std::size_t MAIOR_ESPERA_DO_CONVIDADO = 64 * 1024;
 constexpr std::size_t MAIOR_PACOTE_DO_CONVIDADO = 1024;
 // Why a stranger was let go without a refusal message: it said no hello in time.
 constexpr int CALADO_ANTES_DO_OLA = 0;
+// A code holder coming and going writes a line each time for a few times a
+// minute, then now and then, as the refusals do.
+constexpr int ENTRADAS_POR_MINUTO = 3;
+enum Passagem { ENTROU, SAIU };
 
 const char* const TEXTO_PLAYER_2_SAIU = "PLAYER 2 LEFT";
 const char* const TEXTO_PLAYER_1_SAIU = "PLAYER 1 LEFT";
@@ -107,6 +118,7 @@ ENetPeer* sentado = nullptr;
 std::uint32_t ultimoNumero = 0;
 Bloqueio bloqueio;
 Avisos avisos;
+Avisos passagens{ENTRADAS_POR_MINUTO};
 // Each seat's connection as last seen: a seat let go and taken again between
 // two looks is another connection, with a deadline of its own.
 struct Vigia {
@@ -160,6 +172,24 @@ void contarRecusa(const ENetAddress& endereco, int motivo, const char* porque)
     std::fprintf(stderr, "\n");
 }
 
+// The remote player's joining and leaving, written only now and then when they come thick and fast.
+void contarPassagem(const ENetAddress& endereco, Passagem passagem)
+{
+    const Avisos::Linha linha = passagens.aconteceu(endereco.host, passagem, agoraMs());
+    if (!linha.escrever) {
+        return;
+    }
+    if (passagem == ENTROU) {
+        std::fprintf(stderr, "brelumo: the remote player at %s joined", ip(endereco).c_str());
+    } else {
+        std::fprintf(stderr, "brelumo: the remote player left; the same code lets them join again");
+    }
+    if (linha.caladas > 0) {
+        std::fprintf(stderr, " (%ld more joins and leaves since the line before went unwritten)", linha.caladas);
+    }
+    std::fprintf(stderr, "\n");
+}
+
 void recusar(ENetPeer* par, Mensagem::Motivo motivo, const char* porque)
 {
     contarRecusa(par->address, static_cast<int>(motivo), porque);
@@ -186,7 +216,7 @@ void sentar(ENetPeer* par, Mensagem::Cavaleiro cavaleiro)
     ausente = false;
     jaSentou = true;
     ouviuAsTeclas = false;
-    std::fprintf(stderr, "brelumo: the remote player at %s joined\n", ip(par->address).c_str());
+    contarPassagem(par->address, ENTROU);
 }
 
 void atenderOla(ENetPeer* par, const Mensagem::Ola& ola)
@@ -261,7 +291,7 @@ void perder(ENetPeer* par)
     seguradas = 0;
     ausente = true;
     avisoDePerda = true;
-    std::fprintf(stderr, "brelumo: the remote player left; the same code lets them join again\n");
+    contarPassagem(par->address, SAIU);
 }
 
 void atender(const ENetEvent& evento)
@@ -347,7 +377,9 @@ void dispensarCalados()
             continue;
         }
         v.prazo = 0;
-        if (!v.saudou) {
+        // A handshake never completed proves nothing of the address it gave:
+        // anyone can send a request in another's name, or from behind its NAT.
+        if (!v.saudou && par->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
             contarRecusa(par->address, CALADO_ANTES_DO_OLA, "it said no hello in time");
         }
         if (par->state == ENET_PEER_STATE_CONNECTED) {
@@ -359,6 +391,33 @@ void dispensarCalados()
     }
 }
 
+// Before ENet seats a connection request, a half-open seat in its way is let
+// go; false when the request must wait outside (its sender asks again).
+bool abrirLugar(const ENetAddress& de, enet_uint32 conexao)
+{
+    const long agora = agoraMs();
+    std::vector<Porteiro::Lugar> lugares;
+    lugares.reserve(anfitriao->peerCount);
+    for (std::size_t i = 0; i < anfitriao->peerCount; i++) {
+        ENetPeer* par = &anfitriao->peers[i];
+        if (par->state == ENET_PEER_STATE_DISCONNECTED) {
+            lugares.push_back(Porteiro::Lugar{Porteiro::Estado::Livre, par->address, 0, 0});
+            continue;
+        }
+        const Porteiro::Estado estado = par->state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT
+                                            ? Porteiro::Estado::MeioAberto
+                                            : Porteiro::Estado::Completo;
+        const long desde = vigia(par, agora).prazo - PRAZO_DO_OLA_MS;
+        lugares.push_back(Porteiro::Lugar{estado, par->address, par->connectID, desde});
+    }
+    const int sai = Porteiro::quemSai(lugares, Porteiro::Pedido{de, conexao}, PARES_POR_ENDERECO, agora);
+    if (sai >= 0) {
+        enet_peer_reset(&anfitriao->peers[sai]);
+        vigias[static_cast<std::size_t>(sai)].prazo = 0;
+    }
+    return sai != Porteiro::FICA_DE_FORA;
+}
+
 // An address refused too often is not listened to at all, down to its
 // connection requests; the seated remote player is always heard.
 int ENET_CALLBACK escutar(ENetHost* host, ENetEvent*)
@@ -367,16 +426,34 @@ int ENET_CALLBACK escutar(ENetHost* host, ENetEvent*)
     if (sentado != nullptr && sentado->address.host == de.host && sentado->address.port == de.port) {
         return 0;
     }
-    return bloqueio.bloqueado(de.host, agoraMs()) ? 1 : 0;
+    if (bloqueio.bloqueado(de.host, agoraMs())) {
+        return 1;
+    }
+    const auto conexao = Porteiro::conexaoPedida(host->receivedData, host->receivedDataLength);
+    return conexao && !abrirLugar(de, *conexao) ? 1 : 0;
+}
+
+// Events until the pass is over, or its events are: then the loop's other work has its turn.
+void atenderUmPasso()
+{
+    const long fim = agoraMs() + PASSO_DO_SERVICO_MS;
+    ENetEvent evento;
+    for (int n = 0; n < EVENTOS_POR_PASSO; n++) {
+        const long resta = std::max(0L, fim - agoraMs());
+        if (enet_host_service(anfitriao, &evento, static_cast<enet_uint32>(resta)) <= 0) {
+            return;
+        }
+        atender(evento);
+        if (resta == 0) {
+            return;
+        }
+    }
 }
 
 void servir()
 {
     while (!encerrando) {
-        ENetEvent evento;
-        while (enet_host_service(anfitriao, &evento, ESPERA_DO_SERVICO_MS) > 0) {
-            atender(evento);
-        }
+        atenderUmPasso();
         // A seated player unheard for a moment is gone: the stage must pause
         // within two seconds, long before ENet would give up on the link.
         if (sentado != nullptr && ouviuAsTeclas && Conexao::calado(sentado)) {

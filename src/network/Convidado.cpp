@@ -168,6 +168,20 @@ void despedirSemTela()
     }
 }
 
+// Waits for the host to answer the connection request. ENet sends the
+// request again only between two services: short ones, so a request lost,
+// or turned away at a crowded door, is sent again within a second.
+bool esperarConexao()
+{
+    ENetEvent evento;
+    for (enet_uint32 esperado = 0; esperado < ESPERA_PELO_ANFITRIAO_MS; esperado += ESPERA_DO_SERVICO_MS) {
+        if (enet_host_service(local, &evento, ESPERA_DO_SERVICO_MS) > 0) {
+            return evento.type == ENET_EVENT_TYPE_CONNECT;
+        }
+    }
+    return false;
+}
+
 // Waits for the first answer to the hello: the seat, or why not.
 void esperarResposta()
 {
@@ -233,9 +247,7 @@ void Convidado::entrar(const Pedido& pedido)
         terminar(linha.c_str(), STATUS_PERDIDO);
     }
     anfitriao = enet_host_connect(local, &endereco, Conexao::CANAIS, 0);
-    ENetEvent evento;
-    if (anfitriao == nullptr || enet_host_service(local, &evento, ESPERA_PELO_ANFITRIAO_MS) <= 0 ||
-        evento.type != ENET_EVENT_TYPE_CONNECT) {
+    if (anfitriao == nullptr || !esperarConexao()) {
         const std::string linha = "no game answers at " + pedido.anfitriao + ":" + std::to_string(pedido.porta) +
                                   " (is it started with --host, and is its UDP port open?)";
         terminar(linha.c_str(), STATUS_PERDIDO);
