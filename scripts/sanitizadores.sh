@@ -2,15 +2,16 @@
 # Builds the game with the address, undefined-behaviour and thread sanitizers
 # and runs what must be clean under each:
 #   - address + undefined: every unit test (with leak checking) and a whole match;
-#   - thread: a whole match, and a stage switched to fullscreen and back with F11
-#     (the paint tick and the main thread both reach the X server then), with no
-#     report that involves the game's own code.
+#   - thread: a whole match, and stages switched to fullscreen and back with F11
+#     tapped and held (the paint tick and the main thread both reach the X
+#     server then), with no report that involves the game's own code.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 cd "$raiz"
 jobs=$(nproc)
 partida_inteira=(python3 -m unittest discover -s "$raiz/e2e" -p "test_partida.py" -k partida_inteira -v)
-f11_na_partida=(python3 -m unittest discover -s "$raiz/e2e" -p "test_tela_cheia.py" -k estagio_segue_com_placar -v)
+f11_na_partida=(python3 -m unittest discover -s "$raiz/e2e" -p "test_tela_cheia.py" -k estagio_segue_com_placar
+    -k segurada_no_estagio -v)
 
 echo "== address and undefined-behaviour sanitizers"
 cmake -S . -B build-asan -DBRELUMO_WERROR=ON -DBRELUMO_SANITIZE=address >/dev/null
