@@ -40,6 +40,18 @@ def empurrar(pad, eixo, valor):
     pad.eixo(eixo, 0)
 
 
+def segurar_ate(jogo, pad, botao, mostra, prazo, descricao):
+    """Holds the pad's button until the screen shows what it does, then lets go, as a player
+    on a busy machine would: the game may look at the pad less often than a quick tap lasts.
+    Returns once the game has read the release, which a next press must not fall in with."""
+    pad.apertar(botao)
+    try:
+        return jogo.esperar(mostra, prazo, descricao)
+    finally:
+        pad.soltar(botao)
+        pad.esperar_lido()
+
+
 def linha_marcada(tela):
     """The row of the list under the marker, or None when the options are not on screen."""
     if titulo_das_opcoes().diferencas(tela)[0] != 0:
@@ -144,23 +156,24 @@ class Opcoes(unittest.TestCase):
 
     @unittest.skipUnless(manetes.biblioteca(), "BRELUMO_MANETE_FALSA must name the stand-in pad library")
     def test_back_da_manete_abre_as_opcoes(self):
+        abertas = lambda tela: linha_marcada(tela) == 0
         with Manetes() as pads:
             pad = pads.ligar(0)
             with Jogo(self, ambiente=pads.ambiente()) as jogo:
-                self.abrir(jogo, lambda jogo: pad.tocar(BOTAO_BACK, TOQUE))
-                jogo.guardar_tela("aberta-pela-manete")
+                menu = lambda tela: jogo.menu_na_entrada(tela) == 1
+                jogo.esperar_menu(1, prazo=60)
+                segurar_ate(jogo, pad, BOTAO_BACK, abertas, 10, "aberta-pela-manete")
                 # Back leaves them too, and nothing changed is nothing written.
-                pad.tocar(BOTAO_BACK, TOQUE)
-                jogo.esperar_menu(1, 10)
+                segurar_ate(jogo, pad, BOTAO_BACK, menu, 10, "menu-pela-manete")
                 self.assertFalse(os.path.exists(os.path.join(jogo.casa, ".config", "brelumo", "brelumo.ini")))
 
                 # Down the list with the d-pad to the pad's topple; A waits for a button, B is it.
-                self.abrir(jogo, lambda jogo: pad.tocar(BOTAO_BACK, TOQUE))
+                segurar_ate(jogo, pad, BOTAO_BACK, abertas, 10, "aberta-de-novo")
                 self.descer_ate(jogo, PAD1_DERRUBAR, lambda jogo: empurrar(pad, DPAD_Y, MAXIMO))
-                pad.tocar(BOTAO_A, TOQUE)
-                pad.tocar(BOTAO_B, TOQUE)
-                pad.tocar(BOTAO_BACK, TOQUE)
-                jogo.esperar_menu(1, 10)
+                segurar_ate(jogo, pad, BOTAO_A, ha_aviso, 5, "esperando-o-botao")
+                segurar_ate(jogo, pad, BOTAO_B, lambda tela: not ha_aviso(tela) and linha_marcada(tela) == LINHAS - 3,
+                            5, "botao-dado")
+                segurar_ate(jogo, pad, BOTAO_BACK, menu, 10, "menu-depois-do-botao")
                 self.assertEqual(esperar_ate(lambda: os.path.exists(
                     os.path.join(jogo.casa, ".config", "brelumo", "brelumo.ini")) and self.arquivo(jogo), 5,
                     "the file"), "[pad1]\ntopple = 1\n")
