@@ -9,7 +9,7 @@ import unittest
 
 import manetes
 from harness import (ALTURA, LARGURA, TOQUE, VAQUEIRO, Composicao, Jogo, ServidorX, binario_do_jogo,
-                     composicao_guardada, esperar_ate, figura)
+                     composicao_guardada, esperar_ate, figura, pasta_das_figuras)
 from manetes import BOTAO_A, BOTAO_B, BOTAO_BACK, DPAD_Y, MAXIMO, Manetes
 from test_rede import Anfitriao, porta_livre, remoto
 from test_tela_cheia import TELA, JogoNoDesktop, Openbox
@@ -38,6 +38,26 @@ def empurrar(pad, eixo, valor):
     pad.eixo(eixo, valor)
     time.sleep(TOQUE)
     pad.eixo(eixo, 0)
+
+
+def copia_ao_alcance_de_todos(teste):
+    """The game and its pictures copied into a scratch folder under /tmp that every user may
+    read: a clone in a folder only its owner enters (root's home) holds them out of another
+    user's reach. Returns the game's path and its pictures' folder."""
+    pasta = tempfile.mkdtemp(prefix="brelumo-de-todos-", dir="/tmp")
+    teste.addCleanup(shutil.rmtree, pasta, True)
+    figuras = os.path.join(pasta, "figuras")
+    os.mkdir(figuras)
+    for nome in os.listdir(pasta_das_figuras()):
+        if nome.lower().endswith((".bmp", ".wav")):
+            shutil.copyfile(os.path.join(pasta_das_figuras(), nome), os.path.join(figuras, nome))
+            os.chmod(os.path.join(figuras, nome), 0o644)
+    binario = os.path.join(pasta, "brelumo")
+    shutil.copyfile(binario_do_jogo(), binario)
+    os.chmod(binario, 0o755)
+    os.chmod(figuras, 0o755)
+    os.chmod(pasta, 0o755)
+    return binario, figuras
 
 
 def segurar_ate(jogo, pad, botao, mostra, prazo, descricao):
@@ -188,14 +208,15 @@ class Opcoes(unittest.TestCase):
             arquivo.write(antes)
         os.chmod(os.path.join(pasta, "brelumo"), 0o555)
         self.addCleanup(os.chmod, os.path.join(pasta, "brelumo"), 0o755)
-        # Root writes into a read-only folder: the game runs as nobody.
+        # Root writes into a read-only folder: the game runs as nobody, from a copy it can reach.
         argumentos = ["--mute"]
-        binario = None
+        binario = figuras = None
         if os.geteuid() == 0:
+            jogo_de_nobody, figuras = copia_ao_alcance_de_todos(self)
             binario = shutil.which("setpriv")
-            argumentos = ["--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups", binario_do_jogo(), "--mute"]
+            argumentos = ["--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups", jogo_de_nobody, "--mute"]
         with Jogo(self, ambiente={"XDG_CONFIG_HOME": pasta}, binario=binario, argumentos=argumentos,
-                  com_som=False) as jogo:
+                  com_som=False, figuras=figuras) as jogo:
             self.abrir(jogo)
             jogo.apertar("Left")
             jogo.apertar("Escape")
