@@ -131,16 +131,13 @@ bool JanelaX::teclaAbaixo(unsigned long keysym)
 {
     // The keyboard is the display's, not the window's: the answer holds while
     // the window is being replaced.
-    char teclas[32] = {};
-    KeyCode codigo = 0;
-    {
-        TravaDoX trava;
-        if (!trava.haTela()) {
-            return false;
-        }
-        codigo = XKeysymToKeycode(_xwin.display, static_cast<KeySym>(keysym));
-        XQueryKeymap(_xwin.display, teclas);
+    TravaDoX trava;
+    if (!trava.haTela()) {
+        return false;
     }
+    char teclas[32] = {};
+    const KeyCode codigo = XKeysymToKeycode(_xwin.display, static_cast<KeySym>(keysym));
+    XQueryKeymap(_xwin.display, teclas);
     constexpr int BITS = 8;
     return codigo != 0 && (teclas[codigo / BITS] & (1 << (codigo % BITS))) != 0;
 }
