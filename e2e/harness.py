@@ -314,7 +314,7 @@ class Jogo:
 
     def __init__(self, teste, recordes=None, contagem=None, com_tela=True, argumentos=(), escala=1,
                  tamanho_da_tela=(1024, 768), binario=None, com_figuras=True, ambiente=None, configuracao=None,
-                 figuras_avulsas=(), servidor=None, com_som=True, saida_fechada=False):
+                 figuras_avulsas=(), servidor=None, com_som=True, saida_fechada=False, figuras=None):
         """`argumentos` go to the game's command line; the window is expected `escala` times the
         game's picture, on an X screen of `tamanho_da_tela`. `binario` replaces BRELUMO_BIN;
         without `com_figuras` the game's folder starts empty; `ambiente` adds to (or, with None
@@ -326,7 +326,8 @@ class Jogo:
         `com_som` the ALSA settings of the game's HOME (that scratch one, or the one `ambiente`
         names) send the default sound device to a WAV file (`som_capturado()` reads it); without
         it the game finds no sound device at all. With `saida_fechada` the game's standard output
-        is a pipe whose reader is already gone, as in `brelumo | head -n 0`."""
+        is a pipe whose reader is already gone, as in `brelumo | head -n 0`. `figuras` names the
+        folder the pictures are linked from, in place of BRELUMO_ASSETS."""
         self.nome = teste.id().split(".", 1)[-1] if teste is not None else "sessao"
         self.recordes = recordes
         self.contagem = contagem
@@ -343,6 +344,7 @@ class Jogo:
         self.servidor_proprio = servidor is None
         self.com_som = com_som
         self.saida_fechada = saida_fechada
+        self.figuras = figuras or pasta_das_figuras()
         self.processo = None
         self.janela = None
         self.ultima_tela = None
@@ -362,9 +364,9 @@ class Jogo:
                 os.makedirs(os.path.join(self.casa, ".config", "brelumo"))
                 with open(os.path.join(self.casa, ".config", "brelumo", "brelumo.ini"), "w") as arquivo:
                     arquivo.write(self.configuracao)
-            for nome in os.listdir(pasta_das_figuras()) if self.com_figuras else self.figuras_avulsas:
+            for nome in os.listdir(self.figuras) if self.com_figuras else self.figuras_avulsas:
                 if nome.lower().endswith((".bmp", ".wav")):
-                    os.symlink(os.path.join(pasta_das_figuras(), nome), os.path.join(self.pasta, nome))
+                    os.symlink(os.path.join(self.figuras, nome), os.path.join(self.pasta, nome))
             if self.recordes is not None:
                 self.escrever("recordes.txt", self.recordes)
             if self.contagem is not None:

@@ -14,11 +14,13 @@ connection first gets the kernel's start-up records for every button and axis,
 then every change as it happens.
 """
 
+import fcntl
 import os
 import shutil
 import socket
 import struct
 import tempfile
+import termios
 import threading
 import time
 
@@ -112,6 +114,27 @@ class Manete:
     def eixo(self, numero, valor):
         self.eixos[numero] = valor
         self._enviar(self._registro(JS_EVENT_AXIS, numero, valor))
+
+    def esperar_lido(self, prazo=10):
+        """Returns once the game has read every record sent to it on each device it holds open
+        (what a stream socket still holds for its reader), so the next change cannot reach it in
+        the same look as the last: a release and a press read together are no press."""
+        limite = time.monotonic() + prazo
+        while True:
+            with self.trava:
+                nao_lidos = sum(self._nao_lidos(conexao) for conexao in self.conexoes)
+            if nao_lidos == 0:
+                return
+            if time.monotonic() > limite:
+                raise AssertionError("the game left %d bytes of the pad unread for %.0f s" % (nao_lidos, prazo))
+            time.sleep(0.01)
+
+    @staticmethod
+    def _nao_lidos(conexao):
+        try:
+            return struct.unpack("i", fcntl.ioctl(conexao.fileno(), termios.TIOCOUTQ, struct.pack("i", 0)))[0]
+        except OSError:
+            return 0
 
     def centrar(self):
         for numero in range(len(self.eixos)):

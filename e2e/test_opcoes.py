@@ -11,7 +11,7 @@ import unittest
 
 import manetes
 from harness import (ALTURA, LARGURA, TOQUE, VAQUEIRO, Composicao, Jogo, ServidorX, binario_do_jogo,
-                     composicao_guardada, esperar_ate, figura)
+                     composicao_guardada, esperar_ate, figura, pasta_das_figuras)
 from manetes import BOTAO_A, BOTAO_B, BOTAO_BACK, DPAD_Y, MAXIMO, Manetes
 from test_rede import Anfitriao, porta_livre, remoto
 from test_tela_cheia import TELA, JogoNoDesktop, Openbox
@@ -40,6 +40,38 @@ def empurrar(pad, eixo, valor):
     pad.eixo(eixo, valor)
     time.sleep(TOQUE)
     pad.eixo(eixo, 0)
+
+
+def copia_ao_alcance_de_todos(teste):
+    """The game and its pictures copied into a scratch folder under /tmp that every user may
+    read: a clone in a folder only its owner enters (root's home) holds them out of another
+    user's reach. Returns the game's path and its pictures' folder."""
+    pasta = tempfile.mkdtemp(prefix="brelumo-de-todos-", dir="/tmp")
+    teste.addCleanup(shutil.rmtree, pasta, True)
+    figuras = os.path.join(pasta, "figuras")
+    os.mkdir(figuras)
+    for nome in os.listdir(pasta_das_figuras()):
+        if nome.lower().endswith((".bmp", ".wav")):
+            shutil.copyfile(os.path.join(pasta_das_figuras(), nome), os.path.join(figuras, nome))
+            os.chmod(os.path.join(figuras, nome), 0o644)
+    binario = os.path.join(pasta, "brelumo")
+    shutil.copyfile(binario_do_jogo(), binario)
+    os.chmod(binario, 0o755)
+    os.chmod(figuras, 0o755)
+    os.chmod(pasta, 0o755)
+    return binario, figuras
+
+
+def segurar_ate(jogo, pad, botao, mostra, prazo, descricao):
+    """Holds the pad's button until the screen shows what it does, then lets go, as a player
+    on a busy machine would: the game may look at the pad less often than a quick tap lasts.
+    Returns once the game has read the release, which a next press must not fall in with."""
+    pad.apertar(botao)
+    try:
+        return jogo.esperar(mostra, prazo, descricao)
+    finally:
+        pad.soltar(botao)
+        pad.esperar_lido()
 
 
 def linha_marcada(tela):
@@ -158,23 +190,24 @@ class Opcoes(unittest.TestCase):
 
     @unittest.skipUnless(manetes.biblioteca(), "BRELUMO_MANETE_FALSA must name the stand-in pad library")
     def test_back_da_manete_abre_as_opcoes(self):
+        abertas = lambda tela: linha_marcada(tela) == 0
         with Manetes() as pads:
             pad = pads.ligar(0)
             with Jogo(self, ambiente=pads.ambiente()) as jogo:
-                self.abrir(jogo, lambda jogo: pad.tocar(BOTAO_BACK, TOQUE))
-                jogo.guardar_tela("aberta-pela-manete")
+                menu = lambda tela: jogo.menu_na_entrada(tela) == 1
+                jogo.esperar_menu(1, prazo=60)
+                segurar_ate(jogo, pad, BOTAO_BACK, abertas, 10, "aberta-pela-manete")
                 # Back leaves them too, and nothing changed is nothing written.
-                pad.tocar(BOTAO_BACK, TOQUE)
-                jogo.esperar_menu(1, 10)
+                segurar_ate(jogo, pad, BOTAO_BACK, menu, 10, "menu-pela-manete")
                 self.assertFalse(os.path.exists(os.path.join(jogo.casa, ".config", "brelumo", "brelumo.ini")))
 
                 # Down the list with the d-pad to the pad's topple; A waits for a button, B is it.
-                self.abrir(jogo, lambda jogo: pad.tocar(BOTAO_BACK, TOQUE))
+                segurar_ate(jogo, pad, BOTAO_BACK, abertas, 10, "aberta-de-novo")
                 self.descer_ate(jogo, PAD1_DERRUBAR, lambda jogo: empurrar(pad, DPAD_Y, MAXIMO))
-                pad.tocar(BOTAO_A, TOQUE)
-                pad.tocar(BOTAO_B, TOQUE)
-                pad.tocar(BOTAO_BACK, TOQUE)
-                jogo.esperar_menu(1, 10)
+                segurar_ate(jogo, pad, BOTAO_A, ha_aviso, 5, "esperando-o-botao")
+                segurar_ate(jogo, pad, BOTAO_B, lambda tela: not ha_aviso(tela) and linha_marcada(tela) == LINHAS - 3,
+                            5, "botao-dado")
+                segurar_ate(jogo, pad, BOTAO_BACK, menu, 10, "menu-depois-do-botao")
                 self.assertEqual(esperar_ate(lambda: os.path.exists(
                     os.path.join(jogo.casa, ".config", "brelumo", "brelumo.ini")) and self.arquivo(jogo), 5,
                     "the file"), "[pad1]\ntopple = 1\n")
@@ -189,14 +222,15 @@ class Opcoes(unittest.TestCase):
             arquivo.write(antes)
         os.chmod(os.path.join(pasta, "brelumo"), 0o555)
         self.addCleanup(os.chmod, os.path.join(pasta, "brelumo"), 0o755)
-        # Root writes into a read-only folder: the game runs as nobody.
+        # Root writes into a read-only folder: the game runs as nobody, from a copy it can reach.
         argumentos = ["--mute"]
-        binario = None
+        binario = figuras = None
         if os.geteuid() == 0:
+            jogo_de_nobody, figuras = copia_ao_alcance_de_todos(self)
             binario = shutil.which("setpriv")
-            argumentos = ["--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups", binario_do_jogo(), "--mute"]
+            argumentos = ["--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups", jogo_de_nobody, "--mute"]
         with Jogo(self, ambiente={"XDG_CONFIG_HOME": pasta}, binario=binario, argumentos=argumentos,
-                  com_som=False) as jogo:
+                  com_som=False, figuras=figuras) as jogo:
             self.abrir(jogo)
             jogo.apertar("Left")
             jogo.apertar("Escape")

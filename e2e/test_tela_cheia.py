@@ -265,6 +265,26 @@ class TestTelaCheia(unittest.TestCase):
             jogo.esperar(lambda tela: (jogo.rolagem(tela) or 0) > parada and jogo.ler_placar(tela) == mais, 5,
                          "o-estagio-segue")
 
+    def test_f11_segurada_no_estagio_troca_uma_vez_e_o_estagio_segue(self):
+        """In a stage the paint tick shows each picture while the main thread waits: both look
+        at F11 held, and the X server at once; still one switch a press, and the stage runs on."""
+        with self.jogo() as jogo:
+            jogo.comecar_partida()
+            vigia = VigiaDaJanela(self.servidor, jogo.janela)
+            self.addCleanup(vigia.fechar)
+            antes = jogo.esperar(jogo.rolagem, 5, "pista-antes-da-f11")
+            jogo.apertar("F11", duracao=SEGURADA)
+            jogo.esperar_tela_cheia_de_verdade(lambda tela: (jogo.rolagem(tela) or 0) > antes,
+                                               "estagio-com-f11-segurada")
+            vigia.conferir(1, "F11 held %.0f s in a stage" % SEGURADA)
+
+            esperar_ate(lambda: jogo.foco() == jogo.janela, 10, "the focus on the game in fullscreen")
+            agora = jogo.esperar(jogo.rolagem, 5, "pista-em-tela-cheia")
+            jogo.apertar("F11", duracao=SEGURADA)
+            jogo.esperar_janela(lambda tela: (jogo.rolagem(tela) or 0) > agora and not jogo.texto_pause(tela),
+                                "estagio-de-volta-na-janela")
+            vigia.conferir(2, "F11 held %.0f s again" % SEGURADA)
+
     def test_foco_perdido_no_estagio_pausa_e_so_p_retoma(self):
         with self.jogo() as jogo:
             jogo.comecar_partida()

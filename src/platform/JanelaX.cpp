@@ -6,6 +6,8 @@
 
 #include <X11/Xatom.h>
 
+#include "TravaDoX.h"
+
 namespace {
 
 // _NET_WM_STATE's actions, as the EWMH numbers them.
@@ -13,8 +15,6 @@ constexpr long TIRAR = 0;
 constexpr long POR = 1;
 // The request comes from an ordinary application.
 constexpr long FONTE_APLICACAO = 1;
-
-bool temJanela() { return _xwin.display != nullptr && _xwin.wm_window != None; }
 
 Atom atomo(const char* nome) { return XInternAtom(_xwin.display, nome, False); }
 
@@ -64,33 +64,29 @@ bool ofereceTelaCheia(Window raiz)
 
 bool JanelaX::haGerenciador()
 {
-    if (!temJanela()) {
+    TravaDoX trava;
+    if (!trava.haJanela()) {
         return false;
     }
-    XLOCK();
-    const bool ha = janelaDoGerenciador(XDefaultRootWindow(_xwin.display)) != None;
-    XUNLOCK();
-    return ha;
+    return janelaDoGerenciador(XDefaultRootWindow(_xwin.display)) != None;
 }
 
 bool JanelaX::haGerenciadorComTelaCheia()
 {
-    if (!temJanela()) {
+    TravaDoX trava;
+    if (!trava.haJanela()) {
         return false;
     }
-    XLOCK();
     const Window raiz = XDefaultRootWindow(_xwin.display);
-    const bool ha = janelaDoGerenciador(raiz) != None && ofereceTelaCheia(raiz);
-    XUNLOCK();
-    return ha;
+    return janelaDoGerenciador(raiz) != None && ofereceTelaCheia(raiz);
 }
 
 bool JanelaX::pedirTelaCheia(bool cheia)
 {
-    if (!temJanela()) {
+    TravaDoX trava;
+    if (!trava.haJanela()) {
         return false;
     }
-    XLOCK();
     XEvent pedido{};
     pedido.xclient.type = ClientMessage;
     pedido.xclient.window = _xwin.wm_window;
@@ -103,34 +99,31 @@ bool JanelaX::pedirTelaCheia(bool cheia)
     XSendEvent(_xwin.display, XDefaultRootWindow(_xwin.display), False,
                SubstructureRedirectMask | SubstructureNotifyMask, &pedido);
     XFlush(_xwin.display);
-    XUNLOCK();
     return true;
 }
 
 bool JanelaX::irParaOCanto()
 {
-    if (!temJanela()) {
+    TravaDoX trava;
+    if (!trava.haJanela()) {
         return false;
     }
-    XLOCK();
     XMoveWindow(_xwin.display, _xwin.wm_window, 0, 0);
     XRaiseWindow(_xwin.display, _xwin.wm_window);
     XFlush(_xwin.display);
-    XUNLOCK();
     return true;
 }
 
 bool JanelaX::definirIcone(const std::vector<unsigned long>& icone)
 {
-    if (!temJanela() || icone.size() < 2) {
+    TravaDoX trava;
+    if (!trava.haJanela() || icone.size() < 2) {
         return false;
     }
-    XLOCK();
     // Format 32 travels as one long a value, as Xlib wants it on every machine.
     XChangeProperty(_xwin.display, _xwin.wm_window, atomo("_NET_WM_ICON"), XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(icone.data()), static_cast<int>(icone.size()));
     XFlush(_xwin.display);
-    XUNLOCK();
     return true;
 }
 
@@ -138,14 +131,13 @@ bool JanelaX::teclaAbaixo(unsigned long keysym)
 {
     // The keyboard is the display's, not the window's: the answer holds while
     // the window is being replaced.
-    if (_xwin.display == nullptr) {
+    TravaDoX trava;
+    if (!trava.haTela()) {
         return false;
     }
-    XLOCK();
     char teclas[32] = {};
     const KeyCode codigo = XKeysymToKeycode(_xwin.display, static_cast<KeySym>(keysym));
     XQueryKeymap(_xwin.display, teclas);
-    XUNLOCK();
     constexpr int BITS = 8;
     return codigo != 0 && (teclas[codigo / BITS] & (1 << (codigo % BITS))) != 0;
 }

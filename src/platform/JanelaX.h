@@ -5,8 +5,8 @@
 
 // What the game asks of the desktop beyond the library's own window calls,
 // said to the X server straight through the library's display connection and
-// under its lock: the window manager's fullscreen state and the window's
-// icon. Every call does nothing (and says so by its result) when the library
+// under its lock (TravaDoX): the window manager's fullscreen state and the
+// window's icon. Every call does nothing (and says so by its result) when the library
 // has no X window, as in a test without a display.
 class JanelaX {
 public:
