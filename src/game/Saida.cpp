@@ -11,6 +11,8 @@
 #include "FachadaColisao.h"
 #include "Figuras.h"
 #include "Janela.h"
+#include "Passos.h"
+#include "Pintor.h"
 #include "Pressoes.h"
 #include "QuadroDeTeclas.h"
 #include "Recorde.h"
@@ -170,23 +172,7 @@ void Saida::desenhar_tudo(bool naoDesenhar)
     if (naoDesenhar) {
         return;
     }
-    // Every answer is taken before anyone moves this frame.
-    int vaqueiroBoi = fachadaColisao->vaqueiroColidiuBoi();
-    int vaqueiraVaqueiro = fachadaColisao->vaqueiraColidiuVaqueiro();
-    int vaqueiroVaqueira = fachadaColisao->vaqueiroColidiuVaqueira();
-    int vaqueiraBoi = fachadaColisao->vaqueiraColidiuBoi();
-    bool vaqueiraNaPista = fachadaColisao->seManteveNaTelaOuPista(vaqueira);
-    bool vaqueiroNaPista = fachadaColisao->seManteveNaTelaOuPista(vaqueiro);
-
-    textprintf_ex(buffer, font, PONTOS_X, PONTOS_Y, COR_PONTOS, -1, "%d ", vaqueira->pontuacao);
-
-    int yVaqueiro = vaqueiro->mover(vaqueiroBoi, vaqueiroVaqueira, vaqueiroNaPista);
-    int yVaqueira = vaqueira->mover(vaqueiraBoi, vaqueiraVaqueiro, vaqueiraNaPista);
-    int yBoi = boi->getY();
-    desenharPersonagens(yVaqueiro, yVaqueira, yBoi);
-    if (letreiro != nullptr) {
-        textout_centre_ex(buffer, font, letreiro, LARGURA_TELA / 2, LETREIRO_Y, makecol(255, 255, 255), 0);
-    }
+    Pintor::compor(*this, Passos::curto(*this), buffer);
     copiarParaATela(buffer);
 }
 
@@ -203,21 +189,6 @@ void Saida::ordemDeDesenho(int yVaqueiro, int yVaqueira, int yBoi, int ordem[3])
             ordem[1] = caso.meio;
             ordem[2] = caso.frente;
             return;
-        }
-    }
-}
-
-void Saida::desenharPersonagens(int yVaqueiro, int yVaqueira, int yBoi)
-{
-    int ordem[3];
-    ordemDeDesenho(yVaqueiro, yVaqueira, yBoi, ordem);
-    for (int quem : ordem) {
-        if (quem == BOI) {
-            boi->paintcow(buffer, vaqueiro->getX(), vaqueiro->getY(), vaqueira->getX(), vaqueira->getY());
-        } else if (quem == VAQUEIRA) {
-            vaqueira->paintcowgirl(buffer);
-        } else {
-            vaqueiro->paint(buffer);
         }
     }
 }

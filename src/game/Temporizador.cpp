@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Boi.h"
+#include "Cena.h"
 #include "Computador.h"
 #include "Configuracao.h"
 #include "ControleArquivos.h"
@@ -282,11 +283,12 @@ void gox()
     }
     saida->setX(fundoX);
     saida->boi->incPosBoi();
+    Cena::publicarPista(fundoX, estado->getEstado());
 }
 
 void rodarJogo()
 {
-    saida->paintback();
+    // The picture draws the track itself; paused, nothing is drawn at all.
     if (!saida->estado->getPausado()) {
         Computador::pintar(*saida);
     }
@@ -300,6 +302,7 @@ void comecarSaida()
     // No callback is installed between two passes, so the old world is
     // unreachable by now.
     delete saida;
+    Cena::esquecer();
     saida = new Saida;
     fundoX = saida->x;
 }
