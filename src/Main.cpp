@@ -18,11 +18,13 @@
 #include "Janela.h"
 #include "Manete.h"
 #include "Opcoes.h"
+#include "PinturaSuave.h"
 #include "Pressoes.h"
 #include "QuemCavalga.h"
 #include "Recurso.h"
 #include "Sinais.h"
 #include "Som.h"
+#include "TaxaDaTela.h"
 #include "TelaCheia.h"
 #include "TelaPerdida.h"
 #include "Teclas.h"
@@ -191,6 +193,9 @@ void abrirJanelaESom(const Opcoes& opcoes)
     vigiarBotaoDeFechar();
     Sinais::atender();
     Som::iniciar(opcoes.mudo, Configuracao::volumeDosEfeitos(), Configuracao::volumeDaMusica());
+    if (Video::suave()) {
+        PinturaSuave::ligar(TaxaDaTela::hz());
+    }
 }
 
 // The command line's port, else the settings', else the game's own.

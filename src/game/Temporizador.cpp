@@ -22,6 +22,8 @@
 #include "Janela.h"
 #include "Anfitriao.h"
 #include "Manete.h"
+#include "Passos.h"
+#include "PinturaSuave.h"
 #include "Pressoes.h"
 #include "Recorde.h"
 #include "RelogioDaPartida.h"
@@ -65,6 +67,7 @@ void aoFecharJanela() { pediuParaFechar = true; }
 {
     remove_int(gox);
     remove_int(rodarJogo);
+    PinturaSuave::parar();
     // The library shuts the window before its timers: a menu tick left
     // installed would draw on a screen that is gone.
     remove_int(menu);
@@ -173,6 +176,7 @@ void removerTicks()
 {
     remove_int(rodarJogo);
     remove_int(gox);
+    PinturaSuave::parar();
 }
 
 // This tick has removed both ticks; the match loop puts them in place for the
@@ -288,11 +292,17 @@ void gox()
 
 void rodarJogo()
 {
-    // The picture draws the track itself; paused, nothing is drawn at all.
-    if (!saida->estado->getPausado()) {
-        Computador::pintar(*saida);
+    // Paused, nothing moves and nothing is drawn.
+    if (saida->estado->getPausado()) {
+        return;
     }
-    saida->desenhar_tudo(saida->estado->getPausado());
+    Computador::pintar(*saida);
+    if (PinturaSuave::ligada()) {
+        Passos::curto(*saida);
+        PinturaSuave::acordar(saida);
+    } else {
+        saida->desenhar_tudo(false);
+    }
 }
 
 void menu() { saida->paintMenu(); }
@@ -301,6 +311,7 @@ void comecarSaida()
 {
     // No callback is installed between two passes, so the old world is
     // unreachable by now.
+    PinturaSuave::parar();
     delete saida;
     Cena::esquecer();
     saida = new Saida;
