@@ -193,9 +193,8 @@ void abrirJanelaESom(const Opcoes& opcoes)
     vigiarBotaoDeFechar();
     Sinais::atender();
     Som::iniciar(opcoes.mudo, Configuracao::volumeDosEfeitos(), Configuracao::volumeDaMusica());
-    if (Video::suave()) {
-        PinturaSuave::ligar(TaxaDaTela::hz());
-    }
+    // Smooth or not is the settings' (the options screen may change it); the rate is the display's.
+    PinturaSuave::ligar(TaxaDaTela::hz());
 }
 
 // The command line's port, else the settings', else the game's own.

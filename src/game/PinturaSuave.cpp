@@ -14,6 +14,7 @@
 #include "Recurso.h"
 #include "Saida.h"
 #include "Ticks.h"
+#include "Video.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void PinturaSuave::ligar(double hz)
     estaLigada = true;
 }
 
-bool PinturaSuave::ligada() { return estaLigada; }
+bool PinturaSuave::ligada() { return estaLigada && Video::suave(); }
 
 void PinturaSuave::acordar(Saida* novo)
 {

@@ -12,9 +12,9 @@ class Saida;
 // nothing more.
 class PinturaSuave {
 public:
-    // Turns the smooth pictures on at this many pictures a second (the
-    // program's start does, once the window is open). Off, the 60 ms tick
-    // draws its own picture as it always has.
+    // Makes the smooth pictures possible at this many pictures a second (the
+    // program's start does, once the window is open). Until then, and while
+    // [video] smooth is no, the 60 ms tick draws its own picture as it always has.
     static void ligar(double hz);
     static bool ligada();
     // Each 60 ms tick of a running stage: the pictures go on (or start) for this world.
