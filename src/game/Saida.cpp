@@ -6,6 +6,7 @@
 #include "Anfitriao.h"
 #include "Boi.h"
 #include "Cenario.h"
+#include "Compasso.h"
 #include "Entrada.h"
 #include "Estado.h"
 #include "FachadaColisao.h"
@@ -19,6 +20,7 @@
 #include "Recurso.h"
 #include "RolagemDosCreditos.h"
 #include "Som.h"
+#include "TaxaDaTela.h"
 #include "Teclas.h"
 #include "Temporizador.h"
 #include "Vaqueira.h"
@@ -29,8 +31,8 @@ namespace {
 constexpr int LARGURA_TELA = 640;
 constexpr int ALTURA_TELA = 480;
 
-// The credits show a frame every so often, whatever their pace.
-constexpr std::chrono::milliseconds QUADRO_DOS_CREDITOS{30};
+// The credits show a frame a display refresh, whatever their pace.
+std::chrono::microseconds quadroDosCreditos() { return std::chrono::microseconds(Compasso(TaxaDaTela::hz()).periodoUs()); }
 
 // The score sits in the top-left corner, in a raw pixel value of the 32-bit screen.
 constexpr int PONTOS_X = 10;
@@ -289,14 +291,15 @@ void Saida::rolarCreditos(BITMAP* figura)
     // is not one made on them.
     Pressoes::novaTela();
     int mostrada = -1;
-    steady_clock::time_point ultimoQuadro = comeco - QUADRO_DOS_CREDITOS;
+    const microseconds quadro = quadroDosCreditos();
+    steady_clock::time_point ultimoQuadro = comeco - quadro;
     while (mostrada < RolagemDosCreditos::ULTIMA_LINHA) {
         const steady_clock::time_point agora = steady_clock::now();
         const int linha =
             RolagemDosCreditos::linha(static_cast<long>(duration_cast<milliseconds>(agora - comeco).count()));
         // A few rows a frame read as smoothly as one, and leave the X server
         // time to show a large window whole.
-        if (linha != mostrada && (agora - ultimoQuadro >= QUADRO_DOS_CREDITOS ||
+        if (linha != mostrada && (agora - ultimoQuadro >= quadro ||
                                   linha == RolagemDosCreditos::ULTIMA_LINHA)) {
             blit(figura, buffer, 0, linha, 0, 0, LARGURA_TELA, ALTURA_TELA);
             copiarParaATela(buffer);
