@@ -10,6 +10,7 @@
 #include "Anfitriao.h"
 #include "Apresentacao.h"
 #include "Caminhos.h"
+#include "Computador.h"
 #include "Configuracao.h"
 #include "Convidado.h"
 #include "ControleArquivos.h"
@@ -18,6 +19,7 @@
 #include "Janela.h"
 #include "Manete.h"
 #include "Opcoes.h"
+#include "Passos.h"
 #include "PinturaSuave.h"
 #include "Pressoes.h"
 #include "QuemCavalga.h"
@@ -26,6 +28,7 @@
 #include "Som.h"
 #include "TaxaDaTela.h"
 #include "TelaCheia.h"
+#include "TelaDeOpcoes.h"
 #include "TelaPerdida.h"
 #include "Teclas.h"
 #include "Temporizador.h"
@@ -223,6 +226,13 @@ std::uint16_t portaDaRede(const Opcoes& opcoes)
 
 void init(const Opcoes& opcoes)
 {
+    Som::ouvir({Anfitriao::somTocado, Anfitriao::trilhaTocada, Anfitriao::trilhaPausada});
+    Passos::ouvirAntesDoPasso(Computador::pintar);
+    TelaDeOpcoes::usarEspera(esperarUmPouco, [] { remove_int(menu); });
+    Temporizador::aoComecarAPartida([] {
+        Computador::assumir(Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueiro),
+                            Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueira));
+    });
     iniciarBiblioteca(opcoes);
     abrirJanelaESom(opcoes);
     if (opcoes.anfitriao) {

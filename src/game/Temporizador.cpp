@@ -11,7 +11,6 @@
 
 #include "Boi.h"
 #include "Cena.h"
-#include "Computador.h"
 #include "Configuracao.h"
 #include "ControleArquivos.h"
 #include "Demonstracao.h"
@@ -58,6 +57,9 @@ std::atomic<bool> pediuParaFechar{false};
 constexpr int MEIO_DA_TELA = 320;
 // The match's score made the board it is about to show.
 bool entrouNoQuadro = false;
+
+// Told as a match begins.
+void (*aoComecar)() = nullptr;
 
 // The library calls this on its own thread: it only raises a flag, and the main
 // thread acts on it at its next wait.
@@ -296,7 +298,6 @@ void rodarJogo()
     if (saida->estado->getPausado()) {
         return;
     }
-    Computador::pintar(*saida);
     if (PinturaSuave::ligada()) {
         Passos::curto(*saida);
         PinturaSuave::acordar(saida);
@@ -343,6 +344,8 @@ Temporizador::~Temporizador() = default;
 
 void Temporizador::iniciarSaida() { comecarSaida(); }
 
+void Temporizador::aoComecarAPartida(void (*ouvinte)()) { aoComecar = ouvinte; }
+
 void Temporizador::rodarMenu()
 {
     Som::tocarTrilha(Trilha::Menu);
@@ -380,8 +383,9 @@ void Temporizador::partida()
 {
     voltar = false;
     remove_int(menu);
-    Computador::assumir(Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueiro),
-                        Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueira));
+    if (aoComecar != nullptr) {
+        aoComecar();
+    }
     inicio = RelogioDaPartida::comecar();
     saida->mostrarInstrucoes();
     saida->mostrarTelaPrimeiroEstagio();
