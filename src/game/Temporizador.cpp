@@ -11,12 +11,10 @@
 
 #include "Boi.h"
 #include "Cena.h"
-#include "Configuracao.h"
 #include "ControleArquivos.h"
 #include "Demonstracao.h"
 #include "Entrada.h"
 #include "Estado.h"
-#include "FonteDeAcoes.h"
 #include "Foco.h"
 #include "Janela.h"
 #include "Anfitriao.h"
