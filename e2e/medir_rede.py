@@ -22,7 +22,8 @@ from test_rede import Anfitriao, porta_livre, remoto  # noqa: E402
 
 TICKS = os.sysconf("SC_CLK_TCK")
 LIMITE_PARADO_KBIT = 16
-LIMITE_PARTIDA_KBIT = 1500
+# Every picture of a smooth stage, changed rows only.
+LIMITE_PARTIDA_KBIT = 4000
 LIMITE_CPU = 1.3
 # One paint tick plus 20 ms.
 LIMITE_ATRASO_MS = 80
@@ -213,6 +214,8 @@ def medir():
     with Anfitriao(teste, argumentos=["--host", "--port", str(porta_livre())]) as sozinho:
         sozinho.comecar_partida()
         cpu_sozinho = cpu_da_partida(sozinho, 10)
+        # The same key at the host's own window, for the figure above to be read against.
+        locais, _ = atrasos_da_tecla(sozinho)
     porta = porta_livre()
     with Anfitriao(teste, argumentos=["--host", "--port", str(porta)]) as anfitriao:
         anfitriao.esperar_menu(1, 60)
@@ -264,6 +267,9 @@ def medir():
                                          statistics.median(idas), max(idas)))
     print("%-50s %10.2f   (max %.2f)" % ("  between two reads of her rows, median (ms)", statistics.median(intervalos),
                                          max(intervalos)))
+    locais = [m[1] for m in locais]
+    print("%-50s %10.2f   (max %.2f; %d presses)" % ("key at the host to its rider moving, median (ms)",
+                                                      statistics.median(locais), max(locais), len(locais)))
     print("%-50s %10.2f" % ("host CPU alone in a match (s per s)", cpu_sozinho))
     print("%-50s %10.2f" % ("host CPU with a remote in a match (s per s)", cpu_com_remoto))
     print("%-50s %10.2f" % ("remote CPU in that match (s per s)", cpu_do_remoto))

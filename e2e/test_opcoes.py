@@ -24,7 +24,7 @@ OURO = (250, 206, 70)
 AVISO = (0, 408, LARGURA, 20)
 LARANJA = (240, 128, 40)
 # Entries by position: effects volume first, then the video ones, the riders, the keys of player 1.
-EFEITOS, TELA_CHEIA, ESCALA, P1_CIMA, P1_BAIXO, PAD1_DERRUBAR = 0, 2, 3, 7, 8, 23
+EFEITOS, TELA_CHEIA, ESCALA, P1_CIMA, P1_BAIXO, PAD1_DERRUBAR = 0, 2, 3, 8, 9, 24
 PASSO = 5
 NOBODY = 65534
 

@@ -10,6 +10,7 @@
 #include "Anfitriao.h"
 #include "Apresentacao.h"
 #include "Caminhos.h"
+#include "Computador.h"
 #include "Configuracao.h"
 #include "Convidado.h"
 #include "ControleArquivos.h"
@@ -19,12 +20,16 @@
 #include "Janela.h"
 #include "Manete.h"
 #include "Opcoes.h"
+#include "Passos.h"
+#include "PinturaSuave.h"
 #include "Pressoes.h"
 #include "QuemCavalga.h"
 #include "Recurso.h"
 #include "Sinais.h"
 #include "Som.h"
+#include "TaxaDaTela.h"
 #include "TelaCheia.h"
+#include "TelaDeOpcoes.h"
 #include "TelaPerdida.h"
 #include "Teclas.h"
 #include "Temporizador.h"
@@ -193,6 +198,8 @@ void abrirJanelaESom(const Opcoes& opcoes)
     vigiarBotaoDeFechar();
     Sinais::atender();
     Som::iniciar(opcoes.mudo, Configuracao::volumeDosEfeitos(), Configuracao::volumeDaMusica());
+    // Smooth or not is the settings' (the options screen may change it); the rate is the display's.
+    PinturaSuave::ligar(TaxaDaTela::hz());
 }
 
 // The command line's port, else the settings', else the game's own.
@@ -221,6 +228,13 @@ std::uint16_t portaDaRede(const Opcoes& opcoes)
 
 void init(const Opcoes& opcoes)
 {
+    Som::ouvir({Anfitriao::somTocado, Anfitriao::trilhaTocada, Anfitriao::trilhaPausada});
+    Passos::ouvirAntesDoPasso(Computador::pintar);
+    TelaDeOpcoes::usarEspera(esperarUmPouco, [] { remove_int(menu); }, antesDeEncerrar);
+    Temporizador::aoComecarAPartida([] {
+        Computador::assumir(Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueiro),
+                            Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueira));
+    });
     iniciarBiblioteca(opcoes);
     abrirJanelaESom(opcoes);
     if (opcoes.anfitriao) {

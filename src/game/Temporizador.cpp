@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "Boi.h"
-#include "Computador.h"
-#include "Configuracao.h"
+#include "Cena.h"
 #include "ControleArquivos.h"
 #include "Demonstracao.h"
 #include "Entrada.h"
 #include "Estado.h"
-#include "FonteDeAcoes.h"
 #include "Foco.h"
 #include "Janela.h"
 #include "Anfitriao.h"
 #include "Manete.h"
+#include "Passos.h"
+#include "PinturaSuave.h"
 #include "Pressoes.h"
 #include "Recorde.h"
 #include "RelogioDaPartida.h"
@@ -56,6 +56,9 @@ constexpr int MEIO_DA_TELA = 320;
 // The match's score made the board it is about to show.
 bool entrouNoQuadro = false;
 
+// Told as a match begins.
+void (*aoComecar)() = nullptr;
+
 // The library calls this on its own thread: it only raises a flag, and the main
 // thread acts on it at its next wait.
 void aoFecharJanela() { pediuParaFechar = true; }
@@ -70,6 +73,7 @@ void (*tarefaAntesDeEncerrar)() = nullptr;
     }
     remove_int(gox);
     remove_int(rodarJogo);
+    PinturaSuave::parar();
     // The library shuts the window before its timers: a menu tick left
     // installed would draw on a screen that is gone.
     remove_int(menu);
@@ -178,6 +182,7 @@ void removerTicks()
 {
     remove_int(rodarJogo);
     remove_int(gox);
+    PinturaSuave::parar();
 }
 
 // This tick has removed both ticks; the match loop puts them in place for the
@@ -288,15 +293,21 @@ void gox()
     }
     saida->setX(fundoX);
     saida->boi->incPosBoi();
+    Cena::publicarPista(fundoX, estado->getEstado());
 }
 
 void rodarJogo()
 {
-    saida->paintback();
-    if (!saida->estado->getPausado()) {
-        Computador::pintar(*saida);
+    // Paused, nothing moves and nothing is drawn.
+    if (saida->estado->getPausado()) {
+        return;
     }
-    saida->desenhar_tudo(saida->estado->getPausado());
+    if (PinturaSuave::ligada()) {
+        Passos::curto(*saida);
+        PinturaSuave::acordar(saida);
+    } else {
+        saida->desenhar_tudo(false);
+    }
 }
 
 void menu() { saida->paintMenu(); }
@@ -305,7 +316,9 @@ void comecarSaida()
 {
     // No callback is installed between two passes, so the old world is
     // unreachable by now.
+    PinturaSuave::parar();
     delete saida;
+    Cena::esquecer();
     saida = new Saida;
     fundoX = saida->x;
 }
@@ -336,6 +349,8 @@ Temporizador::Temporizador() : voltar(false) {}
 Temporizador::~Temporizador() = default;
 
 void Temporizador::iniciarSaida() { comecarSaida(); }
+
+void Temporizador::aoComecarAPartida(void (*ouvinte)()) { aoComecar = ouvinte; }
 
 void Temporizador::rodarMenu()
 {
@@ -374,8 +389,9 @@ void Temporizador::partida()
 {
     voltar = false;
     remove_int(menu);
-    Computador::assumir(Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueiro),
-                        Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueira));
+    if (aoComecar != nullptr) {
+        aoComecar();
+    }
     inicio = RelogioDaPartida::comecar();
     saida->mostrarInstrucoes();
     saida->mostrarTelaPrimeiroEstagio();

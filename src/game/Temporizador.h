@@ -3,6 +3,8 @@
 
 #include <atomic>
 
+#include "Ticks.h"
+
 class Saida;
 
 // How a stage stands, as the main loop sees it.
@@ -15,6 +17,9 @@ public:
     ~Temporizador();
 
     void iniciarSaida();
+    // Told as a match begins, before its first screen: the computer takes
+    // its riders there. Set where the program starts.
+    static void aoComecarAPartida(void (*ouvinte)());
     void rodarMenu();
     void jogar();
     [[noreturn]] void sair();
@@ -53,8 +58,6 @@ void gox();
 void rodarJogo();
 void menu();
 
-constexpr int PERIODO_LOGICA = 200;
-constexpr int PERIODO_PINTURA = 60;
 constexpr int PASSO_DA_PISTA = 15;
 constexpr int FIM_DA_PISTA = 1890;
 

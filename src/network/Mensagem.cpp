@@ -29,11 +29,11 @@ constexpr std::uint32_t TODAS_AS_ACOES = (1u << NUMERO_DE_ACOES) - 1;
 constexpr int NUMERO_DE_EVENTOS = static_cast<int>(Evento::Recorde) + 1;
 constexpr int NUMERO_DE_TRILHAS = static_cast<int>(Trilha::Creditos) + 1;
 constexpr std::size_t BYTES_POR_LINHA = LARGURA * sizeof(std::uint32_t);
-// Fast enough for every paint tick on the network's own thread, and small
-// enough for a scrolling track: level 3 sent about 1.45 Mbit/s in a match,
-// too close to its 1.5 Mbit/s; level 5 sends about 1.0 for the same CPU,
-// level 7 about 0.85 for more.
-constexpr int NIVEL_DE_COMPRESSAO = 5;
+// Fast enough for every picture on the network's own thread, and small
+// enough for a track that scrolls on every one of 60 a second: level 5 sent
+// about 4.1 Mbit/s in a match, over its 4; level 7 about 3.4, at about a
+// fifth more CPU (a picture a tick: level 3 sent 1.45 Mbit/s, 5 about 1.0).
+constexpr int NIVEL_DE_COMPRESSAO = 7;
 
 // One context of each kind a thread, kept: a picture every paint tick would
 // otherwise allocate one each time.

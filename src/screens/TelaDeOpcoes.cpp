@@ -19,7 +19,6 @@
 #include "Pressoes.h"
 #include "Som.h"
 #include "TelaCheia.h"
-#include "Temporizador.h"
 #include "Video.h"
 
 namespace {
@@ -71,7 +70,7 @@ int escalaMaxima()
 ListaDeOpcoes::Estado estadoEmVigor()
 {
     return {Configuracao::volumeDosEfeitos(), Configuracao::volumeDaMusica(), TelaCheia::cheiaPedida(),
-            TelaCheia::escalaDaJanelaGuardada(), Video::pausarAoPerderOFoco()};
+            TelaCheia::escalaDaJanelaGuardada(), Video::pausarAoPerderOFoco(), Video::suave()};
 }
 
 // The volumes of this run, as the screen left them the last time; the settings file's before that.
@@ -86,6 +85,29 @@ std::vector<GravacaoDeConfiguracao::Mudanca> noArquivo;
 class Tela;
 // The screen up, whose changes the game saves if it ends from there.
 Tela* telaAberta = nullptr;
+
+// What every wait of the screen does between two looks at the keys, as the
+// program's other waits do; set where the program starts.
+void (*espera)() = nullptr;
+// What stops drawing the menu before the screen opens from it.
+void (*aoAbrir)() = nullptr;
+
+// Where the game's end is told what to do first, while this screen is up.
+void (*antesDoFim)(void (*)()) = nullptr;
+
+void antesDeEncerrar(void (*tarefa)())
+{
+    if (antesDoFim != nullptr) {
+        antesDoFim(tarefa);
+    }
+}
+
+void esperar()
+{
+    if (espera != nullptr) {
+        espera();
+    }
+}
 
 class Tela {
 public:
@@ -156,7 +178,7 @@ void Tela::rodar()
         } else {
             Janela::manter();
         }
-        esperarUmPouco();
+        esperar();
     }
     antesDeEncerrar(nullptr);
     telaAberta = nullptr;
@@ -260,6 +282,7 @@ void Tela::confirmar()
         aplicar(Tipo::VolumeDosEfeitos);
         aplicar(Tipo::TelaCheia);
         aplicar(Tipo::PausaNoFoco);
+        aplicar(Tipo::Suave);
         aviso_ = "Every default restored";
         break;
     default:
@@ -320,6 +343,10 @@ void Tela::aplicar(Tipo tipo)
         Foco::pausarAoPerder(e.pausaNoFoco);
         Video::lerEntrada("pause_on_focus_loss", e.pausaNoFoco ? "yes" : "no");
         break;
+    case Tipo::Suave:
+        // The next stage's tick reads it.
+        Video::lerEntrada("smooth", e.suave ? "yes" : "no");
+        break;
     default:
         break;
     }
@@ -359,7 +386,7 @@ void Tela::salvar()
         if (Janela::quadrosMostrados() != quadrosAteAqui_) {
             desenhar();
         }
-        esperarUmPouco();
+        esperar();
     }
 }
 
@@ -371,6 +398,13 @@ void Tela::desenhar()
 }
 
 }  // namespace
+
+void TelaDeOpcoes::usarEspera(void (*novaEspera)(), void (*novoAoAbrir)(), void (*novoAntesDoFim)(void (*)()))
+{
+    espera = novaEspera;
+    aoAbrir = novoAoAbrir;
+    antesDoFim = novoAntesDoFim;
+}
 
 void TelaDeOpcoes::novaTela()
 {
@@ -390,7 +424,9 @@ bool TelaDeOpcoes::atenderNoMenu()
         return false;
     }
     // The screen draws on the main thread alone.
-    remove_int(menu);
+    if (aoAbrir != nullptr) {
+        aoAbrir();
+    }
     mostrar();
     novaTela();
     return true;

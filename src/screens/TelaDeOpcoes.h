@@ -16,6 +16,11 @@ public:
     static bool atenderNoMenu();
     // Runs the screen on the main thread until the player leaves it.
     static void mostrar();
+    // What the screen does at each wait (reads the pads, gives the processor
+    // away a moment, hears the close button), and what stops the menu's
+    // drawing as it opens from there, and how to have the game's end save
+    // first what changed here; set where the program starts.
+    static void usarEspera(void (*espera)(), void (*aoAbrirNoMenu)(), void (*antesDoFim)(void (*)()));
 };
 
 #endif
