@@ -22,6 +22,9 @@ bash scripts/fuzz.sh 30
 echo "== fuzzing the network messages (15 s a side)"
 bash scripts/fuzz_rede.sh 15
 
+echo "== fuzzing the replay reader (20 s)"
+bash scripts/fuzz_gravacoes.sh 20
+
 bash scripts/sanitizadores.sh
 
 echo "== one match frame against two window copies"
