@@ -5,6 +5,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "Janela.h"
 #include "Anfitriao.h"
 #include "Manete.h"
+#include "OuvinteDosTicks.h"
 #include "Pressoes.h"
 #include "Recorde.h"
 #include "RelogioDaPartida.h"
@@ -30,6 +32,7 @@
 #include "TelaCheia.h"
 #include "TelaDeOpcoes.h"
 #include "Vaqueira.h"
+#include "Vaqueiro.h"
 
 Temporizador* temporizador = nullptr;
 Saida* saida = nullptr;
@@ -162,6 +165,24 @@ bool focoPerdidoNaPista(Estado* estado)
     return Foco::tirarAvisoDePerda() && estagioCorrendo(estado) && !estado->getPausado();
 }
 
+void contarComeco(int comeco)
+{
+    if (OuvinteDosTicks* ouvinte = OuvinteDosTicks::atual()) {
+        ouvinte->partidaComecou(comeco);
+    }
+}
+
+// The score the list got, or would have: it holds no score outside its range.
+// A finished match's length is the one its score was reckoned with.
+void contarFim(OuvinteDosTicks::Fim comoAcabou, int segundos = RelogioDaPartida::segundos())
+{
+    if (OuvinteDosTicks* ouvinte = OuvinteDosTicks::atual()) {
+        const int pontos = std::clamp(saida->vaqueira->pontuacao, ControleArquivos::PONTUACAO_MINIMA,
+                                      ControleArquivos::PONTUACAO_MAXIMA);
+        ouvinte->partidaAcabou(comoAcabou, pontos, segundos);
+    }
+}
+
 void instalarTicks()
 {
     install_int(rodarJogo, PERIODO_PINTURA);
@@ -242,14 +263,33 @@ void tickDePulo(Estado* estado, int comando)
     estado->setNaoApertouEsc(true);
 }
 
+void tickDaPista(Estado* estado, bool corria, int comando, bool forcada);
+
 }  // namespace
 
 void gox()
 {
     Estado* estado = saida->estado;
     const bool corria = estagioCorrendo(estado);
-    const int comando = comandoDoTick(estado);
-    if (comando == PAUSE || manetePerdidaNaPista(estado) || focoPerdidoNaPista(estado)) {
+    OuvinteDosTicks* ouvinte = OuvinteDosTicks::atual();
+    int comando = NENHUMA_TECLA;
+    bool forcada = false;
+    if (ouvinte == nullptr || !ouvinte->controle(comando, forcada)) {
+        comando = comandoDoTick(estado);
+        // Taken only when no key paused: a notice left waits for the next tick, as it always has.
+        forcada = comando != PAUSE && (manetePerdidaNaPista(estado) || focoPerdidoNaPista(estado));
+    }
+    tickDaPista(estado, corria, comando, forcada);
+    if (ouvinte != nullptr) {
+        ouvinte->depoisDaPista(comando, forcada);
+    }
+}
+
+namespace {
+
+void tickDaPista(Estado* estado, bool corria, int comando, bool forcada)
+{
+    if (comando == PAUSE || forcada) {
         estado->switchPause();
         Som::tocar(estado->getPausado() ? Evento::Pausa : Evento::Retomada, MEIO_DA_TELA);
         Som::pausarTrilha(estado->getPausado());
@@ -284,13 +324,20 @@ void gox()
     saida->boi->incPosBoi();
 }
 
+}  // namespace
+
 void rodarJogo()
 {
     saida->paintback();
-    if (!saida->estado->getPausado()) {
+    const bool pausado = saida->estado->getPausado();
+    if (!pausado) {
         Computador::pintar(*saida);
     }
-    saida->desenhar_tudo(saida->estado->getPausado());
+    saida->desenhar_tudo(pausado);
+    if (OuvinteDosTicks* ouvinte = OuvinteDosTicks::atual()) {
+        ouvinte->depoisDosCavaleiros(pausado ? NENHUMA_TECLA : saida->vaqueiro->comandoLido,
+                                     pausado ? NENHUMA_TECLA : saida->vaqueira->comandoLido);
+    }
 }
 
 void menu() { saida->paintMenu(); }
@@ -374,6 +421,7 @@ void Temporizador::partida()
     Pressoes::novaTela();
     comecarEstagio();
     Som::tocarTrilha(Trilha::Malhada);
+    contarComeco(inicio);
     Estado* estado = saida->estado;
     while (apertou(Acao::Sair) != SAIR) {
         atenderPintar(olharPintar());
@@ -383,10 +431,14 @@ void Temporizador::partida()
             return;
         }
         if (atenderFimDoEstagio(olharFimDoEstagio())) {
+            contarFim(OuvinteDosTicks::Fim::Perdida);
             return;
         }
         esperarUmPouco();
     }
+    // Q: the ticks go before the match is told over, so none comes after.
+    removerTicks();
+    contarFim(OuvinteDosTicks::Fim::Interrompida);
 }
 
 // Taken, not just read: the loop installs the ticks only when a tick has
@@ -470,6 +522,7 @@ void Temporizador::fimDaPartida()
     // Recorded before a word is printed: an output nobody reads any more
     // (a closed pipe) must not cost the players their score.
     saida->guardarPontuacao();
+    contarFim(OuvinteDosTicks::Fim::Terminada, fim - inicio);
     entrouNoQuadro = estaNoQuadro(saida->vaqueira->pontuacao);
     std::printf("%d\n%d\n%d\n", inicio, fim, fim - inicio);
     std::fflush(stdout);

@@ -1,0 +1,64 @@
+#include "PassosDaPartida.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+
+#include "ControleArquivos.h"
+#include "Estado.h"
+#include "Saida.h"
+#include "Temporizador.h"
+#include "Vaqueira.h"
+
+namespace {
+
+// A tick installs the ticks again as it sees fit; here only the caller steps.
+void semTicks()
+{
+    remove_int(gox);
+    remove_int(rodarJogo);
+    // What the match loop would take: a tick's request to install them.
+    Temporizador::olharPintar();
+}
+
+}  // namespace
+
+void PassosDaPartida::comecar() { comecarSaida(); }
+
+void PassosDaPartida::cavaleiros()
+{
+    rodarJogo();
+    semTicks();
+}
+
+void PassosDaPartida::pista()
+{
+    gox();
+    semTicks();
+}
+
+bool PassosDaPartida::terminou() { return saida->estado->getVoltar(); }
+
+Desfecho PassosDaPartida::desfecho()
+{
+    if (terminou()) {
+        return Desfecho::Terminada;
+    }
+    return Temporizador::olharFimDoEstagio() == FimDoEstagio::PERDIDO ? Desfecho::Perdida : Desfecho::Interrompida;
+}
+
+int PassosDaPartida::pontuacaoFinal(int segundos)
+{
+    if (terminou()) {
+        saida->dePontuar(segundos);
+    }
+    return std::clamp(saida->vaqueira->pontuacao, ControleArquivos::PONTUACAO_MINIMA,
+                      ControleArquivos::PONTUACAO_MAXIMA);
+}
+
+void PassosDaPartida::encerrar()
+{
+    semTicks();
+    delete saida;
+    saida = nullptr;
+}
