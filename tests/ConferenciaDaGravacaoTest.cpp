@@ -10,8 +10,10 @@
 #include "EntradaVaqueiro.h"
 #include "FonteDaGravacao.h"
 #include "GravadorDaPartida.h"
+#include "LeituraDaGravacao.h"
 #include "OuvinteDosTicks.h"
 #include "PassosDaPartida.h"
+#include "PastaDasGravacoes.h"
 #include "Temporizador.h"
 
 namespace {
@@ -63,7 +65,8 @@ protected:
     // returns what was recorded.
     Gravacao gravar()
     {
-        GravadorDaPartida gravador("");
+        const std::string pasta = PastaDasGravacoes::pasta(diretorio.caminho());
+        GravadorDaPartida gravador(pasta);
         OuvinteDosTicks::ouvir(&gravador);
         PassosDaPartida::comecar();
         gravador.partidaComecou(1767550000);
@@ -83,6 +86,13 @@ protected:
         PassosDaPartida::encerrar();
         OuvinteDosTicks::ouvir(nullptr);
         soltarTodasAsTeclas();
+        // Kept in the folder as it was recorded, the cowboy's arrows held at the track's ticks and all.
+        const std::vector<std::string> nomes = PastaDasGravacoes::nomes(pasta);
+        EXPECT_EQ(nomes, std::vector<std::string>{"1767550000.replay"});
+        Gravacao lida;
+        std::string linha;
+        EXPECT_TRUE(LeituraDaGravacao::doArquivo(pasta + "/1767550000.replay", lida, linha)) << linha;
+        EXPECT_EQ(lida, gravador.ultima());
         return gravador.ultima();
     }
 

@@ -436,9 +436,11 @@ void Temporizador::partida()
         }
         esperarUmPouco();
     }
-    // Q: the ticks go before the match is told over, so none comes after.
-    removerTicks();
-    contarFim(OuvinteDosTicks::Fim::Interrompida);
+    // Q on a lost stage's screen: the match was played to its end. Q in a
+    // running stage breaks it off, and nothing of it is kept.
+    if (olharFimDoEstagio() == FimDoEstagio::PERDIDO) {
+        contarFim(OuvinteDosTicks::Fim::Perdida);
+    }
 }
 
 // Taken, not just read: the loop installs the ticks only when a tick has

@@ -9,7 +9,7 @@
 
 namespace {
 
-enum Qual { AJUDA, VERSAO, PASTA_DE_DADOS, CONFIGURACAO, ESCALA, TELA_CHEIA, JANELA, TECLAS, MUDO, COMPUTADOR, HOST, JOIN, CODE, RIDER, PORT, CONFERIR_GRAVACAO };
+enum Qual { AJUDA, VERSAO, PASTA_DE_DADOS, CONFIGURACAO, ESCALA, TELA_CHEIA, JANELA, TECLAS, MUDO, COMPUTADOR, HOST, JOIN, CODE, RIDER, PORT, CONFERIR_GRAVACAO, VER_GRAVACAO };
 
 struct Opcao {
     Qual qual;
@@ -35,6 +35,7 @@ const Opcao OPCOES[] = {
     {CODE, nullptr, "--code", "CODE", "the join code the host's game shows"},
     {RIDER, nullptr, "--rider", "RIDER", "cowgirl (the default) or cowboy, the remote player's rider"},
     {PORT, nullptr, "--port", "N", "the UDP port to host or join on (default 24642)"},
+    {VER_GRAVACAO, nullptr, "--replay", "FILE", "watch the replay FILE (P pauses, Right held speeds up, Esc ends)"},
     {CONFERIR_GRAVACAO, nullptr, "--check-replay", "FILE",
      "play the replay FILE with no window and say whether it still matches"},
 };
@@ -198,6 +199,9 @@ void aplicar(Opcoes& opcoes, const Opcao& opcao, const std::string& valor)
         break;
     case CONFERIR_GRAVACAO:
         opcoes.conferirGravacao = valor;
+        break;
+    case VER_GRAVACAO:
+        opcoes.verGravacao = valor;
         break;
     case PORT:
         opcoes.porta = lerPorta(valor);

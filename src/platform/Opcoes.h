@@ -37,6 +37,8 @@ public:
     int porta = 0;
     // --check-replay: the replay to play headless, empty when not given.
     std::string conferirGravacao;
+    // --replay: the replay to watch, empty when not given.
+    std::string verGravacao;
     std::string erro;
 };
 

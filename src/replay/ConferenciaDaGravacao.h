@@ -24,6 +24,9 @@ public:
     static std::string linha(const Gravacao& gravacao, const Resultado& resultado);
     // What a replay says, on the screen and on standard error, at its first difference.
     static std::string linhaDaDiferenca(const Gravacao& gravacao);
+    // --check-replay: reads the file, checks it and prints the line; the
+    // exit status, 0 when it matches, 1 otherwise (a file refused included).
+    static int conferirArquivo(const std::string& caminho);
 };
 
 #endif

@@ -96,9 +96,10 @@ void GravadorDaPartida::depoisDaPista(int comando, bool forcada)
     Tick tick;
     tick.tipo = TipoDeTick::Pista;
     tick.pausaForcada = forcada;
+    // The track's tick acts on confirm, pause and skip alone: any other
+    // command it read (an arrow of the cowboy's, held) is nothing to it.
     if (!CodigosGravados::deControle(comando, tick.controle)) {
-        std::lock_guard<std::mutex> vez(trava_);
-        estragada_ = true;
+        tick.controle = 0;
     }
     tick.resumo = ResumoDoMundo::de(RetratoDaSaida::de(*saida));
     acrescentar(tick);
