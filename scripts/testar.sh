@@ -25,6 +25,9 @@ bash scripts/fuzz_rede.sh 15
 echo "== fuzzing the replay reader (20 s)"
 bash scripts/fuzz_gravacoes.sh 20
 
+echo "== the suite's replays, each to its recorded score"
+bash scripts/conferir_gravacoes.sh build/brelumo build/assets
+
 bash scripts/sanitizadores.sh
 
 echo "== one match frame against two window copies"
