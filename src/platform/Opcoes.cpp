@@ -35,9 +35,8 @@ const Opcao OPCOES[] = {
     {CODE, nullptr, "--code", "CODE", "the join code the host's game shows"},
     {RIDER, nullptr, "--rider", "RIDER", "cowgirl (the default) or cowboy, the remote player's rider"},
     {PORT, nullptr, "--port", "N", "the UDP port to host or join on (default 24642)"},
-    {VER_GRAVACAO, nullptr, "--replay", "FILE", "watch the replay FILE (P pauses, Right held speeds up, Esc ends)"},
-    {CONFERIR_GRAVACAO, nullptr, "--check-replay", "FILE",
-     "play the replay FILE with no window and say whether it still matches"},
+    {VER_GRAVACAO, nullptr, "--replay", "FILE", "watch the replay FILE (P pauses, Right held runs fast, Esc ends)"},
+    {CONFERIR_GRAVACAO, nullptr, "--check-replay", "FILE", "play FILE headless and say if it still matches"},
 };
 
 // "--" alone ends the options, as in every other program.
