@@ -315,7 +315,7 @@ class Jogo:
 
     def __init__(self, teste, recordes=None, contagem=None, com_tela=True, argumentos=(), escala=1,
                  tamanho_da_tela=(1024, 768), binario=None, com_figuras=True, ambiente=None, configuracao=None,
-                 figuras_avulsas=(), servidor=None, com_som=True, saida_fechada=False):
+                 figuras_avulsas=(), servidor=None, com_som=True, saida_fechada=False, ver_abertura=False):
         """`argumentos` go to the game's command line; the window is expected `escala` times the
         game's picture, on an X screen of `tamanho_da_tela`. `binario` replaces BRELUMO_BIN;
         without `com_figuras` the game's folder starts empty; `ambiente` adds to (or, with None
@@ -327,7 +327,9 @@ class Jogo:
         `com_som` the ALSA settings of the game's HOME (that scratch one, or the one `ambiente`
         names) send the default sound device to a WAV file (`som_capturado()` reads it); without
         it the game finds no sound device at all. With `saida_fechada` the game's standard output
-        is a pipe whose reader is already gone, as in `brelumo | head -n 0`."""
+        is a pipe whose reader is already gone, as in `brelumo | head -n 0`. The intro plays for
+        about 11 s: unless `ver_abertura`, a key no action uses skips it as soon as it shows, as a
+        player in a hurry does."""
         self.nome = teste.id().split(".", 1)[-1] if teste is not None else "sessao"
         self.recordes = recordes
         self.contagem = contagem
@@ -344,6 +346,7 @@ class Jogo:
         self.servidor_proprio = servidor is None
         self.com_som = com_som
         self.saida_fechada = saida_fechada
+        self.ver_abertura = ver_abertura
         self.processo = None
         self.janela = None
         self.ultima_tela = None
@@ -412,6 +415,8 @@ class Jogo:
                     os.close(saida)
             if self.com_tela:
                 self._achar_janela()
+                if not self.ver_abertura and "--join" not in self.argumentos:
+                    self._pular_abertura()
         except BaseException:
             self._encerrar(com_falha=True)
             raise
@@ -475,6 +480,18 @@ class Jogo:
         self.tamanho_janela = (int(valores.get("WIDTH", 0)), int(valores.get("HEIGHT", 0)))
         # Without a window manager, key events go to the window under the pointer.
         self._x("xdotool", "mousemove", str(x + LARGURA // 2), str(y + ALTURA // 2))
+
+    def _pular_abertura(self, prazo=10):
+        """Presses Shift once the intro shows; nothing if something else shows first."""
+        limite = time.monotonic() + prazo
+        while time.monotonic() < limite:
+            tela = self.tela()
+            if self.menu_na_entrada(tela) is not None:
+                return
+            if self.quadro_da_abertura(tela):
+                self.apertar("Shift_L")
+                return
+            time.sleep(0.05)
 
     def fechar_janela(self):
         """Presses the window's close button (what a window manager would send)."""

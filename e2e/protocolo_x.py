@@ -97,3 +97,28 @@ def ler_pixels(display, janela, largura, altura):
     rgb[1::3] = dados[1::4]
     rgb[2::3] = dados[0::4]
     return bytes(rgb)
+
+
+class LeitorDePixels:
+    """Reads strips of a window again and again on one open connection, fast enough to see
+    every picture a game shows at the display's rate (a few rows cost well under a
+    millisecond; the whole window takes several)."""
+
+    def __init__(self, display, janela):
+        self.conexao = _abrir(display)
+        self.janela = janela
+
+    def ler(self, x, y, largura, altura):
+        """The raw 32-bit pixels of that rectangle, or None when the server refuses."""
+        self.conexao.sendall(struct.pack("<BBHIhhHHI", _GET_IMAGE, _Z_PIXMAP, 5, self.janela, x, y, largura,
+                                         altura, 0xFFFFFFFF))
+        while True:
+            resposta = _ler(self.conexao, 32)
+            if resposta[0] == 0:
+                return None
+            if resposta[0] == 1:
+                break
+        return _ler(self.conexao, struct.unpack_from("<I", resposta, 4)[0] * 4)
+
+    def fechar(self):
+        self.conexao.close()

@@ -23,6 +23,7 @@
 #include "Opcoes.h"
 #include "OuvinteDosTicks.h"
 #include "PastaDasGravacoes.h"
+#include "PinturaSuave.h"
 #include "Pressoes.h"
 #include "QuemCavalga.h"
 #include "SemJanela.h"
@@ -30,6 +31,7 @@
 #include "ReproducaoNaTela.h"
 #include "Sinais.h"
 #include "Som.h"
+#include "TaxaDaTela.h"
 #include "TelaCheia.h"
 #include "TelaPerdida.h"
 #include "Teclas.h"
@@ -198,6 +200,8 @@ void abrirJanelaESom(const Opcoes& opcoes)
     vigiarBotaoDeFechar();
     Sinais::atender();
     Som::iniciar(opcoes.mudo, Configuracao::volumeDosEfeitos(), Configuracao::volumeDaMusica());
+    // Smooth or not is the settings' (the options screen may change it); the rate is the display's.
+    PinturaSuave::ligar(TaxaDaTela::hz());
 }
 
 // The command line's port, else the settings', else the game's own.

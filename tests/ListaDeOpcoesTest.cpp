@@ -68,10 +68,22 @@ TEST_F(ListaDeOpcoesTest, EntradasNaOrdemDoJogo)
     }
     const std::vector<Tipo> ordem = {
         Tipo::VolumeDosEfeitos, Tipo::VolumeDaMusica,  Tipo::TelaCheia,       Tipo::Escala,
-        Tipo::PausaNoFoco,      Tipo::Cavaleiro,       Tipo::Tecla,           Tipo::ManeteDoJogador, Tipo::BotaoDaManete,
+        Tipo::PausaNoFoco,      Tipo::Suave,           Tipo::Cavaleiro,       Tipo::Tecla,           Tipo::ManeteDoJogador, Tipo::BotaoDaManete,
         Tipo::ManeteDoJogador,  Tipo::BotaoDaManete,   Tipo::Restaurar,       Tipo::Voltar,
     };
     EXPECT_EQ(tipos, ordem);
+}
+
+TEST_F(ListaDeOpcoesTest, MovimentoSuaveVaiEVoltaEFicaEmVideo)
+{
+    ListaDeOpcoes lista(COMO_VEIO, 3);
+    const std::size_t suave = posicao(lista, "SMOOTH MOTION");
+    EXPECT_EQ(lista.valor(suave), "YES");
+    EXPECT_TRUE(lista.mudar(suave, 1));
+    EXPECT_EQ(lista.valor(suave), "NO");
+    EXPECT_EQ(lista.mudancas(), (std::vector<Mudanca>{{"video", "smooth", "no"}}));
+    lista.restaurarPadroes();
+    EXPECT_EQ(lista.valor(suave), "YES");
 }
 
 TEST_F(ListaDeOpcoesTest, SoOQueMudouVaiParaOArquivo)

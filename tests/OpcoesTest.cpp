@@ -155,7 +155,8 @@ TEST(Opcoes, AjudaListaCadaOpcaoComSeuArgumentoEOQueFaz)
              "  player 1, the cowboy   arrows ride, keypad 7 or Right Ctrl topples the animal\n",
              "  settings   $XDG_CONFIG_HOME/brelumo/brelumo.ini (~/.config/brelumo/brelumo.ini);\n",
              "             [sound] effects and music set the volumes, 0 to 100;\n",
-             "             [video] fullscreen and pause_on_focus_loss take yes or no;\n",
+             "             [video] fullscreen, pause_on_focus_loss and smooth (a stage drawn at\n"
+             "             the display's rate; no draws one picture a 60 ms tick) take yes or no;\n",
              "             [network] port is the UDP port of --host and --join\n",
              "      --fullscreen     start in fullscreen (F11 or Alt+Enter switches)\n",
              "      --window         start in a window, whatever the settings say\n",

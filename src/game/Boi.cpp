@@ -94,6 +94,12 @@ int Boi::distancia(int x1, int x2, int y1, int y2)
 
 void Boi::paintcow(BITMAP* bmp, int PLAYERX, int PLAYERY, int COWGIRLX, int COWGIRLY)
 {
+    const int quadro = passo(PLAYERX, PLAYERY, COWGIRLX, COWGIRLY);
+    desenhar(bmp, posX, posY, quadro);
+}
+
+int Boi::passo(int PLAYERX, int PLAYERY, int COWGIRLX, int COWGIRLY)
+{
     int quadro = correndo ? galopar() : seguirNoChao();
     // Both riders are measured before either makes the bull move.
     bool vaqueiroPerto = distancia(PLAYERX, posX, PLAYERY, posY) <= DISTANCIA_DE_FUGA;
@@ -106,9 +112,14 @@ void Boi::paintcow(BITMAP* bmp, int PLAYERX, int PLAYERY, int COWGIRLX, int COWG
             fugirDe(COWGIRLX, COWGIRLY, FUGA_Y_MAX_DA_VAQUEIRA);
         }
     }
+    return quadro;
+}
+
+void Boi::desenhar(BITMAP* bmp, int x, int y, int quadro) const
+{
     // A kind without pictures has nothing to draw.
-    if (boi[quadro] != nullptr) {
-        draw_sprite(bmp, boi[quadro], posX, posY);
+    if (quadro >= 0 && quadro < QUADROS_DO_BOI && boi[quadro] != nullptr) {
+        draw_sprite(bmp, boi[quadro], x, y);
     }
 }
 

@@ -31,7 +31,13 @@ public:
     int modulo(int a, int b);
     // Note the order: both x values, then both y values.
     int distancia(int x1, int x2, int y1, int y2);
+    // One paint tick of the animal: its step, then its drawing where it now stands.
     void paintcow(BITMAP* bmp, int PLAYERX, int PLAYERY, int COWGIRLX, int COWGIRLY);
+    // Its step alone: the gallop or the time on the ground moves on, and it
+    // steps away from a rider too close. Draws nothing; returns the frame to show.
+    int passo(int PLAYERX, int PLAYERY, int COWGIRLX, int COWGIRLY);
+    // Its drawing alone: that frame at (x, y); changes nothing.
+    void desenhar(BITMAP* bmp, int x, int y, int quadro) const;
     void validarBoi();
     void cair();
     void carregarFiguras(int i);

@@ -6,17 +6,21 @@
 #include "Anfitriao.h"
 #include "Boi.h"
 #include "Cenario.h"
+#include "Compasso.h"
 #include "Entrada.h"
 #include "Estado.h"
 #include "FachadaColisao.h"
 #include "Figuras.h"
 #include "Janela.h"
+#include "Passos.h"
+#include "Pintor.h"
 #include "Pressoes.h"
 #include "QuadroDeTeclas.h"
 #include "Recorde.h"
 #include "Recurso.h"
 #include "RolagemDosCreditos.h"
 #include "Som.h"
+#include "TaxaDaTela.h"
 #include "Teclas.h"
 #include "Temporizador.h"
 #include "Vaqueira.h"
@@ -27,8 +31,8 @@ namespace {
 constexpr int LARGURA_TELA = 640;
 constexpr int ALTURA_TELA = 480;
 
-// The credits show a frame every so often, whatever their pace.
-constexpr std::chrono::milliseconds QUADRO_DOS_CREDITOS{30};
+// The credits show a frame a display refresh, whatever their pace.
+std::chrono::microseconds quadroDosCreditos() { return std::chrono::microseconds(Compasso(TaxaDaTela::hz()).periodoUs()); }
 
 // The score sits in the top-left corner, in a raw pixel value of the 32-bit screen.
 constexpr int PONTOS_X = 10;
@@ -170,23 +174,7 @@ void Saida::desenhar_tudo(bool naoDesenhar)
     if (naoDesenhar) {
         return;
     }
-    // Every answer is taken before anyone moves this frame.
-    int vaqueiroBoi = fachadaColisao->vaqueiroColidiuBoi();
-    int vaqueiraVaqueiro = fachadaColisao->vaqueiraColidiuVaqueiro();
-    int vaqueiroVaqueira = fachadaColisao->vaqueiroColidiuVaqueira();
-    int vaqueiraBoi = fachadaColisao->vaqueiraColidiuBoi();
-    bool vaqueiraNaPista = fachadaColisao->seManteveNaTelaOuPista(vaqueira);
-    bool vaqueiroNaPista = fachadaColisao->seManteveNaTelaOuPista(vaqueiro);
-
-    textprintf_ex(buffer, font, PONTOS_X, PONTOS_Y, COR_PONTOS, -1, "%d ", vaqueira->pontuacao);
-
-    int yVaqueiro = vaqueiro->mover(vaqueiroBoi, vaqueiroVaqueira, vaqueiroNaPista);
-    int yVaqueira = vaqueira->mover(vaqueiraBoi, vaqueiraVaqueiro, vaqueiraNaPista);
-    int yBoi = boi->getY();
-    desenharPersonagens(yVaqueiro, yVaqueira, yBoi);
-    if (letreiro != nullptr) {
-        textout_centre_ex(buffer, font, letreiro, LARGURA_TELA / 2, LETREIRO_Y, makecol(255, 255, 255), 0);
-    }
+    Pintor::compor(*this, Passos::curto(*this), buffer);
     copiarParaATela(buffer);
 }
 
@@ -203,21 +191,6 @@ void Saida::ordemDeDesenho(int yVaqueiro, int yVaqueira, int yBoi, int ordem[3])
             ordem[1] = caso.meio;
             ordem[2] = caso.frente;
             return;
-        }
-    }
-}
-
-void Saida::desenharPersonagens(int yVaqueiro, int yVaqueira, int yBoi)
-{
-    int ordem[3];
-    ordemDeDesenho(yVaqueiro, yVaqueira, yBoi, ordem);
-    for (int quem : ordem) {
-        if (quem == BOI) {
-            boi->paintcow(buffer, vaqueiro->getX(), vaqueiro->getY(), vaqueira->getX(), vaqueira->getY());
-        } else if (quem == VAQUEIRA) {
-            vaqueira->paintcowgirl(buffer);
-        } else {
-            vaqueiro->paint(buffer);
         }
     }
 }
@@ -318,14 +291,15 @@ void Saida::rolarCreditos(BITMAP* figura)
     // is not one made on them.
     Pressoes::novaTela();
     int mostrada = -1;
-    steady_clock::time_point ultimoQuadro = comeco - QUADRO_DOS_CREDITOS;
+    const microseconds quadro = quadroDosCreditos();
+    steady_clock::time_point ultimoQuadro = comeco - quadro;
     while (mostrada < RolagemDosCreditos::ULTIMA_LINHA) {
         const steady_clock::time_point agora = steady_clock::now();
         const int linha =
             RolagemDosCreditos::linha(static_cast<long>(duration_cast<milliseconds>(agora - comeco).count()));
         // A few rows a frame read as smoothly as one, and leave the X server
         // time to show a large window whole.
-        if (linha != mostrada && (agora - ultimoQuadro >= QUADRO_DOS_CREDITOS ||
+        if (linha != mostrada && (agora - ultimoQuadro >= quadro ||
                                   linha == RolagemDosCreditos::ULTIMA_LINHA)) {
             blit(figura, buffer, 0, linha, 0, 0, LARGURA_TELA, ALTURA_TELA);
             copiarParaATela(buffer);

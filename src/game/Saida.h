@@ -76,7 +76,6 @@ public:
     static void ordemDeDesenho(int yVaqueiro, int yVaqueira, int yBoi, int ordem[3]);
 
 private:
-    void desenharPersonagens(int yVaqueiro, int yVaqueira, int yBoi);
     // Shows a picture until a confirm key is pressed; sobrepor, when given,
     // draws over it first.
     void mostrarAteEnter(const char* figura, void (*sobrepor)(BITMAP*) = nullptr);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Boi.h"
+#include "Cena.h"
 #include "Computador.h"
 #include "Configuracao.h"
 #include "ControleArquivos.h"
@@ -23,6 +24,8 @@
 #include "Anfitriao.h"
 #include "Manete.h"
 #include "OuvinteDosTicks.h"
+#include "Passos.h"
+#include "PinturaSuave.h"
 #include "Pressoes.h"
 #include "Recorde.h"
 #include "RelogioDaPartida.h"
@@ -67,6 +70,7 @@ void aoFecharJanela() { pediuParaFechar = true; }
 {
     remove_int(gox);
     remove_int(rodarJogo);
+    PinturaSuave::parar();
     // The library shuts the window before its timers: a menu tick left
     // installed would draw on a screen that is gone.
     remove_int(menu);
@@ -193,6 +197,7 @@ void removerTicks()
 {
     remove_int(rodarJogo);
     remove_int(gox);
+    PinturaSuave::parar();
 }
 
 // This tick has removed both ticks; the match loop puts them in place for the
@@ -322,18 +327,24 @@ void tickDaPista(Estado* estado, bool corria, int comando, bool forcada)
     }
     saida->setX(fundoX);
     saida->boi->incPosBoi();
+    Cena::publicarPista(fundoX, estado->getEstado());
 }
 
 }  // namespace
 
 void rodarJogo()
 {
-    saida->paintback();
     const bool pausado = saida->estado->getPausado();
+    // Paused, nothing moves and nothing is drawn.
     if (!pausado) {
         Computador::pintar(*saida);
+        if (PinturaSuave::ligada()) {
+            Passos::curto(*saida);
+            PinturaSuave::acordar(saida);
+        } else {
+            saida->desenhar_tudo(false);
+        }
     }
-    saida->desenhar_tudo(pausado);
     if (OuvinteDosTicks* ouvinte = OuvinteDosTicks::atual()) {
         ouvinte->depoisDosCavaleiros(pausado ? NENHUMA_TECLA : saida->vaqueiro->comandoLido,
                                      pausado ? NENHUMA_TECLA : saida->vaqueira->comandoLido);
@@ -346,7 +357,9 @@ void comecarSaida()
 {
     // No callback is installed between two passes, so the old world is
     // unreachable by now.
+    PinturaSuave::parar();
     delete saida;
+    Cena::esquecer();
     saida = new Saida;
     fundoX = saida->x;
 }

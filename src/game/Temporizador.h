@@ -3,6 +3,8 @@
 
 #include <atomic>
 
+#include "Ticks.h"
+
 class Saida;
 
 // How a stage stands, as the main loop sees it.
@@ -53,8 +55,6 @@ void gox();
 void rodarJogo();
 void menu();
 
-constexpr int PERIODO_LOGICA = 200;
-constexpr int PERIODO_PINTURA = 60;
 constexpr int PASSO_DA_PISTA = 15;
 constexpr int FIM_DA_PISTA = 1890;
 

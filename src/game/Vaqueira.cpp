@@ -59,12 +59,16 @@ void Vaqueira::pontuar()
     Som::tocar(Evento::Ponto, getCentroX());
 }
 
-void Vaqueira::paintcowgirl(BITMAP* bmp)
+void Vaqueira::paintcowgirl(BITMAP* bmp) { desenhar(bmp, posX, posY, passoDaCavalgada()); }
+
+int Vaqueira::passoDaCavalgada()
 {
-    int passo = passoDaCavalgada(desenho_atual);
+    int passo = ::passoDaCavalgada(desenho_atual);
     desenho_atual = depoisDoPasso(passo);
-    draw_sprite(bmp, vaqueira[passo], posX, posY);
+    return passo;
 }
+
+void Vaqueira::desenhar(BITMAP* bmp, int x, int y, int quadro) const { draw_sprite(bmp, vaqueira[quadro], x, y); }
 
 void Vaqueira::guardarPontuacao()
 {

@@ -28,7 +28,12 @@ public:
     Vaqueira& operator=(const Vaqueira&) = delete;
     void carregarFiguras();
     void pontuar();
+    // One paint tick of her picture: the step of her riding cycle, then its drawing.
     void paintcowgirl(BITMAP* bmp);
+    // The cycle moves on; returns the frame to show.
+    int passoDaCavalgada();
+    // That frame at (x, y); changes nothing.
+    void desenhar(BITMAP* bmp, int x, int y, int quadro) const;
     void guardarPontuacao();
     // Returns her height after the step, for drawing back to front.
     int mover(int colidiuComOBoi, int colidiuComOVaqueiro, bool taDentroDosLimites);

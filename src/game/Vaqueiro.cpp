@@ -74,9 +74,11 @@ void Vaqueiro::derrubar()
     }
 }
 
-void Vaqueiro::paint(BITMAP* bmp)
+void Vaqueiro::paint(BITMAP* bmp) { desenhar(bmp, posX, posY, passoDaCavalgada()); }
+
+int Vaqueiro::passoDaCavalgada()
 {
-    int passo = passoDaCavalgada(actualFrame);
+    int passo = ::passoDaCavalgada(actualFrame);
     actualFrame = depoisDoPasso(passo);
     int quadro = passo;
     if (!correndo) {
@@ -84,8 +86,10 @@ void Vaqueiro::paint(BITMAP* bmp)
         quadro = PRIMEIRA_POSE + passo;
         correndo = true;
     }
-    draw_sprite(bmp, vaqueiro[quadro], posX, posY);
+    return quadro;
 }
+
+void Vaqueiro::desenhar(BITMAP* bmp, int x, int y, int quadro) const { draw_sprite(bmp, vaqueiro[quadro], x, y); }
 
 int Vaqueiro::mover(int colidiuComOBoi, int colidiuComOVaqueira, bool taDentroDosLimites)
 {

@@ -27,7 +27,12 @@ public:
     void carregarFiguras();
     void setBoi(Boi* b);
     void derrubar();
+    // One paint tick of his picture: the step of his riding cycle, then its drawing.
     void paint(BITMAP* bmp);
+    // The cycle moves on (and a toppling's pose is shown once); returns the frame to show.
+    int passoDaCavalgada();
+    // That frame at (x, y); changes nothing.
+    void desenhar(BITMAP* bmp, int x, int y, int quadro) const;
     // Returns his height after the step, for drawing back to front.
     int mover(int colidiuComOBoi, int colidiuComOVaqueira, bool taDentroDosLimites);
 };

@@ -63,7 +63,8 @@ const char* const ONDE_FICAM_OS_ARQUIVOS =
     "             on the board\n"
     "  settings   $XDG_CONFIG_HOME/brelumo/brelumo.ini (~/.config/brelumo/brelumo.ini);\n"
     "             [sound] effects and music set the volumes, 0 to 100;\n"
-    "             [video] fullscreen and pause_on_focus_loss take yes or no;\n"
+    "             [video] fullscreen, pause_on_focus_loss and smooth (a stage drawn at\n"
+    "             the display's rate; no draws one picture a 60 ms tick) take yes or no;\n"
     "             [riders] cowboy and cowgirl take player or computer;\n"
     "             [network] port is the UDP port of --host and --join\n";
 

@@ -14,6 +14,7 @@ struct EntradaSimOuNao {
 EntradaSimOuNao entradas[] = {
     {"fullscreen", false, false},
     {"pause_on_focus_loss", true, true},
+    {"smooth", true, true},
 };
 
 EntradaSimOuNao* achar(const std::string& nome)
@@ -63,3 +64,5 @@ std::string Video::lerEntrada(const std::string& entrada, const std::string& val
 bool Video::telaCheia() { return achar("fullscreen")->valor; }
 
 bool Video::pausarAoPerderOFoco() { return achar("pause_on_focus_loss")->valor; }
+
+bool Video::suave() { return achar("smooth")->valor; }

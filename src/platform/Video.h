@@ -3,8 +3,9 @@
 
 #include <string>
 
-// The settings file's [video] section: fullscreen at the start, and whether
-// losing the focus pauses a running stage. Each entry is yes or no.
+// The settings file's [video] section: fullscreen at the start, whether
+// losing the focus pauses a running stage, and smooth motion. Each entry is
+// yes or no.
 class Video {
 public:
     static constexpr const char* SECAO = "video";
@@ -19,6 +20,9 @@ public:
 
     static bool telaCheia();
     static bool pausarAoPerderOFoco();
+    // A stage's pictures at the display's rate, placed between the rules'
+    // ticks; no gives one picture a 60 ms tick, as the game always drew.
+    static bool suave();
 };
 
 #endif

@@ -6,6 +6,7 @@
 
 #include "ControleArquivos.h"
 #include "Estado.h"
+#include "PinturaSuave.h"
 #include "Saida.h"
 #include "Temporizador.h"
 #include "Vaqueira.h"
@@ -59,6 +60,8 @@ int PassosDaPartida::pontuacaoFinal(int segundos)
 void PassosDaPartida::encerrar()
 {
     semTicks();
+    // No picture is drawn from a world that is about to go.
+    PinturaSuave::parar();
     delete saida;
     saida = nullptr;
 }

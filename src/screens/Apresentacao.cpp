@@ -1,8 +1,15 @@
 #include "Apresentacao.h"
 
+#include <chrono>
+#include <thread>
+
+#include "Compasso.h"
 #include "Figuras.h"
 #include "Janela.h"
+#include "Manete.h"
+#include "Pressoes.h"
 #include "Recurso.h"
+#include "TaxaDaTela.h"
 #include "Temporizador.h"
 
 namespace {
@@ -36,8 +43,14 @@ const char* const (&FIGURAS_VAQUEIRA)[3] = Figuras::VAQUEIRA;
 Apresentacao::Apresentacao()
     : boi{}, vaqueiro{}, vaqueira{}, buff(nullptr), background(nullptr), telaInicial(nullptr), i(0), j(0),
       yBoi(BOI_INICIO_Y), xBoi(BOI_INICIO_X), xVaqueira(VAQUEIRA_INICIO_X), yVaqueira(VAQUEIRA_INICIO_Y),
-      xVaqueiro(VAQUEIRO_INICIO_X), yVaqueiro(VAQUEIRO_INICIO_Y)
+      xVaqueiro(VAQUEIRO_INICIO_X), yVaqueiro(VAQUEIRO_INICIO_Y), periodo(0), proximoQuadro(), pressoesAntes(0),
+      pulada(false)
 {
+    // One frame a display refresh: drawn as fast as the machine goes, the
+    // whole intro would be over before anyone saw it.
+    periodo = std::chrono::microseconds(Compasso(TaxaDaTela::hz()).periodoUs());
+    proximoQuadro = std::chrono::steady_clock::now();
+    pressoesAntes = Pressoes::quantasPressoes();
     carregarFiguras();
     desenhar();
 }
@@ -126,6 +139,37 @@ void Apresentacao::menuDescendo()
 
 void Apresentacao::apresentar()
 {
+    if (pulada) {
+        return;
+    }
     Janela::mostrarComoSprite(buff);
     atenderBotaoDeFechar();
+    esperarOProximoQuadro();
+}
+
+// Sleeps until the next refresh is due, looking at the keys and pads meanwhile:
+// any press goes straight to the menu.
+void Apresentacao::esperarOProximoQuadro()
+{
+    using namespace std::chrono;
+    constexpr milliseconds OLHADA{4};
+    proximoQuadro += periodo;
+    const steady_clock::time_point agora = steady_clock::now();
+    if (proximoQuadro < agora - periodo) {
+        // Far behind (a stall): the schedule starts again from here.
+        proximoQuadro = agora;
+    }
+    while (true) {
+        Manete::cuidar();
+        atenderBotaoDeFechar();
+        if (Pressoes::quantasPressoes() != pressoesAntes) {
+            pulada = true;
+            return;
+        }
+        const steady_clock::time_point depois = steady_clock::now();
+        if (depois >= proximoQuadro) {
+            return;
+        }
+        std::this_thread::sleep_for(std::min<steady_clock::duration>(proximoQuadro - depois, OLHADA));
+    }
 }

@@ -3,9 +3,12 @@
 
 #include <allegro.h>
 
+#include <chrono>
+
 // The start-up animation: the bull runs across, the riders ride across, the
-// bull runs again, and the menu drops in from the top. The constructor plays it
-// whole.
+// bull runs again, and the menu drops in from the top, one frame a display
+// refresh. The constructor plays it whole, or until any key or pad button is
+// pressed.
 class Apresentacao {
 public:
     Apresentacao();
@@ -37,6 +40,12 @@ private:
     void corridaDosVaqueiros();
     void menuDescendo();
     void apresentar();
+    void esperarOProximoQuadro();
+
+    std::chrono::steady_clock::duration periodo;
+    std::chrono::steady_clock::time_point proximoQuadro;
+    unsigned long pressoesAntes;
+    bool pulada;
 };
 
 #endif

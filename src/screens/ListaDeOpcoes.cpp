@@ -101,6 +101,7 @@ ListaDeOpcoes::ListaDeOpcoes(const Estado& estado, int escalaMaxima)
         {Tipo::TelaCheia, "FULLSCREEN", Acao::Confirmar, 0},
         {Tipo::Escala, "WINDOW SCALE", Acao::Confirmar, 0},
         {Tipo::PausaNoFoco, "FOCUS LOST: PAUSE", Acao::Confirmar, 0},
+        {Tipo::Suave, "SMOOTH MOTION", Acao::Confirmar, 0},
         {Tipo::Cavaleiro, "COWBOY RIDER", Acao::Confirmar, 0},
         {Tipo::Cavaleiro, "COWGIRL RIDER", Acao::Confirmar, 1},
     };
@@ -137,6 +138,8 @@ std::string ListaDeOpcoes::valor(std::size_t i) const
         return std::to_string(estado_.escala);
     case Tipo::PausaNoFoco:
         return estado_.pausaNoFoco ? "YES" : "NO";
+    case Tipo::Suave:
+        return estado_.suave ? "YES" : "NO";
     case Tipo::Cavaleiro:
         return QuemCavalga::doComputador(cavaleiroDa(o.manete)) ? "COMPUTER" : "PLAYER";
     case Tipo::Tecla:
@@ -172,6 +175,9 @@ bool ListaDeOpcoes::mudar(std::size_t i, int passo)
         return estado_.escala != antes.escala;
     case Tipo::PausaNoFoco:
         estado_.pausaNoFoco = !estado_.pausaNoFoco;
+        return true;
+    case Tipo::Suave:
+        estado_.suave = !estado_.suave;
         return true;
     case Tipo::Cavaleiro: {
         const Cavaleiro cavaleiro = cavaleiroDa(o.manete);
@@ -239,6 +245,7 @@ void ListaDeOpcoes::restaurarPadroes()
     estado_.volumeDaMusica = Som::VOLUME_MAXIMO;
     estado_.telaCheia = false;
     estado_.pausaNoFoco = true;
+    estado_.suave = true;
 }
 
 bool ListaDeOpcoes::noArquivo(std::size_t i, Mudanca& m) const
@@ -259,6 +266,9 @@ bool ListaDeOpcoes::noArquivo(std::size_t i, Mudanca& m) const
         return true;
     case Tipo::PausaNoFoco:
         m = {"video", "pause_on_focus_loss", simOuNao(estado_.pausaNoFoco)};
+        return true;
+    case Tipo::Suave:
+        m = {"video", "smooth", simOuNao(estado_.suave)};
         return true;
     case Tipo::Cavaleiro: {
         const Cavaleiro cavaleiro = cavaleiroDa(o.manete);

@@ -18,6 +18,7 @@ public:
         TelaCheia,
         Escala,
         PausaNoFoco,
+        Suave,
         Cavaleiro,
         Tecla,
         ManeteDoJogador,
@@ -38,6 +39,7 @@ public:
         bool telaCheia;
         int escala;
         bool pausaNoFoco;
+        bool suave = true;
     };
 
     static constexpr int PASSO_DO_VOLUME = 10;

@@ -71,7 +71,7 @@ int escalaMaxima()
 ListaDeOpcoes::Estado estadoEmVigor()
 {
     return {Configuracao::volumeDosEfeitos(), Configuracao::volumeDaMusica(), TelaCheia::cheiaPedida(),
-            TelaCheia::escalaDaJanelaGuardada(), Video::pausarAoPerderOFoco()};
+            TelaCheia::escalaDaJanelaGuardada(), Video::pausarAoPerderOFoco(), Video::suave()};
 }
 
 // The volumes of this run, as the screen left them the last time; the settings file's before that.
@@ -228,6 +228,7 @@ void Tela::confirmar()
         aplicar(Tipo::VolumeDosEfeitos);
         aplicar(Tipo::TelaCheia);
         aplicar(Tipo::PausaNoFoco);
+        aplicar(Tipo::Suave);
         aviso_ = "Every default restored";
         break;
     default:
@@ -287,6 +288,10 @@ void Tela::aplicar(Tipo tipo)
     case Tipo::PausaNoFoco:
         Foco::pausarAoPerder(e.pausaNoFoco);
         Video::lerEntrada("pause_on_focus_loss", e.pausaNoFoco ? "yes" : "no");
+        break;
+    case Tipo::Suave:
+        // The next stage's tick reads it.
+        Video::lerEntrada("smooth", e.suave ? "yes" : "no");
         break;
     default:
         break;
