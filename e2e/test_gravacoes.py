@@ -5,9 +5,10 @@ import os
 import shutil
 import subprocess
 import tempfile
+import time
 import unittest
 
-from harness import Jogo, binario_do_jogo, ler_letreiro, pasta_das_figuras
+from harness import Jogo, binario_do_jogo, esperar_ate, ler_letreiro, pasta_das_figuras
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 # A match the game recorded: the first stage skipped, the second won; its score and its folder.
@@ -15,6 +16,8 @@ GRAVACAO = os.path.join(AQUI, "..", "tests", "gravacoes", "pulo-e-segundo-estagi
 PONTOS = 725
 BRANCO = (255, 255, 255)
 RODAPE = (0, 462, 640, 18)
+BRANCO_DO_QUADRO = (250, 248, 236)
+CAIXA_DO_VAQUEIRO = (20, 244, 290, 21)
 
 
 def rodar(*argumentos, pasta):
@@ -28,6 +31,92 @@ def rodar(*argumentos, pasta):
     feito = subprocess.run([binario_do_jogo()] + list(argumentos), cwd=pasta, env=env, stdin=subprocess.DEVNULL,
                            capture_output=True, timeout=30)
     return feito.returncode, feito.stdout.decode(), feito.stderr.decode()
+
+
+# A stage lasts 126 logic ticks of 200 ms.
+DURACAO_DO_ESTAGIO = 25.2
+
+
+def guardar_para_a_suite(jogo, nome):
+    """With BRELUMO_GUARDAR_GRAVACOES naming a folder, the match's replay is copied there as
+    NOME.replay: how the replays the suite keeps are recorded anew, by the game itself."""
+    pasta = os.environ.get("BRELUMO_GUARDAR_GRAVACOES")
+    if pasta:
+        shutil.copy(os.path.join(jogo.pasta, "replays", jogo.gravacoes()[0]), os.path.join(pasta, nome + ".replay"))
+
+
+class PartidasGravadas(unittest.TestCase):
+    """Matches played with real key presses: each leaves one replay, which plays again headless to the
+    match's own score."""
+
+    def conferir_a_gravacao(self, jogo, nome):
+        gravacoes = jogo.gravacoes()
+        self.assertEqual(len(gravacoes), 1, gravacoes)
+        status, saida, erros = jogo.conferir_gravacao(os.path.join("replays", gravacoes[0]))
+        self.assertEqual((status, erros), (0, ""), saida)
+        self.assertRegex(saida, r"^-?\d+ matches\n$")
+        partes = gravacoes[0][:-len(".replay")].split("-", 1)
+        if len(partes) == 2:
+            # A finished match: the score in its name is the one the board got.
+            self.assertEqual(saida, "%s matches\n" % partes[1])
+        guardar_para_a_suite(jogo, nome)
+        return saida
+
+    def test_pausa_retomada_pulo_e_segundo_estagio_perdido(self):
+        with Jogo(self) as jogo:
+            jogo.comecar_partida()
+            jogo.segurar("c", "s")
+            time.sleep(1.0)
+            jogo.soltar()
+            jogo.alternar_pausa(pausado_depois=True)
+            time.sleep(0.5)
+            jogo.alternar_pausa(pausado_depois=False)
+            jogo.segurar("Right", "d")
+            time.sleep(0.8)
+            jogo.soltar()
+            jogo.apertar("Escape")
+            jogo.esperar_resultado(1, venceu=True, prazo=5)
+            jogo.apertar("Return")
+            jogo.esperar(lambda tela: jogo.riders_na_largada(tela, 2), 5, "largada-estagio-2")
+            jogo.segurar("c")
+            time.sleep(0.7)
+            jogo.soltar()
+            jogo.esperar_resultado(2, venceu=False, prazo=DURACAO_DO_ESTAGIO + 20)
+            jogo.apertar("Return")
+            jogo.esperar_menu(1, prazo=10)
+            self.assertEqual(jogo.arquivos(), ["replays"])
+            self.conferir_a_gravacao(jogo, "pausa-pulo-e-segundo-estagio-perdido")
+
+    def test_vaqueiro_do_computador_ao_lado_da_vaqueira_nas_teclas(self):
+        with Jogo(self, argumentos=["--computer", "cowboy"]) as jogo:
+            # The instruction screen says who rides what: the computer's box is not the plain picture.
+            jogo.esperar_menu(1, prazo=60)
+            jogo.apertar("Return")
+            jogo.esperar(lambda tela: ler_letreiro(tela, CAIXA_DO_VAQUEIRO, BRANCO_DO_QUADRO) == "THE COMPUTER", 10,
+                         "instrucoes-com-o-computador")
+            estagio = jogo.tela_cheia("telaPrimeiroEstagio.bmp")
+            jogo.confirmar_ate(lambda tela: ler_letreiro(tela, CAIXA_DO_VAQUEIRO, BRANCO_DO_QUADRO) == "THE COMPUTER",
+                               lambda tela: estagio.diferencas(tela)[0] == 0, "telaPrimeiroEstagio.bmp")
+            jogo.confirmar_ate(estagio, lambda tela: jogo.ler_placar(tela) is not None, "partida")
+            jogo.segurar("c", "d")
+            time.sleep(1.5)
+            jogo.soltar()
+            jogo.esperar_resultado(1, venceu=True, prazo=DURACAO_DO_ESTAGIO + 20)
+            jogo.confirmar_ate(lambda tela: jogo.resultado(tela, 1, venceu=True),
+                               lambda tela: jogo.ler_placar(tela) is not None, "segundo-estagio")
+            jogo.segurar("c")
+            time.sleep(1.0)
+            jogo.soltar()
+            jogo.esperar(lambda tela: jogo.resultado(tela, 2, venceu=True) or jogo.resultado(tela, 2, venceu=False),
+                         DURACAO_DO_ESTAGIO + 20, "fim-do-segundo-estagio")
+            if jogo.resultado(jogo.ultima_tela, 2, venceu=True):
+                jogo.apertar("Return")
+                esperar_ate(lambda: len(jogo.saida().splitlines()) == 3, 30, "the three lines of a finished match")
+                jogo.apertar("q")
+            else:
+                jogo.apertar("Return")
+            jogo.esperar_menu(1, prazo=30)
+            self.conferir_a_gravacao(jogo, "vaqueiro-do-computador")
 
 
 class Gravacoes(unittest.TestCase):

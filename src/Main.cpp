@@ -9,11 +9,13 @@
 
 #include "Anfitriao.h"
 #include "Apresentacao.h"
+#include "AssistirDoQuadro.h"
 #include "Caminhos.h"
 #include "Configuracao.h"
 #include "ConferenciaDaGravacao.h"
 #include "Convidado.h"
 #include "ControleArquivos.h"
+#include "EscolhaNoQuadro.h"
 #include "Foco.h"
 #include "GravadorDaPartida.h"
 #include "Icone.h"
@@ -244,8 +246,12 @@ void conferirGravacaoSePedido(const Opcoes& opcoes)
 // Every match played on this computer is kept as a replay beside the scores.
 void gravarAsPartidas()
 {
-    static GravadorDaPartida gravador(PastaDasGravacoes::pasta(ControleArquivos::pasta()));
+    static const std::string pasta = PastaDasGravacoes::pasta(ControleArquivos::pasta());
+    static GravadorDaPartida gravador(pasta);
     OuvinteDosTicks::ouvir(&gravador);
+    // And watched again from the board.
+    AssistirDoQuadro::usarPasta(pasta.c_str());
+    EscolhaNoQuadro::assistirCom(AssistirDoQuadro::linha);
 }
 
 // --replay: the file is read before any window opens, so a bad one costs one line.

@@ -17,6 +17,7 @@
 #include "ControleArquivos.h"
 #include "Demonstracao.h"
 #include "Entrada.h"
+#include "EscolhaNoQuadro.h"
 #include "Estado.h"
 #include "FonteDeAcoes.h"
 #include "Foco.h"
@@ -559,7 +560,9 @@ void Temporizador::mostrarRecorde()
         Som::tocar(Evento::Recorde, MEIO_DA_TELA);
         entrouNoQuadro = false;
     }
+    EscolhaNoQuadro escolha;
     while (apertou(Acao::Sair) != SAIR) {
+        escolha.atender();
         esperarUmPouco();
     }
     saida->estado->setPintar(true);

@@ -22,9 +22,17 @@ void semTicks()
     Temporizador::olharPintar();
 }
 
+// The world the replay was started from (the board's), back once it ends.
+Saida* guardada = nullptr;
+
 }  // namespace
 
-void PassosDaPartida::comecar() { comecarSaida(); }
+void PassosDaPartida::comecar()
+{
+    guardada = saida;
+    saida = nullptr;
+    comecarSaida();
+}
 
 void PassosDaPartida::cavaleiros()
 {
@@ -63,5 +71,7 @@ void PassosDaPartida::encerrar()
     // No picture is drawn from a world that is about to go.
     PinturaSuave::parar();
     delete saida;
-    saida = nullptr;
+    saida = guardada;
+    guardada = nullptr;
+    fundoX = saida != nullptr ? saida->x : 0;
 }

@@ -7,7 +7,7 @@
 // plays and checks on. The one place that knows how the game's ticks are run.
 class PassosDaPartida {
 public:
-    // A new world, as a match begins.
+    // A new world, as a match begins; the one before waits for encerrar.
     static void comecar();
     // One riders' tick, one track's tick, as the timer would run them. Neither
     // leaves a callback installed: only the caller steps the world.
@@ -20,7 +20,7 @@ public:
     // within what the list holds).
     static Desfecho desfecho();
     static int pontuacaoFinal(int segundos);
-    // The world goes.
+    // The match's world goes, and the one before it is back.
     static void encerrar();
 };
 
