@@ -18,6 +18,7 @@ BRANCO = (255, 255, 255)
 RODAPE = (0, 462, 640, 18)
 BRANCO_DO_QUADRO = (250, 248, 236)
 CAIXA_DO_VAQUEIRO = (20, 244, 290, 21)
+AVISO_DO_QUADRO = (0, 368, 640, 14)
 
 
 def rodar(*argumentos, pasta):
@@ -179,6 +180,35 @@ class Gravacoes(unittest.TestCase):
             self.assertEqual(jogo.erros(), "")
             # Nothing recorded, no score kept.
             self.assertEqual(jogo.arquivos(), [])
+
+
+class AssistirDoQuadro(unittest.TestCase):
+    """The board's rows watched again: Down chooses a row, Enter plays its replay, Esc brings the board back."""
+
+    def test_enter_na_linha_assiste_a_partida_e_linha_sem_gravacao_diz_que_nao_tem(self):
+        with Jogo(self, recordes="900\n%d\n" % PONTOS, contagem="2") as jogo:
+            os.mkdir(os.path.join(jogo.pasta, "replays"))
+            shutil.copy(GRAVACAO, os.path.join(jogo.pasta, "replays", "1799094054-%d.replay" % PONTOS))
+            jogo.esperar_menu(1, prazo=60)
+            jogo.escolher_no_menu(2)
+            jogo.apertar("Return")
+            quadro = jogo.quadro_de_recordes(["900", str(PONTOS)])
+            jogo.esperar_composicao(quadro, 10, "quadro")
+            # The first row's match was never recorded here.
+            jogo.apertar("Down")
+            jogo.apertar("Return")
+            jogo.esperar(lambda tela: ler_letreiro(tela, AVISO_DO_QUADRO, BRANCO) == "NO REPLAY OF THIS MATCH", 10,
+                         "sem-gravacao")
+            # The second row's is there: it plays, and Esc goes back to the board.
+            jogo.apertar("Down")
+            jogo.apertar("Return")
+            jogo.esperar(lambda tela: ler_letreiro(tela, RODAPE, BRANCO) == "REPLAY", 20, "replay-no-rodape")
+            jogo.apertar("Escape")
+            jogo.esperar(lambda tela: quadro.diferencas(tela)[0] < 200, 10, "quadro-de-volta")
+            jogo.apertar("q")
+            jogo.esperar_menu(1, prazo=10)
+            self.assertEqual(jogo.arquivo("recordes.txt"), "900\n%d\n" % PONTOS)
+            self.assertEqual(jogo.saida(), "")
 
 
 if __name__ == "__main__":
