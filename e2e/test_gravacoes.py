@@ -36,6 +36,7 @@ def rodar(*argumentos, pasta):
 
 # A stage lasts 126 logic ticks of 200 ms.
 DURACAO_DO_ESTAGIO = 25.2
+ESPERA_DA_DEMONSTRACAO = 30
 
 
 def guardar_para_a_suite(jogo, nome):
@@ -208,6 +209,23 @@ class AssistirDoQuadro(unittest.TestCase):
             jogo.apertar("q")
             jogo.esperar_menu(1, prazo=10)
             self.assertEqual(jogo.arquivo("recordes.txt"), "900\n%d\n" % PONTOS)
+            self.assertEqual(jogo.saida(), "")
+
+
+class DemonstracaoDoCampeao(unittest.TestCase):
+
+    def test_menu_parado_mostra_a_partida_do_melhor_do_quadro_e_uma_tecla_volta(self):
+        with Jogo(self, recordes="%d\n" % PONTOS, contagem="1") as jogo:
+            os.mkdir(os.path.join(jogo.pasta, "replays"))
+            shutil.copy(GRAVACAO, os.path.join(jogo.pasta, "replays", "1799094054-%d.replay" % PONTOS))
+            jogo.esperar_menu(1, prazo=60)
+            linha = "DEMO - BEST SCORE %d - PRESS ANY KEY" % PONTOS
+            jogo.esperar(lambda tela: ler_letreiro(tela, RODAPE, BRANCO) == linha, ESPERA_DA_DEMONSTRACAO + 15,
+                         "demo-do-campeao")
+            jogo.apertar("x")
+            jogo.esperar_menu(1, prazo=10)
+            self.assertEqual(jogo.arquivo("recordes.txt"), "%d\n" % PONTOS)
+            self.assertEqual(jogo.gravacoes(), ["1799094054-%d.replay" % PONTOS])
             self.assertEqual(jogo.saida(), "")
 
 

@@ -14,6 +14,7 @@
 #include "Configuracao.h"
 #include "ConferenciaDaGravacao.h"
 #include "Convidado.h"
+#include "Demonstracao.h"
 #include "ControleArquivos.h"
 #include "EscolhaNoQuadro.h"
 #include "Foco.h"
@@ -252,6 +253,8 @@ void gravarAsPartidas()
     // And watched again from the board.
     AssistirDoQuadro::usarPasta(pasta.c_str());
     EscolhaNoQuadro::assistirCom(AssistirDoQuadro::linha);
+    // The menu's demo plays the best of them.
+    Demonstracao::campeaoCom(AssistirDoQuadro::campeao);
 }
 
 // --replay: the file is read before any window opens, so a bad one costs one line.

@@ -10,6 +10,8 @@ public:
     static void usarPasta(const char* pasta);
     // False when the row has no replay that can be played.
     static bool linha(int linha);
+    // The menu's demo of the best row's match, when it has a replay; false otherwise.
+    static bool campeao();
 };
 
 #endif

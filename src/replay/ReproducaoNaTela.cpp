@@ -5,7 +5,10 @@
 #include <cstdio>
 
 #include "ConferenciaDaGravacao.h"
+#include "Anfitriao.h"
+#include "Estado.h"
 #include "Janela.h"
+#include "Manete.h"
 #include "OuvinteDaReproducao.h"
 #include "PassosDaPartida.h"
 #include "Pressoes.h"
@@ -33,13 +36,14 @@ public:
     double ms() const { return ms_; }
     bool pausado() const { return pausado_; }
     void alternarPausa() { pausado_ = !pausado_; }
-    void andar()
+    // fast: Right held may run it faster.
+    void andar(bool rapido)
     {
         const auto agora = std::chrono::steady_clock::now();
         const double passou = std::chrono::duration<double, std::milli>(agora - antes_).count();
         antes_ = agora;
         if (!pausado_) {
-            ms_ += passou * (Teclas::segurando(Acao::VaqueiroDireita) ? RAPIDO : 1.0);
+            ms_ += passou * (rapido && Teclas::segurando(Acao::VaqueiroDireita) ? RAPIDO : 1.0);
         }
     }
 
@@ -63,53 +67,91 @@ double quando(const Tick& tick, double& cavaleiros, double& pista, double& ultim
     return ultimo;
 }
 
-// Waits on the match's clock; false when the viewer ended the replay.
-bool esperarAte(double devido, Ritmo& ritmo)
+}  // namespace
+
+namespace {
+
+// How a replay is shown: watched (P, Right, Esc and Q heard, its end held on
+// the screen) or as the menu's demo (any press ends it, and its first stage's end).
+struct Maneira {
+    const char* letreiro;
+    bool demonstracao;
+};
+
+// The demo ends before the tick that would end its first stage: it has no result.
+bool estagioAcabando()
 {
-    while (ritmo.ms() < devido) {
-        if (pediuParaAcabar()) {
+    return fundoX + PASSO_DA_PISTA >= FIM_DA_PISTA || saida->estado->getEstado() != 1 ||
+           !saida->estado->getNaoApertouEsc() || saida->estado->getPausado();
+}
+
+class Espera {
+public:
+    explicit Espera(bool demonstracao) : demonstracao_(demonstracao), pressoes_(Pressoes::quantasPressoes()) {}
+    // Waits on the match's clock; false when the viewer ended the replay.
+    bool ate(double devido, Ritmo& ritmo)
+    {
+        while (ritmo.ms() < devido) {
+            if (acabou()) {
+                return false;
+            }
+            if (!demonstracao_ && Pressoes::tirar(Acao::Pausar)) {
+                ritmo.alternarPausa();
+                Som::pausarTrilha(ritmo.pausado());
+                if (ritmo.pausado()) {
+                    Janela::escrever(TEXTO_X, TEXTO_Y, COR_DO_TEXTO, "PAUSE");
+                }
+            }
+            esperarUmPouco();
+            ritmo.andar(!demonstracao_);
+        }
+        return true;
+    }
+
+private:
+    bool acabou()
+    {
+        if (!demonstracao_) {
+            return pediuParaAcabar();
+        }
+        return Pressoes::quantasPressoes() != pressoes_ || Manete::algumBotao() || Anfitriao::temConvidado();
+    }
+
+    bool demonstracao_;
+    unsigned long pressoes_;
+};
+
+// Plays the ticks at the match's pace; false when it stopped matching. acabou
+// is set when the viewer ended it before its last tick.
+bool tocarTudo(const Gravacao& gravacao, const Maneira& maneira, bool& acabou)
+{
+    OuvinteDaReproducao reproducao;
+    Ritmo ritmo;
+    Espera espera(maneira.demonstracao);
+    double cavaleiros = 0;
+    double pista = 0;
+    double ultimo = 0;
+    for (const Tick& tick : gravacao.ticks) {
+        if (!espera.ate(quando(tick, cavaleiros, pista, ultimo), ritmo) ||
+            (maneira.demonstracao && estagioAcabando())) {
+            acabou = true;
+            return true;
+        }
+        if (PassosDaPartida::terminou() || !reproducao.tocar(tick)) {
             return false;
         }
-        if (Pressoes::tirar(Acao::Pausar)) {
-            ritmo.alternarPausa();
-            Som::pausarTrilha(ritmo.pausado());
-            if (ritmo.pausado()) {
-                Janela::escrever(TEXTO_X, TEXTO_Y, COR_DO_TEXTO, "PAUSE");
-            }
-        }
-        esperarUmPouco();
-        ritmo.andar();
     }
     return true;
 }
 
-}  // namespace
-
-bool ReproducaoNaTela::assistir(const Gravacao& gravacao)
+bool mostrar(const Gravacao& gravacao, const Maneira& maneira)
 {
     PassosDaPartida::comecar();
-    saida->letreiro = LETREIRO;
+    saida->letreiro = maneira.letreiro;
     Pressoes::novaTela();
     Som::tocarTrilha(Trilha::Malhada);
-    bool igual = true;
     bool acabou = false;
-    {
-        OuvinteDaReproducao reproducao;
-        Ritmo ritmo;
-        double cavaleiros = 0;
-        double pista = 0;
-        double ultimo = 0;
-        for (const Tick& tick : gravacao.ticks) {
-            if (!esperarAte(quando(tick, cavaleiros, pista, ultimo), ritmo)) {
-                acabou = true;
-                break;
-            }
-            if (PassosDaPartida::terminou() || !reproducao.tocar(tick)) {
-                igual = false;
-                break;
-            }
-        }
-    }
+    const bool igual = tocarTudo(gravacao, maneira, acabou);
     if (!igual) {
         const std::string linha = ConferenciaDaGravacao::linhaDaDiferenca(gravacao);
         std::fprintf(stderr, "brelumo: %s\n", linha.c_str());
@@ -117,9 +159,15 @@ bool ReproducaoNaTela::assistir(const Gravacao& gravacao)
     }
     Som::tocarTrilha(Trilha::Nenhuma);
     // The end stays on the screen until the viewer is done with it.
-    while (!acabou && !pediuParaAcabar() && !Pressoes::tirar(Acao::Confirmar)) {
+    while (!maneira.demonstracao && !acabou && !pediuParaAcabar() && !Pressoes::tirar(Acao::Confirmar)) {
         esperarUmPouco();
     }
     PassosDaPartida::encerrar();
     return igual;
 }
+
+}  // namespace
+
+bool ReproducaoNaTela::assistir(const Gravacao& gravacao) { return mostrar(gravacao, {LETREIRO, false}); }
+
+void ReproducaoNaTela::demonstrar(const Gravacao& gravacao, const char* letreiro) { mostrar(gravacao, {letreiro, true}); }

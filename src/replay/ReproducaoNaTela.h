@@ -13,6 +13,9 @@ public:
     // Returns once the viewer ends it, or after its end once a key says so;
     // false when it stopped matching.
     static bool assistir(const Gravacao& gravacao);
+    // The menu's demo of the board's champion: the same match with this line
+    // at its foot, until its first stage ends or anything is pressed.
+    static void demonstrar(const Gravacao& gravacao, const char* letreiro);
 };
 
 #endif
