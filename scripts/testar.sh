@@ -33,6 +33,9 @@ bash scripts/sanitizadores.sh
 echo "== one match frame against two window copies"
 build/bench_quadro build/assets --benchmark_min_time=0.5
 
+echo "== what recording a match costs a tick, beside one match frame"
+build/bench_gravacao build/assets --benchmark_min_time=0.2
+
 echo "== resources of the running game"
 python3 scripts/recursos.py --limites-grosseiros build/brelumo
 
