@@ -3,12 +3,15 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Ambiente.h"
 #include "CodigosGravados.h"
 #include "Entrada.h"
 #include "EntradaVaqueira.h"
 #include "EntradaVaqueiro.h"
 #include "FonteDaGravacao.h"
+#include "Foco.h"
 #include "GravadorDaPartida.h"
 #include "LeituraDaGravacao.h"
 #include "OuvinteDosTicks.h"
@@ -19,8 +22,8 @@
 namespace {
 
 // The keys a player holds at a moment of the match: both ride and score, P
-// twice, Esc into a skip and Enter past it into the second stage, which
-// runs out. Each control key goes down just before a track's tick reads it.
+// twice, the focus lost at 6 s and P again, Esc into a skip and Enter past it
+// into the second stage, which runs out. Each control key goes down just before a track's tick reads it.
 std::vector<int> teclasEm(long ms)
 {
     std::vector<int> teclas;
@@ -28,8 +31,8 @@ std::vector<int> teclasEm(long ms)
     if ((ms / 300) % 2 == 0) {
         teclas.push_back(KEY_C);
     }
-    const bool controle = (ms >= 3000 && ms < 3100) || (ms >= 4400 && ms < 4500) || (ms >= 8000 && ms < 8100) ||
-                          (ms >= 9400 && ms < 9500);
+    const bool controle = (ms >= 3000 && ms < 3100) || (ms >= 4400 && ms < 4500) || (ms >= 7000 && ms < 7100) ||
+                          (ms >= 8000 && ms < 8100) || (ms >= 9400 && ms < 9500);
     if (!controle) {
         // An arrow held hides the control keys from the control reader.
         teclas.push_back((ms / 1100) % 3 == 0 ? KEY_UP : KEY_RIGHT);
@@ -37,7 +40,7 @@ std::vector<int> teclasEm(long ms)
     if (ms >= 3000 && ms < 3100) {
         teclas.push_back(KEY_P);
     }
-    if (ms >= 4400 && ms < 4500) {
+    if ((ms >= 4400 && ms < 4500) || (ms >= 7000 && ms < 7100)) {
         teclas.push_back(KEY_P);
     }
     if (ms >= 8000 && ms < 8100) {
@@ -50,11 +53,16 @@ std::vector<int> teclasEm(long ms)
 }
 
 constexpr long DURACAO_MS = 40000;
+constexpr long PERDE_O_FOCO_MS = 6020;
 constexpr long PASSO_MS = 20;
 
 class ConferenciaTest : public ::testing::Test {
 protected:
-    void SetUp() override { soltarTodasAsTeclas(); }
+    void SetUp() override
+    {
+        soltarTodasAsTeclas();
+        Foco::pausarAoPerder(true);
+    }
     void TearDown() override
     {
         OuvinteDosTicks::ouvir(nullptr);
@@ -72,6 +80,10 @@ protected:
         gravador.partidaComecou(1767550000);
         for (long ms = 0; ms < DURACAO_MS && PassosDaPartida::desfecho() == Desfecho::Interrompida; ms += PASSO_MS) {
             segurar(teclasEm(ms));
+            if (ms == PERDE_O_FOCO_MS) {
+                Foco::aoMudarFoco(false);
+                Foco::aoMudarFoco(true);
+            }
             if (ms % PERIODO_PINTURA == 0) {
                 PassosDaPartida::cavaleiros();
             }
@@ -124,6 +136,7 @@ TEST_F(ConferenciaTest, PartidaGravadaTocadaDeNovoDaOMesmoMundoACadaTick)
     }
     EXPECT_TRUE(pausou);
     EXPECT_TRUE(pulou);
+    EXPECT_EQ(std::count_if(g.ticks.begin(), g.ticks.end(), [](const Tick& t) { return t.pausaForcada; }), 1);
 
     // The keys now held mean nothing to the replay: it rides on the recording.
     segurar({KEY_LEFT, KEY_A, KEY_P});
