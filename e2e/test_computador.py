@@ -93,7 +93,7 @@ class Demonstracao(unittest.TestCase):
             jogo.fechar_janela()
             self.assertEqual(jogo.esperar_fim(), 0)
             self.assertEqual(jogo.saida(), "")
-            self.assertEqual(jogo.arquivos(), ["recordes.txt", "replays", "temp2.txt"])
+            self.assertEqual(jogo.arquivos(), ["recordes.txt", "temp2.txt"])
             self.assertEqual((jogo.arquivo("recordes.txt"), jogo.arquivo("temp2.txt")), (recordes, contagem))
 
 

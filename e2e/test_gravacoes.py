@@ -207,6 +207,14 @@ class AssistirDoQuadro(unittest.TestCase):
             jogo.apertar("Down")
             jogo.apertar("Return")
             jogo.esperar(lambda tela: ler_letreiro(tela, RODAPE, BRANCO) == "REPLAY", 20, "replay-no-rodape")
+            # The match's own result screens: its first stage skipped, then, Right held to run it
+            # four times as fast, its second stage won.
+            jogo.esperar(lambda tela: jogo.resultado(tela, 1, venceu=True), 20, "replay-estagio-1")
+            jogo.segurar("Right")
+            comeco = time.monotonic()
+            jogo.esperar(lambda tela: jogo.resultado(tela, 2, venceu=True), 40, "replay-estagio-2")
+            jogo.soltar()
+            self.assertLess(time.monotonic() - comeco, DURACAO_DO_ESTAGIO / 2, "Right held runs it faster")
             jogo.apertar("Escape")
             jogo.esperar(lambda tela: quadro.diferencas(tela)[0] < 200, 10, "quadro-de-volta")
             jogo.apertar("q")
