@@ -216,7 +216,8 @@ class AssistirDoQuadro(unittest.TestCase):
             jogo.soltar()
             self.assertLess(time.monotonic() - comeco, DURACAO_DO_ESTAGIO / 2, "Right held runs it faster")
             jogo.apertar("Escape")
-            jogo.esperar(lambda tela: quadro.diferencas(tela)[0] < 200, 10, "quadro-de-volta")
+            # The board again, its chosen row framed: only the frame differs from the board alone.
+            jogo.esperar(lambda tela: 0 < quadro.diferencas(tela)[0] < 2500, 10, "quadro-de-volta")
             jogo.apertar("q")
             jogo.esperar_menu(1, prazo=10)
             self.assertEqual(jogo.arquivo("recordes.txt"), "900\n%d\n" % PONTOS)

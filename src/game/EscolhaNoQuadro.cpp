@@ -1,5 +1,7 @@
 #include "EscolhaNoQuadro.h"
 
+#include <allegro.h>
+
 #include <algorithm>
 
 #include "Janela.h"
@@ -13,12 +15,16 @@ namespace {
 
 bool (*assistirLinha)(int) = nullptr;
 
-// The marker stands left of the row's first digit; the line under the rows.
-constexpr int MARCADOR_ANTES = 20;
+// The chosen row's band is framed twice over, the line under the rows; both
+// in raw pixel values of the 32-bit screen.
+constexpr int FAIXA_X1 = 27;
+constexpr int FAIXA_X2 = 301;
+constexpr int FAIXA_ACIMA = 5;
+constexpr int FAIXA_ABAIXO = 21;
+constexpr int COR_DA_FAIXA = 0xFFC83C;
 constexpr int AVISO_X = 80;
 constexpr int AVISO_Y = 372;
-constexpr int COR = 0xFFFFFF;
-const char* const MARCADOR = ">";
+constexpr int COR_DO_AVISO = 0xFFFFFF;
 const char* const SEM_GRAVACAO = "NO REPLAY OF THIS MATCH";
 
 }  // namespace
@@ -54,10 +60,17 @@ void EscolhaNoQuadro::atender()
 
 void EscolhaNoQuadro::mostrar(const char* aviso)
 {
-    saida->pintarRecorde();
-    Janela::escrever(Recorde::X_PRIMEIRO_DIGITO - MARCADOR_ANTES,
-                     Recorde::Y_PRIMEIRA_LINHA + Recorde::PASSO_LINHA * escolhida_ + 4, COR, MARCADOR);
-    if (aviso != nullptr) {
-        Janela::escrever(AVISO_X, AVISO_Y, COR, aviso);
+    // Composed over a copy of the board: the board itself never changes.
+    BITMAP* quadro = saida->buffer;
+    clear_bitmap(quadro);
+    draw_sprite(quadro, saida->recorde->bufferRecorde, 0, 0);
+    const int y = Recorde::Y_PRIMEIRA_LINHA + Recorde::PASSO_LINHA * escolhida_;
+    for (int dentro = 0; dentro < 2; dentro++) {
+        rect(quadro, FAIXA_X1 + dentro, y - FAIXA_ACIMA + dentro, FAIXA_X2 - dentro, y + FAIXA_ABAIXO - dentro,
+             COR_DA_FAIXA);
     }
+    if (aviso != nullptr) {
+        textout_ex(quadro, font, aviso, AVISO_X, AVISO_Y, COR_DO_AVISO, -1);
+    }
+    Janela::mostrarComoSprite(quadro);
 }
