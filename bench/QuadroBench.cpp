@@ -14,6 +14,8 @@
 
 #include "Estado.h"
 #include "Janela.h"
+#include "Passos.h"
+#include "Pintor.h"
 #include "Saida.h"
 #include "SemTela.h"
 #include "Temporizador.h"
@@ -47,6 +49,29 @@ void quadroDaPartida(benchmark::State& state)
     }
 }
 BENCHMARK(quadroDaPartida);
+
+// One smooth picture, as the display-rate drawer makes it between two ticks:
+// everything placed, composed and shown; at 60 Hz there are 60 of these a
+// second where a tick's own picture came 16.7 times.
+void quadroSuave(benchmark::State& state)
+{
+    Instantaneo de = Passos::curto(*mundo);
+    Instantaneo para = Passos::curto(*mundo);
+    BITMAP* quadro = create_bitmap(Janela::LARGURA, Janela::ALTURA);
+    int x = 0;
+    int vez = 0;
+    for (auto _ : state) {
+        // A new picture every time: the track a pixel or two on.
+        x = (x + 1) % FIM_DA_PISTA;
+        Instantaneo i = Pintor::entre(de, para, (vez++ % 4) / 4.0);
+        i.x = Pintor::pistaEntre(x, x + PASSO_DA_PISTA, 0.1);
+        Pintor::compor(*mundo, i, quadro);
+        Janela::mostrar(quadro);
+        benchmark::ClobberMemory();
+    }
+    destroy_bitmap(quadro);
+}
+BENCHMARK(quadroSuave);
 
 void duasCopiasDaJanela(benchmark::State& state)
 {
@@ -136,6 +161,14 @@ int main(int argc, char** argv)
     double piso = relator.tempos["duasCopiasDaJanela"];
     if (piso > 0) {
         std::printf("one match frame = %.2f x two 640x480 memcpy copies\n", quadro / piso);
+    }
+    const double suave = relator.tempos["quadroSuave"];
+    if (quadro > 0) {
+        // Adjusted CPU times are in nanoseconds.
+        std::printf("one smooth picture = %.2f x one tick's picture; at 60 Hz %.2f %% of a core, against %.2f %% "
+                    "for 16.7 tick pictures a second (%.2f x)\n",
+                    suave / quadro, suave * 60 / 1e7, quadro * (1000.0 / 60) / 1e7,
+                    (suave * 60) / (quadro * 1000.0 / 60));
     }
     double ampliada = relator.tempos["copiaAmpliada"];
     double parado = relator.tempos["quadroParadoAmpliado"];

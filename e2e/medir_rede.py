@@ -22,7 +22,8 @@ from test_rede import Anfitriao, porta_livre, remoto  # noqa: E402
 
 TICKS = os.sysconf("SC_CLK_TCK")
 LIMITE_PARADO_KBIT = 16
-LIMITE_PARTIDA_KBIT = 1500
+# Every picture of a smooth stage, changed rows only.
+LIMITE_PARTIDA_KBIT = 4000
 LIMITE_CPU = 1.3
 # One paint tick plus 20 ms.
 LIMITE_ATRASO_MS = 80

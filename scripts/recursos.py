@@ -97,10 +97,12 @@ KIB = 1024
 
 # "acima_do_piso": points of a core a still screen may cost above the bare
 # window beside it; "ocioso": percent of a core it may cost in all.
+# "suave_sobre_classica": a match drawn at the display's rate over the same match
+# with [video] smooth = no (a picture a 60 ms tick), measured in one run.
 LIMITES_FINOS = {"acima_do_piso": 1.0, "ocioso": None, "partida": 10.0, "partida_x4_sobre_x1": 1.5,
-                 "crescimento_kib": 1 * KIB}
+                 "suave_sobre_classica": 2.0, "crescimento_kib": 1 * KIB}
 LIMITES_GROSSEIROS = {"acima_do_piso": None, "ocioso": 25.0, "partida": None, "partida_x4_sobre_x1": None,
-                      "crescimento_kib": 16 * KIB}
+                      "suave_sobre_classica": None, "crescimento_kib": 16 * KIB}
 
 # The capture device's stereo frames a second; the sound mixed may run ahead of
 # the clock by the device's buffer, no more.
@@ -247,6 +249,8 @@ class Medidas:
         self.cpu["partida_manetes"] = None
         self.cpu["menu_tela_cheia"] = None
         self.cpu["partida_tela_cheia"] = None
+        self.cpu["partida_classica"] = None
+        self.cpu["partida_classica_x2"] = None
         # What the bare window cost over each still screen's window.
         self.piso = {}
         self.memoria_inicial = None
@@ -394,6 +398,20 @@ def sessao_ampliada(medidas, escala):
         jogo.comecar_partida()
         medidas.cpu["partida" + sufixo] = medir_partida_correndo(jogo)
         com_som(jogo, referencia, inicio)
+        jogo.apertar("q", duracao=harness.TOQUE)
+        jogo.esperar_fim(20)
+
+
+def sessao_sem_suavidade(medidas, escala):
+    """A match with [video] smooth = no, a picture a tick as the game first drew: the yardstick
+    of the smooth match's cost."""
+    import harness
+    sufixo = "" if escala == 1 else "_x%d" % escala
+    with harness.Jogo(Sessao(), configuracao="[video]\nsmooth = no\n", argumentos=["--scale", str(escala)],
+                      escala=escala, tamanho_da_tela=TELAS_AMPLIADAS.get(escala, (1024, 768)),
+                      ambiente=ambiente_com([os.environ[PLACA_DE_SOM[0]]])) as jogo:
+        jogo.comecar_partida()
+        medidas.cpu["partida_classica" + sufixo] = medir_partida_correndo(jogo)
         jogo.apertar("q", duracao=harness.TOQUE)
         jogo.esperar_fim(20)
 
@@ -553,6 +571,13 @@ def avaliar(medidas, limites):
               limites["partida"], "%")
     linha("Running match, window x4 over x1", medidas.partida_x4_sobre_x1(), "%.2f times",
           limites["partida_x4_sobre_x1"], "times")
+    for sufixo, onde in (("", "x1"), ("_x2", "x2")):
+        classica, suave = medidas.cpu["partida_classica" + sufixo], medidas.cpu["partida" + sufixo]
+        linha("CPU, running match, smooth = no, window %s" % onde, classica, "%.1f %% of a core",
+              limites["partida"], "%")
+        linha("Running match, smooth over smooth = no, window %s" % onde,
+              suave / classica if suave is not None and classica else None, "%.2f times",
+              limites["suave_sobre_classica"], "times")
     parada("CPU, menu, fullscreen 3840x2160 (x4)", "menu_tela_cheia")
     linha("CPU, running match, fullscreen", medidas.cpu["partida_tela_cheia"], "%.1f %% of a core",
           limites["partida"], "%")
@@ -645,6 +670,8 @@ def main():
             capturas = sessao(medidas)
             for escala in TELAS_AMPLIADAS:
                 sessao_ampliada(medidas, escala)
+            for escala in (1, 2):
+                sessao_sem_suavidade(medidas, escala)
             sessao_com_manetes(medidas)
             sessao_em_tela_cheia(medidas)
     except (FalhaDeMedida, AssertionError, RuntimeError, OSError, subprocess.SubprocessError) as erro:

@@ -11,6 +11,7 @@
 #include "Apresentacao.h"
 #include "AssistirDoQuadro.h"
 #include "Caminhos.h"
+#include "Computador.h"
 #include "Configuracao.h"
 #include "ConferenciaDaGravacao.h"
 #include "Convidado.h"
@@ -26,6 +27,7 @@
 #include "Opcoes.h"
 #include "OuvinteDosTicks.h"
 #include "PastaDasGravacoes.h"
+#include "Passos.h"
 #include "PinturaSuave.h"
 #include "Pressoes.h"
 #include "QuemCavalga.h"
@@ -36,6 +38,7 @@
 #include "Som.h"
 #include "TaxaDaTela.h"
 #include "TelaCheia.h"
+#include "TelaDeOpcoes.h"
 #include "TelaPerdida.h"
 #include "Teclas.h"
 #include "Temporizador.h"
@@ -275,6 +278,13 @@ void gravarAsPartidas()
 
 void init(const Opcoes& opcoes)
 {
+    Som::ouvir({Anfitriao::somTocado, Anfitriao::trilhaTocada, Anfitriao::trilhaPausada});
+    Passos::ouvirAntesDoPasso(Computador::pintar);
+    TelaDeOpcoes::usarEspera(esperarUmPouco, [] { remove_int(menu); });
+    Temporizador::aoComecarAPartida([] {
+        Computador::assumir(Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueiro),
+                            Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueira));
+    });
     iniciarBiblioteca(opcoes);
     abrirJanelaESom(opcoes);
     if (opcoes.anfitriao) {

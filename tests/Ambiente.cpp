@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "Computador.h"
+#include "Passos.h"
 #include "Pressoes.h"
 #include "Recurso.h"
 #include "SemTela.h"
@@ -24,6 +26,8 @@ public:
     {
         ASSERT_TRUE(iniciarSemTela());
         Recurso::marcarThreadPrincipal();
+        // As the program's start wires it: the computer chooses before each tick.
+        Passos::ouvirAntesDoPasso(Computador::pintar);
     }
 
     void TearDown() override

@@ -1,5 +1,7 @@
 #include "Passos.h"
 
+#include <atomic>
+
 #include "Boi.h"
 #include "Cena.h"
 #include "Estado.h"
@@ -10,6 +12,8 @@
 #include "Vaqueiro.h"
 
 namespace {
+
+std::atomic<Passos::OuvinteDoPasso> antesDoPasso{nullptr};
 
 FiguraNoInstantaneo figura(const Personagem& p, int quadro)
 {
@@ -22,8 +26,13 @@ FiguraNoInstantaneo figura(const Personagem& p, int quadro)
 
 }  // namespace
 
+void Passos::ouvirAntesDoPasso(OuvinteDoPasso ouvinte) { antesDoPasso = ouvinte; }
+
 Instantaneo Passos::curto(Saida& mundo)
 {
+    if (OuvinteDoPasso ouvinte = antesDoPasso) {
+        ouvinte(mundo);
+    }
     Instantaneo instantaneo;
     instantaneo.estagio = mundo.estado->getEstado();
     instantaneo.x = mundo.x;

@@ -22,6 +22,12 @@ public:
     // One 200 ms tick: the track, the pause, the skip, a stage's end (the
     // logic tick, gox). Its result screens and pause text are drawn as ever.
     static void longo();
+
+    // Told at the start of every 60 ms tick, before any rider reads a held
+    // action: the computer chooses there what it holds. One listener, set
+    // where the program starts.
+    using OuvinteDoPasso = void (*)(const Saida& mundo);
+    static void ouvirAntesDoPasso(OuvinteDoPasso ouvinte);
 };
 
 #endif

@@ -64,6 +64,12 @@ void PinturaSuave::ligar(double hz)
     estaLigada = true;
 }
 
+void PinturaSuave::desligar()
+{
+    parar();
+    estaLigada = false;
+}
+
 bool PinturaSuave::ligada() { return estaLigada && Video::suave(); }
 
 void PinturaSuave::acordar(Saida* novo)

@@ -16,6 +16,8 @@ public:
     // program's start does, once the window is open). Until then, and while
     // [video] smooth is no, the 60 ms tick draws its own picture as it always has.
     static void ligar(double hz);
+    // Back to one picture a tick, whatever the settings say (a test's end).
+    static void desligar();
     static bool ligada();
     // Each 60 ms tick of a running stage: the pictures go on (or start) for this world.
     static void acordar(Saida* mundo);

@@ -12,14 +12,11 @@
 
 #include "Boi.h"
 #include "Cena.h"
-#include "Computador.h"
-#include "Configuracao.h"
 #include "ControleArquivos.h"
 #include "Demonstracao.h"
 #include "Entrada.h"
 #include "EscolhaNoQuadro.h"
 #include "Estado.h"
-#include "FonteDeAcoes.h"
 #include "Foco.h"
 #include "Janela.h"
 #include "Anfitriao.h"
@@ -62,6 +59,9 @@ std::atomic<bool> pediuParaFechar{false};
 constexpr int MEIO_DA_TELA = 320;
 // The match's score made the board it is about to show.
 bool entrouNoQuadro = false;
+
+// Told as a match begins.
+void (*aoComecar)() = nullptr;
 
 // The library calls this on its own thread: it only raises a flag, and the main
 // thread acts on it at its next wait.
@@ -338,7 +338,6 @@ void rodarJogo()
     const bool pausado = saida->estado->getPausado();
     // Paused, nothing moves and nothing is drawn.
     if (!pausado) {
-        Computador::pintar(*saida);
         if (PinturaSuave::ligada()) {
             Passos::curto(*saida);
             PinturaSuave::acordar(saida);
@@ -390,6 +389,8 @@ Temporizador::~Temporizador() = default;
 
 void Temporizador::iniciarSaida() { comecarSaida(); }
 
+void Temporizador::aoComecarAPartida(void (*ouvinte)()) { aoComecar = ouvinte; }
+
 void Temporizador::rodarMenu()
 {
     Som::tocarTrilha(Trilha::Menu);
@@ -427,8 +428,9 @@ void Temporizador::partida()
 {
     voltar = false;
     remove_int(menu);
-    Computador::assumir(Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueiro),
-                        Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueira));
+    if (aoComecar != nullptr) {
+        aoComecar();
+    }
     inicio = RelogioDaPartida::comecar();
     saida->mostrarInstrucoes();
     saida->mostrarTelaPrimeiroEstagio();

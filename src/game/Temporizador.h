@@ -17,6 +17,9 @@ public:
     ~Temporizador();
 
     void iniciarSaida();
+    // Told as a match begins, before its first screen: the computer takes
+    // its riders there. Set where the program starts.
+    static void aoComecarAPartida(void (*ouvinte)());
     void rodarMenu();
     void jogar();
     [[noreturn]] void sair();

@@ -19,7 +19,6 @@
 #include "Pressoes.h"
 #include "Som.h"
 #include "TelaCheia.h"
-#include "Temporizador.h"
 #include "Video.h"
 
 namespace {
@@ -79,6 +78,19 @@ bool volumesMudados = false;
 int efeitosDaSessao = 0;
 int musicaDaSessao = 0;
 
+// What every wait of the screen does between two looks at the keys, as the
+// program's other waits do; set where the program starts.
+void (*espera)() = nullptr;
+// What stops drawing the menu before the screen opens from it.
+void (*aoAbrir)() = nullptr;
+
+void esperar()
+{
+    if (espera != nullptr) {
+        espera();
+    }
+}
+
 class Tela {
 public:
     Tela() : lista_(inicial(), escalaMaxima()) {}
@@ -126,7 +138,7 @@ void Tela::rodar()
         } else {
             Janela::manter();
         }
-        esperarUmPouco();
+        esperar();
     }
     salvar();
     Pressoes::novaTela();
@@ -323,7 +335,7 @@ void Tela::salvar()
         if (Janela::quadrosMostrados() != quadrosAteAqui_) {
             desenhar();
         }
-        esperarUmPouco();
+        esperar();
     }
 }
 
@@ -335,6 +347,12 @@ void Tela::desenhar()
 }
 
 }  // namespace
+
+void TelaDeOpcoes::usarEspera(void (*novaEspera)(), void (*novoAoAbrir)())
+{
+    espera = novaEspera;
+    aoAbrir = novoAoAbrir;
+}
 
 void TelaDeOpcoes::novaTela()
 {
@@ -354,7 +372,9 @@ bool TelaDeOpcoes::atenderNoMenu()
         return false;
     }
     // The screen draws on the main thread alone.
-    remove_int(menu);
+    if (aoAbrir != nullptr) {
+        aoAbrir();
+    }
     mostrar();
     novaTela();
     return true;

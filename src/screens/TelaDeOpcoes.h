@@ -14,6 +14,10 @@ public:
     static bool atenderNoMenu();
     // Runs the screen on the main thread until the player leaves it.
     static void mostrar();
+    // What the screen does at each wait (reads the pads, gives the processor
+    // away a moment, hears the close button), and what stops the menu's
+    // drawing as it opens from there; set where the program starts.
+    static void usarEspera(void (*espera)(), void (*aoAbrirNoMenu)());
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -13,7 +14,6 @@
 #include <vector>
 
 #include "DispositivoDeSom.h"
-#include "Anfitriao.h"
 #include "Recurso.h"
 
 namespace {
@@ -277,10 +277,24 @@ bool Som::aberto()
     return estaAberto;
 }
 
+namespace {
+// Told of every sound asked for; set once where the program starts.
+std::atomic<Som::Ouvinte*> ouvinte{nullptr};
+Som::Ouvinte ouvinteGuardado;
+}  // namespace
+
+void Som::ouvir(const Ouvinte& novo)
+{
+    ouvinteGuardado = novo;
+    ouvinte = &ouvinteGuardado;
+}
+
 void Som::tocar(Evento evento, int x)
 {
     // A remote player hears it too, even when this computer plays silently.
-    Anfitriao::somTocado(evento, x);
+    if (Som::Ouvinte* o = ouvinte.load()) {
+        o->somTocado(evento, x);
+    }
     std::lock_guard<std::mutex> guarda(trava);
     if (!estaAberto || estaSilenciado || volumeDosEfeitos == 0) {
         return;
@@ -300,7 +314,9 @@ void Som::tocar(Evento evento, int x)
 
 void Som::tocarTrilha(Trilha trilha)
 {
-    Anfitriao::trilhaTocada(trilha);
+    if (Som::Ouvinte* o = ouvinte.load()) {
+        o->trilhaTocada(trilha);
+    }
     std::lock_guard<std::mutex> guarda(trava);
     if (!estaAberto || trilha == trilhaAtual) {
         return;
@@ -344,7 +360,9 @@ void Som::tocarNoVolumeDaMusica(Evento evento)
 
 void Som::pausarTrilha(bool pausada)
 {
-    Anfitriao::trilhaPausada(pausada);
+    if (Som::Ouvinte* o = ouvinte.load()) {
+        o->trilhaPausada(pausada);
+    }
     std::lock_guard<std::mutex> guarda(trava);
     trilhaPausada = pausada;
     ajustarVozDaTrilha();

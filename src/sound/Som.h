@@ -46,6 +46,16 @@ class Som {
 public:
     static constexpr int VOLUME_MAXIMO = 100;
 
+    // Told of every effect, tune and pause of the tune asked for, heard here or
+    // not (a remote player hears them too); one listener, set where the
+    // program starts.
+    struct Ouvinte {
+        void (*somTocado)(Evento evento, int x);
+        void (*trilhaTocada)(Trilha trilha);
+        void (*trilhaPausada)(bool pausada);
+    };
+    static void ouvir(const Ouvinte& ouvinte);
+
     // Opens the sound device and loads every sound, unless mudo. When either
     // fails the game plays silently, after one line on standard error.
     static void iniciar(bool mudo, int volumeDosEfeitos, int volumeDaMusica);
