@@ -80,6 +80,10 @@ GLIFOS = {
     "D": ("#####...", ".##.##..", ".##..##.", ".##..##.", ".##..##.", ".##.##..", "#####...", "........"),
     "M": ("##...##.", "###.###.", "#######.", "#######.", "##.#.##.", "##...##.", "##...##.", "........"),
     "O": ("..###...", ".##.##..", "##...##.", "##...##.", "##...##.", ".##.##..", "..###...", "........"),
+    "L": ("####....", ".##.....", ".##.....", ".##.....", ".##...#.", ".##..##.", "#######.", "........"),
+    "F": ("#######.", ".##...#.", ".##.#...", ".####...", ".##.#...", ".##.....", "####....", "........"),
+    "I": (".####...", "..##....", "..##....", "..##....", "..##....", "..##....", ".####...", "........"),
+    "B": ("######..", ".##..##.", ".##..##.", ".#####..", ".##..##.", ".##..##.", "######..", "........"),
     "R": ("######..", ".##..##.", ".##..##.", ".#####..", ".##.##..", ".##..##.", "###..##.", "........"),
     "N": ("##...##.", "###..##.", "####.##.", "##.####.", "##..###.", "##...##.", "##...##.", "........"),
     "Y": ("##..##..", "##..##..", "##..##..", ".####...", "..##....", "..##....", ".####...", "........"),
@@ -562,6 +566,23 @@ class Jogo:
     def arquivos(self):
         """Every file in the game's folder besides its pictures, sorted."""
         return sorted(set(os.listdir(self.pasta)) - self.figuras_ligadas)
+
+    def gravacoes(self):
+        """The replays the game keeps beside its scores, sorted."""
+        pasta = os.path.join(self.pasta, "replays")
+        return sorted(os.listdir(pasta)) if os.path.isdir(pasta) else []
+
+    def conferir_gravacao(self, caminho, prazo=30):
+        """Runs `brelumo --check-replay` on a replay, from the game's folder, with no display:
+        its status, standard output and standard error."""
+        env = dict(os.environ)
+        env.pop("DISPLAY", None)
+        env["HOME"] = self.casa
+        for nome in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "BRELUMO_DATA_DIR"):
+            env.pop(nome, None)
+        feito = subprocess.run([self.binario or binario_do_jogo(), "--check-replay", caminho], cwd=self.pasta,
+                               env=env, stdin=subprocess.DEVNULL, capture_output=True, timeout=prazo)
+        return feito.returncode, feito.stdout.decode(), feito.stderr.decode()
 
     # ---- keys ----------------------------------------------------------------
 

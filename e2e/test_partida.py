@@ -105,7 +105,12 @@ class Partida(unittest.TestCase):
             time.sleep(1.0)
             jogo.conferir(lambda tela: jogo.menu_na_entrada(tela) == 1, "menu-fica")
             self.assertEqual(jogo.saida(), "")
-            self.assertEqual(jogo.arquivos(), [])
+            # No score; only the lost match's replay, which still plays to its score of 0.
+            self.assertEqual(jogo.arquivos(), ["replays"])
+            gravacoes = jogo.gravacoes()
+            self.assertEqual(len(gravacoes), 1, gravacoes)
+            self.assertRegex(gravacoes[0], r"^\d+\.replay$")
+            self.assertEqual(jogo.conferir_gravacao(os.path.join("replays", gravacoes[0])), (0, "0 matches\n", ""))
 
     def test_segundo_estagio_perdido_e_q_na_tela_de_derrota_sai_com_status_0(self):
         with Jogo(self) as jogo:
@@ -119,7 +124,9 @@ class Partida(unittest.TestCase):
             jogo.apertar("q")
             self.assertEqual(jogo.esperar_fim(), 0)
             self.assertEqual(jogo.saida(), "")
-            self.assertEqual(jogo.arquivos(), [])
+            # The match was played to its loss: its replay stays, and no score.
+            self.assertEqual(jogo.arquivos(), ["replays"])
+            self.assertEqual(len(jogo.gravacoes()), 1, jogo.gravacoes())
 
     def test_partida_inteira_pula_o_primeiro_estagio_e_vence_o_segundo(self):
         with Jogo(self) as jogo:
@@ -163,7 +170,11 @@ class Partida(unittest.TestCase):
             self.assertEqual(jogo.arquivo("recordes.txt"), "%d\n" % esperado)
             self.assertEqual(jogo.arquivo("temp2.txt"), "1")
             self.assertIsNone(jogo.arquivo("temp.txt"))
-            self.assertEqual(jogo.arquivos(), ["recordes.txt", "temp2.txt"])
+            self.assertEqual(jogo.arquivos(), ["recordes.txt", "replays", "temp2.txt"])
+            # The match's replay, named after its start and score, plays again to the same score.
+            self.assertEqual(jogo.gravacoes(), ["%d-%d.replay" % (inicio, esperado)])
+            self.assertEqual(jogo.conferir_gravacao(os.path.join("replays", jogo.gravacoes()[0])),
+                             (0, "%d matches\n" % esperado, ""))
             jogo.apertar("q")
             jogo.esperar_menu(1)
             self.assertEqual(len(jogo.saida().splitlines()), 3)

@@ -306,6 +306,33 @@ class TestTelaCheia(unittest.TestCase):
             jogo.alternar_pausa(False)
             jogo.esperar(lambda tela: (jogo.rolagem(tela) or 0) > parada, 5, "retomado-com-p")
 
+    def test_pausa_pelo_foco_perdido_fica_na_gravacao_da_partida(self):
+        """The pause the window manager caused is part of the match: its replay, played headless, pauses
+        at the same tick and plays to the same score."""
+        with self.jogo() as jogo:
+            jogo.comecar_partida()
+            jogo.apertar("c", duracao=0.6)
+            self.outra_janela_toma_o_foco(jogo)
+            jogo.esperar(lambda tela: jogo.texto_pause(tela), 5, "pausado-pelo-foco")
+            self.foco_de_volta(jogo)
+            jogo.alternar_pausa(False)
+            jogo.apertar("Escape")
+            jogo.esperar_resultado(1, venceu=True, prazo=5)
+            jogo.apertar("Return")
+            jogo.esperar(lambda tela: jogo.riders_na_largada(tela, 2), 5, "largada-estagio-2")
+            jogo.esperar_resultado(2, venceu=False, prazo=45)
+            jogo.apertar("Return")
+            jogo.esperar_menu(1, prazo=10)
+            gravacoes = jogo.gravacoes()
+            self.assertEqual(len(gravacoes), 1, gravacoes)
+            status, saida, erros = jogo.conferir_gravacao(os.path.join("replays", gravacoes[0]))
+            self.assertEqual((status, erros), (0, ""), saida)
+            self.assertRegex(saida, r"^\d+ matches\n$")
+            pasta = os.environ.get("BRELUMO_GUARDAR_GRAVACOES")
+            if pasta:
+                shutil.copy(os.path.join(jogo.pasta, "replays", gravacoes[0]),
+                            os.path.join(pasta, "pausa-pelo-foco-perdido.replay"))
+
     def test_foco_perdido_no_menu_nao_muda_nada(self):
         with self.jogo() as jogo:
             jogo.esperar_menu(1, 60)

@@ -107,7 +107,7 @@ class TelaPerdida(unittest.TestCase):
                         pontos = jogo.arquivo("recordes.txt")
                         self.assertRegex(pontos or "", r"^-?\d+\n$")
                         self.assertEqual(jogo.arquivo("temp2.txt"), "1")
-                        self.assertEqual(jogo.arquivos(), ["recordes.txt", "temp2.txt"])
+                        self.assertEqual(jogo.arquivos(), ["recordes.txt", "replays", "temp2.txt"])
                 finally:
                     servidor.fechar()
 

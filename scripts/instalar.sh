@@ -3,7 +3,7 @@
 # Usage: scripts/instalar.sh [jogo|testes]
 set -euo pipefail
 
-pacotes=(cmake g++ make pkg-config liballegro4-dev libx11-dev libxrandr-dev libenet-dev libzstd-dev)
+pacotes=(cmake g++ make pkg-config liballegro4-dev libx11-dev libxrandr-dev libenet-dev libzstd-dev zlib1g-dev)
 if [ "${1:-jogo}" = testes ]; then
     pacotes+=(libgtest-dev libbenchmark-dev libasound2-dev xvfb xdotool imagemagick x11-apps x11-utils openbox procps python3 clang libclang-rt-14-dev
               desktop-file-utils appstream mandoc man-db

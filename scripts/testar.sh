@@ -22,10 +22,19 @@ bash scripts/fuzz.sh 30
 echo "== fuzzing the network messages (15 s a side)"
 bash scripts/fuzz_rede.sh 15
 
+echo "== fuzzing the replay reader (20 s)"
+bash scripts/fuzz_gravacoes.sh 20
+
+echo "== the suite's replays, each to its recorded score"
+bash scripts/conferir_gravacoes.sh build/brelumo build/assets
+
 bash scripts/sanitizadores.sh
 
 echo "== one match frame against two window copies"
 build/bench_quadro build/assets --benchmark_min_time=0.5
+
+echo "== what recording a match costs a tick, beside one match frame"
+build/bench_gravacao build/assets --benchmark_min_time=0.2
 
 echo "== resources of the running game"
 python3 scripts/recursos.py --limites-grosseiros build/brelumo

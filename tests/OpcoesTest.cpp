@@ -162,6 +162,8 @@ TEST(Opcoes, AjudaListaCadaOpcaoComSeuArgumentoEOQueFaz)
              "      --window         start in a window, whatever the settings say\n",
              "                         F11 or Alt+Enter switches fullscreen at any moment,\n",
              "                         O on the menu opens the options (every setting)\n",
+             "      --check-replay FILE play FILE headless and say if it still matches\n",
+             "  replays    the folder replays beside the scores: the last match and every match\n",
          }) {
         EXPECT_NE(ajuda.find(linha), std::string::npos) << linha << "\nin:\n" << ajuda;
     }

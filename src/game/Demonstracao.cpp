@@ -30,11 +30,15 @@ long long relogioDoSistema()
 
 long long (*relogio)() = relogioDoSistema;
 
+bool (*tocarCampeao)() = nullptr;
+
 }  // namespace
 
 Demonstracao::Demonstracao() : pressoesVistas(Pressoes::quantasPressoes()), desde(relogio()) {}
 
 bool Demonstracao::emCurso() { return demonstrando; }
+
+void Demonstracao::campeaoCom(bool (*tocar)()) { tocarCampeao = tocar; }
 
 void Demonstracao::usarRelogio(long long (*novo)()) { relogio = novo != nullptr ? novo : relogioDoSistema; }
 
@@ -67,6 +71,15 @@ void Demonstracao::jogar()
 {
     remove_int(menu);
     const int marcador = saida->indice;
+    demonstrando = true;
+    if (tocarCampeao != nullptr && tocarCampeao()) {
+        demonstrando = false;
+        saida->indice = marcador;
+        Pressoes::novaTela();
+        Som::tocarTrilha(Trilha::Menu);
+        return;
+    }
+    demonstrando = false;
     // A world of its own, so the menu's comes back as it was left.
     comecarSaida();
     saida->letreiro = LETREIRO;

@@ -19,6 +19,10 @@ public:
 
     // True while a demo match runs: the logic tick then hears no command.
     static bool emCurso();
+    // The board's champion, played in place of the computer when there is a
+    // replay of the best row (wired where the program starts): plays the
+    // demo, ending as the computer's does, or returns false at once.
+    static void campeaoCom(bool (*tocar)());
     // Milliseconds on a steady clock; a test puts its own in.
     static void usarRelogio(long long (*relogio)());
 

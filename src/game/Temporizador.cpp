@@ -5,6 +5,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,11 +15,13 @@
 #include "ControleArquivos.h"
 #include "Demonstracao.h"
 #include "Entrada.h"
+#include "EscolhaNoQuadro.h"
 #include "Estado.h"
 #include "Foco.h"
 #include "Janela.h"
 #include "Anfitriao.h"
 #include "Manete.h"
+#include "OuvinteDosTicks.h"
 #include "Passos.h"
 #include "PinturaSuave.h"
 #include "Pressoes.h"
@@ -30,6 +33,7 @@
 #include "TelaCheia.h"
 #include "TelaDeOpcoes.h"
 #include "Vaqueira.h"
+#include "Vaqueiro.h"
 
 Temporizador* temporizador = nullptr;
 Saida* saida = nullptr;
@@ -172,6 +176,24 @@ bool focoPerdidoNaPista(Estado* estado)
     return Foco::tirarAvisoDePerda() && estagioCorrendo(estado) && !estado->getPausado();
 }
 
+void contarComeco(int comeco)
+{
+    if (OuvinteDosTicks* ouvinte = OuvinteDosTicks::atual()) {
+        ouvinte->partidaComecou(comeco);
+    }
+}
+
+// The score the list got, or would have: it holds no score outside its range.
+// A finished match's length is the one its score was reckoned with.
+void contarFim(OuvinteDosTicks::Fim comoAcabou, int segundos = RelogioDaPartida::segundos())
+{
+    if (OuvinteDosTicks* ouvinte = OuvinteDosTicks::atual()) {
+        const int pontos = std::clamp(saida->vaqueira->pontuacao, ControleArquivos::PONTUACAO_MINIMA,
+                                      ControleArquivos::PONTUACAO_MAXIMA);
+        ouvinte->partidaAcabou(comoAcabou, pontos, segundos);
+    }
+}
+
 void instalarTicks()
 {
     install_int(rodarJogo, PERIODO_PINTURA);
@@ -253,14 +275,33 @@ void tickDePulo(Estado* estado, int comando)
     estado->setNaoApertouEsc(true);
 }
 
+void tickDaPista(Estado* estado, bool corria, int comando, bool forcada);
+
 }  // namespace
 
 void gox()
 {
     Estado* estado = saida->estado;
     const bool corria = estagioCorrendo(estado);
-    const int comando = comandoDoTick(estado);
-    if (comando == PAUSE || manetePerdidaNaPista(estado) || focoPerdidoNaPista(estado)) {
+    OuvinteDosTicks* ouvinte = OuvinteDosTicks::atual();
+    int comando = NENHUMA_TECLA;
+    bool forcada = false;
+    if (ouvinte == nullptr || !ouvinte->controle(comando, forcada)) {
+        comando = comandoDoTick(estado);
+        // Taken only when no key paused: a notice left waits for the next tick, as it always has.
+        forcada = comando != PAUSE && (manetePerdidaNaPista(estado) || focoPerdidoNaPista(estado));
+    }
+    tickDaPista(estado, corria, comando, forcada);
+    if (ouvinte != nullptr) {
+        ouvinte->depoisDaPista(comando, forcada);
+    }
+}
+
+namespace {
+
+void tickDaPista(Estado* estado, bool corria, int comando, bool forcada)
+{
+    if (comando == PAUSE || forcada) {
         estado->switchPause();
         Som::tocar(estado->getPausado() ? Evento::Pausa : Evento::Retomada, MEIO_DA_TELA);
         Som::pausarTrilha(estado->getPausado());
@@ -296,17 +337,23 @@ void gox()
     Cena::publicarPista(fundoX, estado->getEstado());
 }
 
+}  // namespace
+
 void rodarJogo()
 {
+    const bool pausado = saida->estado->getPausado();
     // Paused, nothing moves and nothing is drawn.
-    if (saida->estado->getPausado()) {
-        return;
+    if (!pausado) {
+        if (PinturaSuave::ligada()) {
+            Passos::curto(*saida);
+            PinturaSuave::acordar(saida);
+        } else {
+            saida->desenhar_tudo(false);
+        }
     }
-    if (PinturaSuave::ligada()) {
-        Passos::curto(*saida);
-        PinturaSuave::acordar(saida);
-    } else {
-        saida->desenhar_tudo(false);
+    if (OuvinteDosTicks* ouvinte = OuvinteDosTicks::atual()) {
+        ouvinte->depoisDosCavaleiros(pausado ? NENHUMA_TECLA : saida->vaqueiro->comandoLido,
+                                     pausado ? NENHUMA_TECLA : saida->vaqueira->comandoLido);
     }
 }
 
@@ -398,6 +445,7 @@ void Temporizador::partida()
     Pressoes::novaTela();
     comecarEstagio();
     Som::tocarTrilha(Trilha::Malhada);
+    contarComeco(inicio);
     Estado* estado = saida->estado;
     while (apertou(Acao::Sair) != SAIR) {
         atenderPintar(olharPintar());
@@ -407,9 +455,15 @@ void Temporizador::partida()
             return;
         }
         if (atenderFimDoEstagio(olharFimDoEstagio())) {
+            contarFim(OuvinteDosTicks::Fim::Perdida);
             return;
         }
         esperarUmPouco();
+    }
+    // Q on a lost stage's screen: the match was played to its end. Q in a
+    // running stage breaks it off, and nothing of it is kept.
+    if (olharFimDoEstagio() == FimDoEstagio::PERDIDO) {
+        contarFim(OuvinteDosTicks::Fim::Perdida);
     }
 }
 
@@ -494,6 +548,7 @@ void Temporizador::fimDaPartida()
     // Recorded before a word is printed: an output nobody reads any more
     // (a closed pipe) must not cost the players their score.
     saida->guardarPontuacao();
+    contarFim(OuvinteDosTicks::Fim::Terminada, fim - inicio);
     entrouNoQuadro = estaNoQuadro(saida->vaqueira->pontuacao);
     std::printf("%d\n%d\n%d\n", inicio, fim, fim - inicio);
     std::fflush(stdout);
@@ -515,7 +570,9 @@ void Temporizador::mostrarRecorde()
         Som::tocar(Evento::Recorde, MEIO_DA_TELA);
         entrouNoQuadro = false;
     }
+    EscolhaNoQuadro escolha;
     while (apertou(Acao::Sair) != SAIR) {
+        escolha.atender();
         esperarUmPouco();
     }
     saida->estado->setPintar(true);

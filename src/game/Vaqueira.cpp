@@ -80,8 +80,9 @@ void Vaqueira::guardarPontuacao()
 
 int Vaqueira::mover(int colidiuComOBoi, int colidiuComOVaqueiro, bool taDentroDosLimites)
 {
+    comandoLido = entradaVaqueira->tecla_apertada();
     const Manobra* manobra =
-        acharManobra(MANOBRAS_DA_VAQUEIRA, LINHAS_DA_VAQUEIRA, entradaVaqueira->tecla_apertada());
+        acharManobra(MANOBRAS_DA_VAQUEIRA, LINHAS_DA_VAQUEIRA, comandoLido);
     if (manobra != nullptr) {
         andar(*this, *manobra, colidiuComOBoi, colidiuComOVaqueiro, taDentroDosLimites);
         // She scores by touching the bull either way, judged where she stood

@@ -16,6 +16,8 @@ public:
     int desenho_atual;
     BITMAP* vaqueira[QUADROS_DA_VAQUEIRA];
     EntradaVaqueira* entradaVaqueira;
+    // The command this rider read at its last move, for the replays.
+    int comandoLido = 0;
     // Doubled by the logic tick; adjusted by the main thread only once the
     // timer service has stopped.
     int pontuacao;

@@ -93,8 +93,9 @@ void Vaqueiro::desenhar(BITMAP* bmp, int x, int y, int quadro) const { draw_spri
 
 int Vaqueiro::mover(int colidiuComOBoi, int colidiuComOVaqueira, bool taDentroDosLimites)
 {
+    comandoLido = entradaVaqueiro->tecla_apertada();
     const Manobra* manobra =
-        acharManobra(MANOBRAS_DO_VAQUEIRO, LINHAS_DO_VAQUEIRO, entradaVaqueiro->tecla_apertada());
+        acharManobra(MANOBRAS_DO_VAQUEIRO, LINHAS_DO_VAQUEIRO, comandoLido);
     if (manobra != nullptr) {
         andar(*this, *manobra, colidiuComOBoi, colidiuComOVaqueira, taDentroDosLimites);
         if (manobra->acao) {

@@ -17,6 +17,8 @@ public:
     Boi* boi;
     BITMAP* vaqueiro[QUADROS_DO_VAQUEIRO];
     EntradaVaqueiro* entradaVaqueiro;
+    // The command this rider read at its last move, for the replays.
+    int comandoLido = 0;
 
     Vaqueiro();
     Vaqueiro(const Vaqueiro&) = delete;

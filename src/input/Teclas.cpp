@@ -231,6 +231,12 @@ bool Teclas::doComputador(Cavaleiro cavaleiro)
     return std::none_of(fontes.begin(), fontes.end(), [cavaleiro](const FonteDeAcoes* f) { return f->tomou(cavaleiro); });
 }
 
+bool Teclas::tomado(Cavaleiro cavaleiro)
+{
+    std::lock_guard<std::mutex> vez(travaDasFontes);
+    return std::any_of(fontes.begin(), fontes.end(), [cavaleiro](const FonteDeAcoes* f) { return f->tomou(cavaleiro); });
+}
+
 const char* Teclas::nomeDaTecla(int codigo)
 {
     for (const NomeDeTecla& n : NOMES_DE_TECLAS) {

@@ -63,6 +63,8 @@ public:
     // back to the players. A source that says a person took the rider wins.
     static void entregarAoComputador(Cavaleiro cavaleiro, const FonteDeAcoes* fonte);
     static bool doComputador(Cavaleiro cavaleiro);
+    // True while a person from afar (a remote player) rides this rider.
+    static bool tomado(Cavaleiro cavaleiro);
 
     // The key's KEY_ constant name without the prefix ("7_PAD"), or null.
     static const char* nomeDaTecla(int codigo);

@@ -9,7 +9,7 @@
 
 namespace {
 
-enum Qual { AJUDA, VERSAO, PASTA_DE_DADOS, CONFIGURACAO, ESCALA, TELA_CHEIA, JANELA, TECLAS, MUDO, COMPUTADOR, HOST, JOIN, CODE, RIDER, PORT };
+enum Qual { AJUDA, VERSAO, PASTA_DE_DADOS, CONFIGURACAO, ESCALA, TELA_CHEIA, JANELA, TECLAS, MUDO, COMPUTADOR, HOST, JOIN, CODE, RIDER, PORT, CONFERIR_GRAVACAO, VER_GRAVACAO };
 
 struct Opcao {
     Qual qual;
@@ -35,6 +35,8 @@ const Opcao OPCOES[] = {
     {CODE, nullptr, "--code", "CODE", "the join code the host's game shows"},
     {RIDER, nullptr, "--rider", "RIDER", "cowgirl (the default) or cowboy, the remote player's rider"},
     {PORT, nullptr, "--port", "N", "the UDP port to host or join on (default 24642)"},
+    {VER_GRAVACAO, nullptr, "--replay", "FILE", "watch the replay FILE (P pauses, Right held runs fast, Esc ends)"},
+    {CONFERIR_GRAVACAO, nullptr, "--check-replay", "FILE", "play FILE headless and say if it still matches"},
 };
 
 // "--" alone ends the options, as in every other program.
@@ -57,6 +59,8 @@ const char* const ONDE_FICAM_OS_ARQUIVOS =
     "             the installed data folder\n"
     "  scores     recordes.txt and temp2.txt in the working directory when the pictures\n"
     "             are there, else in $XDG_DATA_HOME/brelumo (~/.local/share/brelumo)\n"
+    "  replays    the folder replays beside the scores: the last match and every match\n"
+    "             on the board\n"
     "  settings   $XDG_CONFIG_HOME/brelumo/brelumo.ini (~/.config/brelumo/brelumo.ini);\n"
     "             [sound] effects and music set the volumes, 0 to 100;\n"
     "             [video] fullscreen, pause_on_focus_loss and smooth (a stage drawn at\n"
@@ -192,6 +196,12 @@ void aplicar(Opcoes& opcoes, const Opcao& opcao, const std::string& valor)
         break;
     case RIDER:
         aplicarCavaleiro(opcoes, valor);
+        break;
+    case CONFERIR_GRAVACAO:
+        opcoes.conferirGravacao = valor;
+        break;
+    case VER_GRAVACAO:
+        opcoes.verGravacao = valor;
         break;
     case PORT:
         opcoes.porta = lerPorta(valor);

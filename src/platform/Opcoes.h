@@ -35,6 +35,10 @@ public:
     bool vaqueiro = false;  // the remote player rides the cowboy
     // 0 when the command line names no port.
     int porta = 0;
+    // --check-replay: the replay to play headless, empty when not given.
+    std::string conferirGravacao;
+    // --replay: the replay to watch, empty when not given.
+    std::string verGravacao;
     std::string erro;
 };
 
