@@ -3,6 +3,8 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,41 @@ std::vector<bool> seguradasDosCavaleiros()
     return todas;
 }
 
+// The share of the animal's picture her horse hides, as the picture draws
+// them: the lower one in front, a rider in front of the animal level with it.
+double parteDoBoiSobAVaqueira(const Saida& m)
+{
+    if (m.vaqueira->getY() < m.boi->getY()) {
+        return 0.0;
+    }
+    BITMAP* boi = m.boi->boi[0];
+    BITMAP* ela = m.vaqueira->vaqueira[0];
+    const int dx = m.boi->getX() - m.vaqueira->getX();
+    const int dy = m.boi->getY() - m.vaqueira->getY();
+    int opacos = 0;
+    int escondidos = 0;
+    for (int y = 0; y < boi->h; y++) {
+        for (int x = 0; x < boi->w; x++) {
+            if (getpixel(boi, x, y) == bitmap_mask_color(boi)) {
+                continue;
+            }
+            opacos++;
+            const int xDela = x + dx;
+            const int yDela = y + dy;
+            if (xDela >= 0 && xDela < ela->w && yDela >= 0 && yDela < ela->h &&
+                getpixel(ela, xDela, yDela) != bitmap_mask_color(ela)) {
+                escondidos++;
+            }
+        }
+    }
+    return static_cast<double>(escondidos) / opacos;
+}
+
+bool vaqueiroAoAlcanceDoBoi(const Saida& m)
+{
+    return std::abs(m.vaqueiro->getX() - m.boi->getX()) <= 25 && std::abs(m.vaqueiro->getY() - m.boi->getY()) <= 25;
+}
+
 // A whole match driven by hand, on the game's own clock: a paint tick every
 // 60 ms and a logic tick every 200 ms, without the timer service.
 class ComputadorTest : public ::testing::Test {
@@ -144,6 +181,22 @@ protected:
         }
         return saida->boi->valeu;
     }
+    // Runs paint ticks (and the logic ticks between them) until parar says
+    // so or the count is out; true when parar said so.
+    bool jogarPinturas(Jogador jogador, int pinturas, bool (*parar)(const Saida&))
+    {
+        for (int i = 0; i < pinturas; i++) {
+            pintar(jogador);
+            if (parar != nullptr && parar(*saida)) {
+                return true;
+            }
+            if (ticksDePintura * PERIODO_PINTURA >= (logicas + 1) * PERIODO_LOGICA) {
+                logica();
+                logicas++;
+            }
+        }
+        return false;
+    }
     // The won first stage's screen, then Enter: the second stage starts.
     void confirmarVitoria()
     {
@@ -153,6 +206,7 @@ protected:
 
     DiretorioTemporario diretorio;
     int ticksDePintura = 0;
+    int logicas = 0;
 };
 
 }  // namespace
@@ -262,4 +316,57 @@ TEST_F(ComputadorTest, UmaPessoaQueTomouOCavaleiroOCavalgaMesmoNoComputador)
     EXPECT_FALSE(Teclas::doComputador(Cavaleiro::Vaqueira));
     EXPECT_EQ(saida->vaqueira->entradaVaqueira->tecla_apertada(), VAQUEIRA_CIMA);
     Teclas::retirarFonte(&convidado);
+}
+
+TEST_F(ComputadorTest, VaqueiraDoComputadorPontuaSemEsconderOBoiNemBarrarOVaqueiro)
+{
+    struct Caso {
+        const char* nome;
+        // Where the animal stands, and where the cowboy waits before he rides to it.
+        int boiX, boiY;
+        int vaqueiroX, vaqueiroY;
+        // The side she keeps, away from him (0: either, the track ends on his far side).
+        int ladoDela;
+    };
+    const Caso casos[] = {
+        {"from above", 50, 300, 50, 240, 0},          {"from below", 50, 300, 50, 360, 0},
+        {"from behind", 50, 300, 0, 300, 1},          {"in front", 50, 300, 200, 300, 0},
+        {"from above, mid-track", 250, 300, 250, 240, 0}, {"from below, mid-track", 250, 300, 250, 360, 0},
+        {"from behind, mid-track", 250, 300, 100, 300, 1}, {"in front, mid-track", 250, 300, 400, 300, -1},
+        {"in front, the animal high", 250, 250, 400, 250, -1}, {"from below, the animal high", 250, 250, 250, 360, 0},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        soltarTodasAsTeclas();
+        comecarSaida();
+        ticksDePintura = 0;
+        logicas = 0;
+        saida->boi->posX = caso.boiX;
+        saida->boi->posY = caso.boiY;
+        saida->vaqueiro->posX = caso.vaqueiroX;
+        saida->vaqueiro->posY = caso.vaqueiroY;
+        Computador::assumir(false, true);
+        // From her start she rides to her place and scores while he waits.
+        jogarPinturas(vaqueiroParado, 60, nullptr);
+        EXPECT_GT(saida->vaqueira->pontuacao, 0);
+        const int pontos = saida->vaqueira->pontuacao;
+        if (caso.ladoDela != 0) {
+            EXPECT_EQ(saida->vaqueira->getX() > saida->boi->getX() ? 1 : -1, caso.ladoDela);
+        }
+        // He rides to the animal as a player does; beside her he is within reach
+        // of it in a few seconds, and most of its picture shows all the while.
+        double escondida = parteDoBoiSobAVaqueira(*saida);
+        bool chegou = false;
+        for (int i = 0; i < 50 && !chegou; i++) {
+            chegou = jogarPinturas(vaqueiroPerseguindo, 1, vaqueiroAoAlcanceDoBoi);
+            escondida = std::max(escondida, parteDoBoiSobAVaqueira(*saida));
+        }
+        EXPECT_TRUE(chegou) << "he stands at " << saida->vaqueiro->getX() << "," << saida->vaqueiro->getY()
+                            << ", she at " << saida->vaqueira->getX() << "," << saida->vaqueira->getY()
+                            << ", the animal at " << saida->boi->getX() << "," << saida->boi->getY();
+        EXPECT_LE(escondida, 0.25);
+        // She scores on beside him.
+        jogarPinturas(vaqueiroPerseguindo, 30, nullptr);
+        EXPECT_GT(saida->vaqueira->pontuacao, pontos);
+    }
 }

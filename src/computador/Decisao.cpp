@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Caminho.h"
 #include "Colisao.h"
 #include "Personagem.h"
 
@@ -17,14 +18,23 @@ constexpr int DISTANCIA_DE_FUGA = 20;
 
 // The cowboy stands this far beside the animal: within reach, out of its flight.
 constexpr int AO_LADO_DO_BOI = 25;
-// The cowgirl stands this far beside it: touching, and more than the lateral
-// reach away from a cowboy standing beside it on the other side.
-constexpr int AO_LADO_DA_VAQUEIRA = 80;
+// The cowgirl stands this far beside it, touching it with a step to spare:
+// her horse covers no more than its tail.
+constexpr int AO_LADO_DA_VAQUEIRA = 85;
+// Nearer than this her horse would hide the animal.
+constexpr int PERTO_DEMAIS_DA_VAQUEIRA = 70;
+// Her height beside it: from just above it (where the picture puts her behind
+// it) to a little below. A cowboy riding down onto the animal stops 10 px
+// above her, one riding up stops 10 px below her, and either way he is then
+// within his reach of it.
+constexpr int ACIMA_DO_BOI = DISTANCIA_VERTICAL;
+constexpr int ABAIXO_DO_BOI = ALCANCE_DO_LACO - DISTANCIA_VERTICAL;
+// No ride of hers passes nearer than this: the animal may shy a step her way.
+constexpr int FUGA_COM_FOLGA = DISTANCIA_DE_FUGA + PASSO;
 // Close enough on an axis: no step is taken for less. The cowboy's reach is
 // wider than his height's slack, so the animal may shy a step without his
 // having to chase it past a rider in his way.
 constexpr int FOLGA_DO_VAQUEIRO = 15;
-constexpr int FOLGA_DA_VAQUEIRA = 10;
 constexpr int FOLGA_HORIZONTAL = 2;
 // A toppling is only tried well inside the zone: the picture's scroll and the
 // animal's own count of it may differ by a step.
@@ -64,11 +74,6 @@ int aoLado(int boiX, int lado, int afastamento)
     }
     return std::clamp(x, PISTA_X_MIN, PISTA_X_MAX);
 }
-
-struct Passo {
-    int vertical;    // -1 up, 1 down
-    int horizontal;  // -1 left, 1 right
-};
 
 // The step towards alvo. A vertical step the others block is ridden round:
 // sideways away from whoever blocks it, out of their lateral reach, where
@@ -156,6 +161,63 @@ bool bemDentroDaZona(const Retrato& r)
     return centro >= r.zonaDe + MARGEM_NO_INICIO_DA_ZONA && centro <= r.zonaAte - MARGEM_NO_FIM_DA_ZONA;
 }
 
+
+// A spot where she scores out of his way on that side of the animal.
+bool lugarDaVaqueira(Ponto p, Ponto boi, int lado)
+{
+    const int aoLado = lado * (p.x - boi.x);
+    const int abaixo = p.y - boi.y;
+    return aoLado >= PERTO_DEMAIS_DA_VAQUEIRA && aoLado <= ALCANCE_LATERAL && abaixo >= -ACIMA_DO_BOI &&
+           abaixo <= ABAIXO_DO_BOI;
+}
+
+// The side away from the cowboy; while he is about level with the animal,
+// the side she is on, so that she does not ride round it at his every step.
+int ladoDaVaqueira(const Retrato& r)
+{
+    if (r.vaqueiro.x < r.boi.x - ALCANCE_DO_LACO) {
+        return 1;
+    }
+    if (r.vaqueiro.x > r.boi.x + ALCANCE_DO_LACO) {
+        return -1;
+    }
+    return r.vaqueira.x >= r.boi.x ? 1 : -1;
+}
+
+// Her spot on the side away from him (on the other side when that one has
+// none she can reach, as at the track's ends): a near one at once, a better
+// one when it is not much further. None in reach: she stays.
+Ponto ondeAVaqueiraFica(const Retrato& r, const Caminho& caminho)
+{
+    const int lado = ladoDaVaqueira(r);
+    for (int l : {lado, -lado}) {
+        const Ponto ideal{r.boi.x + l * AO_LADO_DA_VAQUEIRA, r.boi.y - ACIMA_DO_BOI};
+        bool achou = false;
+        Ponto melhor{};
+        long chave = 0;
+        for (int c = 0; c < Caminho::colunas(); c++) {
+            for (int k = 0; k < Caminho::linhas(); k++) {
+                const Ponto p = Caminho::ponto(c, k);
+                const int ticks = caminho.ticks(p);
+                if (ticks == Caminho::INALCANCAVEL || !lugarDaVaqueira(p, r.boi, l)) {
+                    continue;
+                }
+                // A step nearer the best spot is worth two paint ticks of riding.
+                const long esta = ticks + (std::abs(p.x - ideal.x) + std::abs(p.y - ideal.y)) * 2L / PASSO;
+                if (!achou || esta < chave) {
+                    achou = true;
+                    melhor = p;
+                    chave = esta;
+                }
+            }
+        }
+        if (achou) {
+            return melhor;
+        }
+    }
+    return r.vaqueira;
+}
+
 }  // namespace
 
 namespace Decisao {
@@ -177,19 +239,12 @@ Seguradas vaqueiro(const Retrato& r)
 
 Seguradas vaqueira(const Retrato& r)
 {
-    // The side away from the cowboy; level with the animal or a little below.
-    const int lado = r.vaqueiro.x <= r.boi.x ? 1 : -1;
-    const Ponto alvo = naPista({aoLado(r.boi.x, lado, AO_LADO_DA_VAQUEIRA), r.boi.y});
-    const Ponto outros[] = {r.boi, r.vaqueiro};
-    const bool tocando = ladoALado(r.vaqueira, r.boi) && r.vaqueira.y + DISTANCIA_VERTICAL >= r.boi.y;
-    const bool noLugar = std::abs(r.vaqueira.x - alvo.x) <= AO_LADO_DA_VAQUEIRA / 4 &&
-                         distancia(r.vaqueira, r.boi) > DISTANCIA_DE_FUGA + PASSO;
-    if (tocando && noLugar) {
-        return bitDe(Acao::VaqueiraPontuar);
-    }
-    const Passo rumoDela = semEspantar(r.vaqueira, rumo(r.vaqueira, alvo, FOLGA_DA_VAQUEIRA, outros, 2), r.boi, outros, 2);
+    const Caminho caminho(r.vaqueira, r.boi, r.vaqueiro, FUGA_COM_FOLGA);
+    const Ponto alvo = ondeAVaqueiraFica(r, caminho);
+    const Passo rumoDela = caminho.primeiroPasso(alvo);
     const Seguradas passo =
         cavalgar(rumoDela, Acao::VaqueiraCima, Acao::VaqueiraBaixo, Acao::VaqueiraEsquerda, Acao::VaqueiraDireita);
+    const bool tocando = ladoALado(r.vaqueira, r.boi) && r.vaqueira.y + DISTANCIA_VERTICAL >= r.boi.y;
     // Scoring rides along only with a step right: with any other her reader
     // would take the step alone.
     const bool comDireita = (passo & bitDe(Acao::VaqueiraDireita)) != 0 &&
