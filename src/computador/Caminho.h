@@ -29,17 +29,49 @@ public:
     int ticks(Retrato::Ponto onde) const;
     // The first step of a shortest ride there (none if it is here or out of reach).
     Passo primeiroPasso(Retrato::Ponto onde) const;
-    // The spots on the grid of the rider's steps, as the rider's own coordinates.
-    static int colunas();
-    static int linhas();
-    static Retrato::Ponto ponto(int coluna, int linha);
+    // Where a step from `de` takes the rider, the others standing where they
+    // are: a step up or down they refuse is not taken, the sideways part is.
+    Retrato::Ponto aposOPasso(Retrato::Ponto de, Passo passo) const;
+    // Of the spots reachable within the box from `de` to `ate` (both
+    // corners in), the one with the lowest custo(spot, ticks); a negative
+    // custo rules a spot out. False when none is left.
+    template <typename Custo>
+    bool melhor(Retrato::Ponto de, Retrato::Ponto ate, Custo custo, Retrato::Ponto& achado) const
+    {
+        bool achou = false;
+        long menor = 0;
+        for (int l = linha(de.y, 1); l <= linha(ate.y, 0); l++) {
+            for (int c = coluna(de.x, 1); c <= coluna(ate.x, 0); c++) {
+                const int ticks = ticks_[l * COLUNAS + c];
+                if (ticks == INALCANCAVEL) {
+                    continue;
+                }
+                const Retrato::Ponto p = ponto(c, l);
+                const long esta = custo(p, ticks);
+                if (esta >= 0 && (!achou || esta < menor)) {
+                    achou = true;
+                    menor = esta;
+                    achado = p;
+                }
+            }
+        }
+        return achou;
+    }
 
 private:
     static constexpr int COLUNAS = (PISTA_X_MAX - PISTA_X_MIN) / PASSO + 1;
     static constexpr int LINHAS = (PISTA_Y_MAX - PISTA_Y_MIN) / PASSO + 1;
     static int indice(Retrato::Ponto onde);
+    // The grid's column or row of a coordinate, rounded up (1) or down (0), kept on the track.
+    static int coluna(int x, int paraCima);
+    static int linha(int y, int paraCima);
+    static Retrato::Ponto ponto(int coluna, int linha);
     void percorrer(Retrato::Ponto quem);
-    bool podeIr(Retrato::Ponto de, Passo passo, Retrato::Ponto& para) const;
+    struct Livres {
+        bool sobe;
+        bool desce;
+    };
+    Livres livres(Retrato::Ponto de) const;
 
     Retrato::Ponto boi_;
     Retrato::Ponto outro_;
