@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,32 @@ std::vector<int> vaqueiraEmCirculos(const Saida&, int tick)
 std::vector<int> vaqueiraBloqueando(const Saida& m, int)
 {
     return vaqueiraRumo(m, (m.vaqueiro->getX() + m.boi->getX()) / 2, (m.vaqueiro->getY() + m.boi->getY()) / 2);
+}
+// A cowgirl at random, as a table of them: each holds a random ride (or
+// none), with or without score, for a random while, then another. The
+// generator's numbers are the standard's own (no distribution, whose numbers
+// each library draws its own way), so a seed is the same cowgirl anywhere.
+std::mt19937 sorteio;
+int segurarAinda = 0;
+std::vector<int> teclasSorteadas;
+std::vector<int> vaqueiraAoAcaso(const Saida&, int)
+{
+    static const std::vector<int> RUMOS[] = {{},          {KEY_W},         {KEY_W, KEY_D}, {KEY_D},
+                                             {KEY_S, KEY_D}, {KEY_S},      {KEY_S, KEY_A}, {KEY_A},
+                                             {KEY_W, KEY_A}};
+    if (segurarAinda-- <= 0) {
+        segurarAinda = 1 + static_cast<int>(sorteio() % 30);
+        teclasSorteadas = RUMOS[sorteio() % std::size(RUMOS)];
+        if (sorteio() % 2 == 1) {
+            teclasSorteadas.push_back(KEY_C);
+        }
+    }
+    return teclasSorteadas;
+}
+void sortearVaqueira(unsigned semente)
+{
+    sorteio.seed(semente);
+    segurarAinda = 0;
 }
 std::vector<int> vaqueiraPontuandoSempre(const Saida&, int) { return {KEY_C}; }
 
@@ -368,5 +395,26 @@ TEST_F(ComputadorTest, VaqueiraDoComputadorPontuaSemEsconderOBoiNemBarrarOVaquei
         // She scores on beside him.
         jogarPinturas(vaqueiroPerseguindo, 30, nullptr);
         EXPECT_GT(saida->vaqueira->pontuacao, pontos);
+    }
+}
+
+TEST_F(ComputadorTest, VaqueiroDoComputadorGanhaDeUmaTabelaDeVaqueirasAoAcaso)
+{
+    // Some of them push the animal into a corner, or stand right above or
+    // below him as it shies: he still wins both stages against every one.
+    for (unsigned semente = 1; semente <= 300; semente++) {
+        SCOPED_TRACE("cowgirl " + std::to_string(semente));
+        soltarTodasAsTeclas();
+        comecarSaida();
+        ticksDePintura = 0;
+        Computador::assumir(true, false);
+        sortearVaqueira(semente);
+        if (!jogarEstagio(vaqueiraAoAcaso)) {
+            ADD_FAILURE() << "stage 1 lost";
+            continue;
+        }
+        confirmarVitoria();
+        ASSERT_EQ(saida->estado->getEstado(), 2);
+        EXPECT_TRUE(jogarEstagio(vaqueiraAoAcaso)) << "stage 2 lost";
     }
 }

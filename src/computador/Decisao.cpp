@@ -126,15 +126,19 @@ int foraDoAlcance(Ponto p, Ponto boi)
     return std::max(std::abs(p.x - boi.x), std::abs(p.y - boi.y)) - ALCANCE_DO_LACO;
 }
 
-// The nearest spot within his reach of the animal, where he waits for the
-// zone; one with a step to spare on both axes when it is as near, within a
-// paint tick or two. None in reach: the nearest he can get.
+// The spot within his reach of the animal where he waits for the zone: a
+// near one, with a step to spare, best 10 px below it, and below rather than
+// above while the zone is far. None in reach: the nearest he can get.
 Ponto ondeOVaqueiroFica(const Retrato& r, const Caminho& caminho)
 {
     const auto noAlcance = [&](Ponto p, int ticks) {
         const int fora = foraDoAlcance(p, r.boi);
         const long acima = p.y < r.boi.y && zonaLonge(r) ? ACIMA_DO_BOI_CUSTA : 0L;
-        return fora > 0 ? -1L : ticks + (fora > -PASSO ? SEM_FOLGA : 0L) + acima;
+        // Best of all he waits 10 px below it, where it keeps him from riding
+        // up past it and his reach leaves it the most room to shy up or
+        // down: each step off that height costs a paint tick.
+        const long foraDaAltura = std::abs(p.y - r.boi.y - DISTANCIA_VERTICAL) / PASSO;
+        return fora > 0 ? -1L : ticks + (fora > -PASSO ? SEM_FOLGA : 0L) + acima + foraDaAltura;
     };
     const auto maisPerto = [&](Ponto p, int ticks) { return foraDoAlcance(p, r.boi) * 100000L + ticks; };
     const Ponto de{r.boi.x - ALCANCE_DO_LACO, r.boi.y - ALCANCE_DO_LACO};
