@@ -105,6 +105,7 @@ std::vector<int> vaqueiroPerseguindo(const Saida& m, int)
     return rumo(m.vaqueiro->getX(), m.vaqueiro->getY(), m.boi->getX(), m.boi->getY(), KEY_UP, KEY_DOWN, KEY_LEFT,
                 KEY_RIGHT);
 }
+std::vector<int> vaqueiroDescendo(const Saida&, int) { return {KEY_DOWN}; }
 
 // Every action a rider has, as its reader reads it.
 std::vector<bool> seguradasDosCavaleiros()
@@ -354,13 +355,21 @@ TEST_F(ComputadorTest, VaqueiraDoComputadorPontuaSemEsconderOBoiNemBarrarOVaquei
         int vaqueiroX, vaqueiroY;
         // The side she keeps, away from him (0: either, the track ends on his far side).
         int ladoDela;
+        Jogador vaqueiro;
     };
     const Caso casos[] = {
-        {"from above", 50, 300, 50, 240, 0},          {"from below", 50, 300, 50, 360, 0},
-        {"from behind", 50, 300, 0, 300, 1},          {"in front", 50, 300, 200, 300, 0},
-        {"from above, mid-track", 250, 300, 250, 240, 0}, {"from below, mid-track", 250, 300, 250, 360, 0},
-        {"from behind, mid-track", 250, 300, 100, 300, 1}, {"in front, mid-track", 250, 300, 400, 300, -1},
-        {"in front, the animal high", 250, 250, 400, 250, -1}, {"from below, the animal high", 250, 250, 250, 360, 0},
+        {"from above", 50, 300, 50, 240, 0, vaqueiroPerseguindo},
+        {"from above, holding Down alone", 50, 300, 50, 240, 0, vaqueiroDescendo},
+        {"from below", 50, 300, 50, 360, 0, vaqueiroPerseguindo},
+        {"from behind", 50, 300, 0, 300, 1, vaqueiroPerseguindo},
+        {"in front", 50, 300, 200, 300, 0, vaqueiroPerseguindo},
+        {"from above, mid-track", 250, 300, 250, 240, 0, vaqueiroPerseguindo},
+        {"from above holding Down alone, mid-track", 250, 300, 250, 240, 0, vaqueiroDescendo},
+        {"from below, mid-track", 250, 300, 250, 360, 0, vaqueiroPerseguindo},
+        {"from behind, mid-track", 250, 300, 100, 300, 1, vaqueiroPerseguindo},
+        {"in front, mid-track", 250, 300, 400, 300, -1, vaqueiroPerseguindo},
+        {"in front, the animal high", 250, 250, 400, 250, -1, vaqueiroPerseguindo},
+        {"from below, the animal high", 250, 250, 250, 360, 0, vaqueiroPerseguindo},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -385,7 +394,7 @@ TEST_F(ComputadorTest, VaqueiraDoComputadorPontuaSemEsconderOBoiNemBarrarOVaquei
         double escondida = parteDoBoiSobAVaqueira(*saida);
         bool chegou = false;
         for (int i = 0; i < 50 && !chegou; i++) {
-            chegou = jogarPinturas(vaqueiroPerseguindo, 1, vaqueiroAoAlcanceDoBoi);
+            chegou = jogarPinturas(caso.vaqueiro, 1, vaqueiroAoAlcanceDoBoi);
             escondida = std::max(escondida, parteDoBoiSobAVaqueira(*saida));
         }
         EXPECT_TRUE(chegou) << "he stands at " << saida->vaqueiro->getX() << "," << saida->vaqueiro->getY()
@@ -393,7 +402,7 @@ TEST_F(ComputadorTest, VaqueiraDoComputadorPontuaSemEsconderOBoiNemBarrarOVaquei
                             << ", the animal at " << saida->boi->getX() << "," << saida->boi->getY();
         EXPECT_LE(escondida, 0.25);
         // She scores on beside him.
-        jogarPinturas(vaqueiroPerseguindo, 30, nullptr);
+        jogarPinturas(caso.vaqueiro, 30, nullptr);
         EXPECT_GT(saida->vaqueira->pontuacao, pontos);
     }
 }
