@@ -427,3 +427,24 @@ TEST_F(ComputadorTest, VaqueiroDoComputadorGanhaDeUmaTabelaDeVaqueirasAoAcaso)
         EXPECT_TRUE(jogarEstagio(vaqueiraAoAcaso)) << "stage 2 lost";
     }
 }
+
+TEST_F(ComputadorTest, VaqueiraEncurraladaNumCantoDaPistaSaiDeCimaDoBoi)
+{
+    // Level with the animal in the top corner, the track's end behind her:
+    // no way round it is free, so she rides past it, though it shies, or
+    // makes it shy out from under her horse.
+    saida->boi->posX = 460;
+    saida->boi->posY = 240;
+    saida->vaqueira->posX = 500;
+    saida->vaqueira->posY = 240;
+    saida->vaqueiro->posX = 320;
+    saida->vaqueiro->posY = 340;
+    Computador::assumir(false, true);
+    auto aoLado = [](const Saida& m) {
+        const int dx = std::abs(m.vaqueira->getX() - m.boi->getX());
+        return dx >= 70 && dx <= 90 && m.vaqueira->getY() + 10 >= m.boi->getY();
+    };
+    EXPECT_TRUE(jogarPinturas(vaqueiroParado, 60, aoLado))
+        << "she stands at " << saida->vaqueira->getX() << "," << saida->vaqueira->getY() << ", the animal at "
+        << saida->boi->getX() << "," << saida->boi->getY();
+}

@@ -22,6 +22,8 @@ struct Passo {
 class Caminho {
 public:
     static constexpr int INALCANCAVEL = -1;
+    // A `fuga` that keeps the ride off no spot, the animal's own included.
+    static constexpr int ESPANTANDO = -1;
 
     Caminho(Retrato::Ponto quem, Retrato::Ponto boi, Retrato::Ponto outro, int fuga);
     // Paint ticks to ride there, or INALCANCAVEL; the spot is taken to the grid

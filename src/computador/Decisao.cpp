@@ -93,8 +93,8 @@ int ladoDaVaqueira(const Retrato& r)
 
 // Her spot on the side away from him (on the other side when that one has
 // none she can reach, as at the track's ends): a near one at once, a better
-// one when it is not much further. None in reach: she stays.
-Ponto ondeAVaqueiraFica(const Retrato& r, const Caminho& caminho)
+// one when it is not much further. False when none is in reach.
+bool ondeAVaqueiraFica(const Retrato& r, const Caminho& caminho, Ponto& achado)
 {
     const int lado = ladoDaVaqueira(r);
     for (int l : {lado, -lado}) {
@@ -106,12 +106,11 @@ Ponto ondeAVaqueiraFica(const Retrato& r, const Caminho& caminho)
         };
         const Ponto de{r.boi.x + std::min(l * PERTO_DEMAIS_DA_VAQUEIRA, l * ALCANCE_LATERAL), r.boi.y - ACIMA_DO_BOI};
         const Ponto ate{r.boi.x + std::max(l * PERTO_DEMAIS_DA_VAQUEIRA, l * ALCANCE_LATERAL), r.boi.y + ABAIXO_DO_BOI};
-        Ponto achado{};
         if (caminho.melhor(de, ate, custo, achado)) {
-            return achado;
+            return true;
         }
     }
-    return r.vaqueira;
+    return false;
 }
 
 bool aoAlcance(Ponto p, Ponto boi)
@@ -181,8 +180,18 @@ Seguradas vaqueiro(const Retrato& r)
 Seguradas vaqueira(const Retrato& r)
 {
     const Caminho caminho(r.vaqueira, r.boi, r.vaqueiro, FUGA_COM_FOLGA);
-    const Ponto alvo = ondeAVaqueiraFica(r, caminho);
-    const Passo rumoDela = caminho.primeiroPasso(alvo);
+    Ponto alvo = r.vaqueira;
+    Passo rumoDela{0, 0};
+    if (ondeAVaqueiraFica(r, caminho, alvo)) {
+        rumoDela = caminho.primeiroPasso(alvo);
+    } else {
+        // Hemmed in (in a corner beside it, say): a way past it, though it
+        // shies, rather than none.
+        const Caminho passandoPorEle(r.vaqueira, r.boi, r.vaqueiro, Caminho::ESPANTANDO);
+        if (ondeAVaqueiraFica(r, passandoPorEle, alvo)) {
+            rumoDela = passandoPorEle.primeiroPasso(alvo);
+        }
+    }
     const Seguradas passo =
         cavalgar(rumoDela, Acao::VaqueiraCima, Acao::VaqueiraBaixo, Acao::VaqueiraEsquerda, Acao::VaqueiraDireita);
     const bool tocando = ladoALado(r.vaqueira, r.boi) && r.vaqueira.y + DISTANCIA_VERTICAL >= r.boi.y;
