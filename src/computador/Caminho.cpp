@@ -61,8 +61,6 @@ int Caminho::indice(Ponto onde)
     return linha * COLUNAS + coluna;
 }
 
-int Caminho::ticks(Ponto onde) const { return ticks_[indice(onde)]; }
-
 Passo Caminho::primeiroPasso(Ponto onde) const
 {
     const int passo = primeiro_[indice(onde)];

@@ -21,15 +21,12 @@ struct Passo {
 // a look at this map, never a guess at a way round.
 class Caminho {
 public:
-    static constexpr int INALCANCAVEL = -1;
     // A `fuga` that keeps the ride off no spot, the animal's own included.
     static constexpr int ESPANTANDO = -1;
 
     Caminho(Retrato::Ponto quem, Retrato::Ponto boi, Retrato::Ponto outro, int fuga);
-    // Paint ticks to ride there, or INALCANCAVEL; the spot is taken to the grid
-    // of the rider's steps.
-    int ticks(Retrato::Ponto onde) const;
-    // The first step of a shortest ride there (none if it is here or out of reach).
+    // The first step of a shortest ride there (none if it is here or out of
+    // reach); the spot is taken to the grid of the rider's steps.
     Passo primeiroPasso(Retrato::Ponto onde) const;
     // Where a step from `de` takes the rider, the others standing where they
     // are: a step up or down they refuse is not taken, the sideways part is.
@@ -61,6 +58,7 @@ public:
     }
 
 private:
+    static constexpr int INALCANCAVEL = -1;
     static constexpr int COLUNAS = (PISTA_X_MAX - PISTA_X_MIN) / PASSO + 1;
     static constexpr int LINHAS = (PISTA_Y_MAX - PISTA_Y_MIN) / PASSO + 1;
     static int indice(Retrato::Ponto onde);
