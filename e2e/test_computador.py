@@ -96,6 +96,24 @@ class Demonstracao(unittest.TestCase):
             self.assertEqual(jogo.arquivos(), ["recordes.txt", "temp2.txt"])
             self.assertEqual((jogo.arquivo("recordes.txt"), jogo.arquivo("temp2.txt")), (recordes, contagem))
 
+    def test_uma_tecla_segurada_no_menu_nao_o_deixa_parado(self):
+        with Jogo(self) as jogo:
+            jogo.esperar_menu(1, prazo=60)
+            # Shift makes no menu move, but someone holds it: past the wait, and more, no demo.
+            jogo.segurar("Shift_L")
+            fim = time.monotonic() + ESPERA_DA_DEMONSTRACAO + 4
+            jogo.vigiar(demonstrando, lambda tela: time.monotonic() > fim and jogo.menu_na_entrada(tela) == 1,
+                        ESPERA_DA_DEMONSTRACAO + 20, "shift-segurado-sem-demonstracao")
+            # Let go, the wait begins there.
+            jogo.soltar("Shift_L")
+            solta = time.monotonic()
+            jogo.esperar(demonstrando, ESPERA_DA_DEMONSTRACAO + 20, "demonstracao-depois-de-soltar")
+            self.assertGreaterEqual(time.monotonic() - solta, ESPERA_DA_DEMONSTRACAO - 1)
+            jogo.apertar("Return")
+            jogo.esperar_menu(1, prazo=2)
+            jogo.fechar_janela()
+            self.assertEqual(jogo.esperar_fim(), 0)
+
 
 class LinhaDeComando(unittest.TestCase):
 

@@ -65,3 +65,25 @@ TEST_F(DemonstracaoTest, QualquerTeclaRecomecaAEspera)
         EXPECT_FALSE(demonstracao.vigiar());
     }
 }
+
+TEST_F(DemonstracaoTest, UmaTeclaSeguradaNaoDeixaOMenuParado)
+{
+    struct Caso {
+        const char* nome;
+        int tecla;
+    };
+    // Held from before the wait began: no press of it is ever counted.
+    const Caso casos[] = {{"Shift", KEY_LSHIFT}, {"the cowboy's Up", KEY_UP}, {"a key of no action", KEY_F5}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        segurar({caso.tecla});
+        Demonstracao demonstracao;
+        agoraDoTeste += Demonstracao::ESPERA_MS + 4000;
+        EXPECT_FALSE(demonstracao.vigiar());
+        EXPECT_FALSE(Demonstracao::emCurso());
+        // Let go, the wait begins from there: letting go is no press either.
+        soltarTodasAsTeclas();
+        agoraDoTeste += Demonstracao::ESPERA_MS - 1;
+        EXPECT_FALSE(demonstracao.vigiar());
+    }
+}

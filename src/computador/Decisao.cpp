@@ -1,9 +1,9 @@
 #include "Decisao.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
+#include "Caminho.h"
 #include "Colisao.h"
 #include "Personagem.h"
 
@@ -15,119 +15,35 @@ using Ponto = Retrato::Ponto;
 constexpr int ALCANCE_DO_LACO = 25;
 constexpr int DISTANCIA_DE_FUGA = 20;
 
-// The cowboy stands this far beside the animal: within reach, out of its flight.
-constexpr int AO_LADO_DO_BOI = 25;
-// The cowgirl stands this far beside it: touching, and more than the lateral
-// reach away from a cowboy standing beside it on the other side.
-constexpr int AO_LADO_DA_VAQUEIRA = 80;
-// Close enough on an axis: no step is taken for less. The cowboy's reach is
-// wider than his height's slack, so the animal may shy a step without his
-// having to chase it past a rider in his way.
-constexpr int FOLGA_DO_VAQUEIRO = 15;
-constexpr int FOLGA_DA_VAQUEIRA = 10;
-constexpr int FOLGA_HORIZONTAL = 2;
+// Paint ticks he would ride further to wait with a step to spare within his
+// reach: the animal shying a step from the cowgirl then leaves him in reach.
+constexpr int SEM_FOLGA = 2;
+// And this many, while the zone is still far, to wait below it rather than
+// above: a rider above him, or level, or just below, keeps him from every
+// step down, so from above he may be kept from an animal shying down; from
+// below he may always ride up to it.
+constexpr int ACIMA_DO_BOI_CUSTA = 60;
+// Far: this much track before the zone reaches the animal, some four seconds.
+constexpr int ZONA_LONGE = 300;
+// The cowgirl stands this far beside it, touching it with a step to spare:
+// her horse covers no more than its tail.
+constexpr int AO_LADO_DA_VAQUEIRA = 85;
+// Nearer than this her horse would hide the animal.
+constexpr int PERTO_DEMAIS_DA_VAQUEIRA = 70;
+// Her height beside it: from just above it (where the picture puts her behind
+// it) to a little below. A cowboy riding down onto the animal stops 10 px
+// above her, one riding up stops 10 px below her, and either way he is then
+// within his reach of it.
+constexpr int ACIMA_DO_BOI = DISTANCIA_VERTICAL;
+constexpr int ABAIXO_DO_BOI = ALCANCE_DO_LACO - DISTANCIA_VERTICAL;
+// No ride of hers passes nearer than this: the animal may shy a step her way.
+constexpr int FUGA_COM_FOLGA = DISTANCIA_DE_FUGA + PASSO;
 // A toppling is only tried well inside the zone: the picture's scroll and the
 // animal's own count of it may differ by a step.
 constexpr int MARGEM_NO_INICIO_DA_ZONA = 5;
 constexpr int MARGEM_NO_FIM_DA_ZONA = 20;
 
 bool ladoALado(Ponto a, Ponto b) { return std::abs(a.x - b.x) <= ALCANCE_LATERAL; }
-
-// The collision rules, as they decide a step of `quem` against `outro`.
-bool naoSobe(Ponto quem, Ponto outro) { return ladoALado(quem, outro) && quem.y - DISTANCIA_VERTICAL == outro.y; }
-
-bool naoDesce(Ponto quem, Ponto outro)
-{
-    return ladoALado(quem, outro) && quem.y - DISTANCIA_VERTICAL != outro.y && quem.y + DISTANCIA_VERTICAL >= outro.y;
-}
-
-bool barra(Ponto quem, Ponto outro, int vertical)
-{
-    return vertical < 0 ? naoSobe(quem, outro) : naoDesce(quem, outro);
-}
-
-int distancia(Ponto a, Ponto b)
-{
-    const double dx = a.x - b.x;
-    const double dy = a.y - b.y;
-    return static_cast<int>(std::ceil(std::sqrt(dx * dx + dy * dy)));
-}
-
-int sinal(int n) { return n > 0 ? 1 : (n < 0 ? -1 : 0); }
-
-// Beside the animal on one side, or the other when the track ends there.
-int aoLado(int boiX, int lado, int afastamento)
-{
-    int x = boiX + lado * afastamento;
-    if (x < PISTA_X_MIN || x > PISTA_X_MAX) {
-        x = boiX - lado * afastamento;
-    }
-    return std::clamp(x, PISTA_X_MIN, PISTA_X_MAX);
-}
-
-struct Passo {
-    int vertical;    // -1 up, 1 down
-    int horizontal;  // -1 left, 1 right
-};
-
-// The step towards alvo. A vertical step the others block is ridden round:
-// sideways away from whoever blocks it, out of their lateral reach, where
-// it is free again.
-Passo rumo(Ponto quem, Ponto alvo, int folgaVertical, const Ponto* outros, int quantos)
-{
-    Passo passo{0, 0};
-    if (quem.y < alvo.y - folgaVertical) {
-        passo.vertical = 1;
-    } else if (quem.y > alvo.y + folgaVertical) {
-        passo.vertical = -1;
-    }
-    if (std::abs(quem.x - alvo.x) > FOLGA_HORIZONTAL) {
-        passo.horizontal = sinal(alvo.x - quem.x);
-    }
-    for (int i = 0; i < quantos && passo.vertical != 0; i++) {
-        const Ponto outro = outros[i];
-        const bool barrado = barra(quem, outro, passo.vertical);
-        // Free out here, blocked a step further: the height first, then the way in.
-        if (!barrado && barra({quem.x + passo.horizontal * PASSO, quem.y}, outro, passo.vertical)) {
-            passo.horizontal = 0;
-        }
-        if (barrado) {
-            // Out on the side with room to clear its reach; else across, past it.
-            int fora = quem.x >= outro.x ? 1 : -1;
-            const int livre = outro.x + fora * (ALCANCE_LATERAL + PASSO);
-            if (livre < PISTA_X_MIN || livre > PISTA_X_MAX) {
-                fora = -fora;
-            }
-            passo.horizontal = fora;
-            break;
-        }
-    }
-    return passo;
-}
-
-// The step, unless it ends within the animal's flight distance: then the
-// step along one axis alone, or round below (or above) it. Riding past it
-// must not chase it off.
-Passo semEspantar(Ponto quem, Passo passo, Ponto boi, const Ponto* outros, int quantos)
-{
-    // Where the step ends, the vertical part refused as the collision rules would refuse it.
-    auto espanta = [=](Passo p) {
-        for (int i = 0; i < quantos && p.vertical != 0; i++) {
-            if (barra(quem, outros[i], p.vertical)) {
-                p.vertical = 0;
-            }
-        }
-        return distancia({quem.x + p.horizontal * PASSO, quem.y + p.vertical * PASSO}, boi) <= DISTANCIA_DE_FUGA;
-    };
-    const Passo alternativas[] = {passo, {0, passo.horizontal}, {passo.vertical, 0},
-                                  {quem.y >= boi.y ? 1 : -1, passo.horizontal}, {0, 0}};
-    for (const Passo& p : alternativas) {
-        if (!espanta(p)) {
-            return p;
-        }
-    }
-    return passo;
-}
 
 Seguradas cavalgar(Passo passo, Acao cima, Acao baixo, Acao esquerda, Acao direita)
 {
@@ -145,15 +61,92 @@ Seguradas cavalgar(Passo passo, Acao cima, Acao baixo, Acao esquerda, Acao direi
     return s;
 }
 
-Ponto naPista(Ponto p)
-{
-    return {std::clamp(p.x, PISTA_X_MIN, PISTA_X_MAX), std::clamp(p.y, PISTA_Y_MIN, PISTA_Y_MAX)};
-}
-
 bool bemDentroDaZona(const Retrato& r)
 {
     const int centro = r.boi.x + CENTRO_DX + r.pista;
     return centro >= r.zonaDe + MARGEM_NO_INICIO_DA_ZONA && centro <= r.zonaAte - MARGEM_NO_FIM_DA_ZONA;
+}
+
+bool zonaLonge(const Retrato& r) { return r.boi.x + CENTRO_DX + r.pista < r.zonaDe - ZONA_LONGE; }
+
+// A spot where she scores out of his way on that side of the animal.
+bool lugarDaVaqueira(Ponto p, Ponto boi, int lado)
+{
+    const int aoLado = lado * (p.x - boi.x);
+    const int abaixo = p.y - boi.y;
+    return aoLado >= PERTO_DEMAIS_DA_VAQUEIRA && aoLado <= ALCANCE_LATERAL && abaixo >= -ACIMA_DO_BOI &&
+           abaixo <= ABAIXO_DO_BOI;
+}
+
+// The side away from the cowboy; while he is about level with the animal,
+// the side she is on, so that she does not ride round it at his every step.
+int ladoDaVaqueira(const Retrato& r)
+{
+    if (r.vaqueiro.x < r.boi.x - ALCANCE_DO_LACO) {
+        return 1;
+    }
+    if (r.vaqueiro.x > r.boi.x + ALCANCE_DO_LACO) {
+        return -1;
+    }
+    return r.vaqueira.x >= r.boi.x ? 1 : -1;
+}
+
+// Her spot on the side away from him (on the other side when that one has
+// none she can reach, as at the track's ends): a near one at once, a better
+// one when it is not much further. False when none is in reach.
+bool ondeAVaqueiraFica(const Retrato& r, const Caminho& caminho, Ponto& achado)
+{
+    const int lado = ladoDaVaqueira(r);
+    for (int l : {lado, -lado}) {
+        const Ponto ideal{r.boi.x + l * AO_LADO_DA_VAQUEIRA, r.boi.y - ACIMA_DO_BOI};
+        const auto custo = [&](Ponto p, int ticks) {
+            // A step nearer the best spot is worth two paint ticks of riding.
+            return lugarDaVaqueira(p, r.boi, l) ? ticks + (std::abs(p.x - ideal.x) + std::abs(p.y - ideal.y)) * 2L / PASSO
+                                                : -1L;
+        };
+        const Ponto de{r.boi.x + std::min(l * PERTO_DEMAIS_DA_VAQUEIRA, l * ALCANCE_LATERAL), r.boi.y - ACIMA_DO_BOI};
+        const Ponto ate{r.boi.x + std::max(l * PERTO_DEMAIS_DA_VAQUEIRA, l * ALCANCE_LATERAL), r.boi.y + ABAIXO_DO_BOI};
+        if (caminho.melhor(de, ate, custo, achado)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool aoAlcance(Ponto p, Ponto boi)
+{
+    return std::abs(p.x - boi.x) <= ALCANCE_DO_LACO && std::abs(p.y - boi.y) <= ALCANCE_DO_LACO;
+}
+
+// How far a spot is out of his reach of the animal, on the farther axis
+// (negative within it).
+int foraDoAlcance(Ponto p, Ponto boi)
+{
+    return std::max(std::abs(p.x - boi.x), std::abs(p.y - boi.y)) - ALCANCE_DO_LACO;
+}
+
+// The spot within his reach of the animal where he waits for the zone: a
+// near one, with a step to spare, best 10 px below it, and below rather than
+// above while the zone is far. None in reach: the nearest he can get.
+Ponto ondeOVaqueiroFica(const Retrato& r, const Caminho& caminho)
+{
+    const auto noAlcance = [&](Ponto p, int ticks) {
+        const int fora = foraDoAlcance(p, r.boi);
+        const long acima = p.y < r.boi.y && zonaLonge(r) ? ACIMA_DO_BOI_CUSTA : 0L;
+        // Best of all he waits 10 px below it, where it keeps him from riding
+        // up past it and his reach leaves it the most room to shy up or
+        // down: each step off that height costs a paint tick.
+        const long foraDaAltura = std::abs(p.y - r.boi.y - DISTANCIA_VERTICAL) / PASSO;
+        return fora > 0 ? -1L : ticks + (fora > -PASSO ? SEM_FOLGA : 0L) + acima + foraDaAltura;
+    };
+    const auto maisPerto = [&](Ponto p, int ticks) { return foraDoAlcance(p, r.boi) * 100000L + ticks; };
+    const Ponto de{r.boi.x - ALCANCE_DO_LACO, r.boi.y - ALCANCE_DO_LACO};
+    const Ponto ate{r.boi.x + ALCANCE_DO_LACO, r.boi.y + ALCANCE_DO_LACO};
+    Ponto achado = r.vaqueiro;
+    if (!caminho.melhor(de, ate, noAlcance, achado)) {
+        caminho.melhor({PISTA_X_MIN, PISTA_Y_MIN}, {PISTA_X_MAX, PISTA_Y_MAX}, maisPerto, achado);
+    }
+    return achado;
 }
 
 }  // namespace
@@ -162,34 +155,46 @@ namespace Decisao {
 
 Seguradas vaqueiro(const Retrato& r)
 {
-    const int dx = r.vaqueiro.x - r.boi.x;
-    const int dy = r.vaqueiro.y - r.boi.y;
-    if (std::abs(dx) <= ALCANCE_DO_LACO && std::abs(dy) <= ALCANCE_DO_LACO && bemDentroDaZona(r)) {
+    const bool naZona = bemDentroDaZona(r);
+    if (aoAlcance(r.vaqueiro, r.boi) && naZona) {
         // Alone: a ride held beside it would hide the topple from his reader.
         return bitDe(Acao::VaqueiroDerrubar);
     }
-    const int lado = dx < 0 ? -1 : 1;
-    const Ponto alvo = naPista({aoLado(r.boi.x, lado, AO_LADO_DO_BOI), r.boi.y});
-    const Ponto outros[] = {r.boi, r.vaqueira};
-    const Passo passo = semEspantar(r.vaqueiro, rumo(r.vaqueiro, alvo, FOLGA_DO_VAQUEIRO, outros, 2), r.boi, outros, 2);
+    const Caminho caminho(r.vaqueiro, r.boi, r.vaqueira, DISTANCIA_DE_FUGA);
+    if (naZona) {
+        // A step right takes the topple along (with a step up or down, as
+        // his reader has it): the animal a step out of reach on his right,
+        // fleeing as fast as he rides, is toppled all the same.
+        for (const Passo passo : {Passo{-1, 1}, Passo{1, 1}}) {
+            if (aoAlcance(caminho.aposOPasso(r.vaqueiro, passo), r.boi)) {
+                return cavalgar(passo, Acao::VaqueiroCima, Acao::VaqueiroBaixo, Acao::VaqueiroEsquerda,
+                                Acao::VaqueiroDireita) |
+                       bitDe(Acao::VaqueiroDerrubar);
+            }
+        }
+    }
+    const Passo passo = caminho.primeiroPasso(ondeOVaqueiroFica(r, caminho));
     return cavalgar(passo, Acao::VaqueiroCima, Acao::VaqueiroBaixo, Acao::VaqueiroEsquerda, Acao::VaqueiroDireita);
 }
 
 Seguradas vaqueira(const Retrato& r)
 {
-    // The side away from the cowboy; level with the animal or a little below.
-    const int lado = r.vaqueiro.x <= r.boi.x ? 1 : -1;
-    const Ponto alvo = naPista({aoLado(r.boi.x, lado, AO_LADO_DA_VAQUEIRA), r.boi.y});
-    const Ponto outros[] = {r.boi, r.vaqueiro};
-    const bool tocando = ladoALado(r.vaqueira, r.boi) && r.vaqueira.y + DISTANCIA_VERTICAL >= r.boi.y;
-    const bool noLugar = std::abs(r.vaqueira.x - alvo.x) <= AO_LADO_DA_VAQUEIRA / 4 &&
-                         distancia(r.vaqueira, r.boi) > DISTANCIA_DE_FUGA + PASSO;
-    if (tocando && noLugar) {
-        return bitDe(Acao::VaqueiraPontuar);
+    const Caminho caminho(r.vaqueira, r.boi, r.vaqueiro, FUGA_COM_FOLGA);
+    Ponto alvo = r.vaqueira;
+    Passo rumoDela{0, 0};
+    if (ondeAVaqueiraFica(r, caminho, alvo)) {
+        rumoDela = caminho.primeiroPasso(alvo);
+    } else {
+        // Hemmed in (in a corner beside it, say): a way past it, though it
+        // shies, rather than none.
+        const Caminho passandoPorEle(r.vaqueira, r.boi, r.vaqueiro, Caminho::ESPANTANDO);
+        if (ondeAVaqueiraFica(r, passandoPorEle, alvo)) {
+            rumoDela = passandoPorEle.primeiroPasso(alvo);
+        }
     }
-    const Passo rumoDela = semEspantar(r.vaqueira, rumo(r.vaqueira, alvo, FOLGA_DA_VAQUEIRA, outros, 2), r.boi, outros, 2);
     const Seguradas passo =
         cavalgar(rumoDela, Acao::VaqueiraCima, Acao::VaqueiraBaixo, Acao::VaqueiraEsquerda, Acao::VaqueiraDireita);
+    const bool tocando = ladoALado(r.vaqueira, r.boi) && r.vaqueira.y + DISTANCIA_VERTICAL >= r.boi.y;
     // Scoring rides along only with a step right: with any other her reader
     // would take the step alone.
     const bool comDireita = (passo & bitDe(Acao::VaqueiraDireita)) != 0 &&

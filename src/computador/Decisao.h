@@ -15,9 +15,10 @@ constexpr Seguradas bitDe(Acao acao) { return 1u << static_cast<unsigned>(acao);
 // learns by playing.
 namespace Decisao {
 
-// The cowboy keeps beside the animal, out of its flight distance, and
-// topples it once it stands well inside the scoring zone. A rider or the
-// animal blocking his way up or down is ridden round sideways.
+// The cowboy waits within his reach of the animal, out of its flight
+// distance, on the shortest ride the collision rules leave him (round a rider
+// or the animal in his way up or down), and topples it once it stands well
+// inside the scoring zone.
 Seguradas vaqueiro(const Retrato& r);
 
 // The cowgirl keeps touching the animal from the side away from the cowboy,

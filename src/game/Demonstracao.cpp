@@ -32,6 +32,18 @@ long long (*relogio)() = relogioDoSistema;
 
 bool (*tocarCampeao)() = nullptr;
 
+// A key held down, mapped or not: someone is at the keyboard, though it makes
+// no new press.
+bool teclaSegurada()
+{
+    for (int k = 1; k < KEY_MAX; k++) {
+        if (key[k] != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Demonstracao::Demonstracao() : pressoesVistas(Pressoes::quantasPressoes()), desde(relogio()) {}
@@ -54,7 +66,7 @@ bool Demonstracao::algoApertado()
 bool Demonstracao::vigiar()
 {
     const long long agora = relogio();
-    if (algoApertado() || Anfitriao::temConvidado()) {
+    if (algoApertado() || teclaSegurada() || Anfitriao::temConvidado()) {
         desde = agora;
         return false;
     }

@@ -2,7 +2,7 @@
 #define BRELUMO_DEMONSTRACAO_H
 
 // The menu's demo, as arcade cabinets have it: after a while with nothing
-// pressed, a match of the computer alone, with a line at the foot of the
+// pressed or held, a match of the computer alone, with a line at the foot of the
 // picture. Any key or pad button ends it at once and gives back the menu as it
 // was; so does the end of its first stage. It keeps no score and writes nothing.
 class Demonstracao {
@@ -13,7 +13,7 @@ public:
     // The menu's wait begins: nothing pressed since now.
     Demonstracao();
     // Called by every pass of the menu's loop: plays the demo once the menu
-    // has been left alone long enough (never while a remote player is
+    // has been left alone long enough (a held key is no menu left alone) (never while a remote player is
     // seated), and returns once the menu is back. True when it played.
     bool vigiar();
 
