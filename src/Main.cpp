@@ -9,32 +9,23 @@
 
 #include "Anfitriao.h"
 #include "Apresentacao.h"
-#include "AssistirDoQuadro.h"
 #include "Caminhos.h"
 #include "Computador.h"
 #include "Configuracao.h"
-#include "ConferenciaDaGravacao.h"
 #include "Convidado.h"
-#include "Demonstracao.h"
 #include "ControleArquivos.h"
-#include "EscolhaNoQuadro.h"
 #include "Foco.h"
 #include "GravacaoDeConfiguracao.h"
-#include "GravadorDaPartida.h"
+#include "GravacoesNoJogo.h"
 #include "Icone.h"
 #include "Janela.h"
-#include "LeituraDaGravacao.h"
 #include "Manete.h"
 #include "Opcoes.h"
-#include "OuvinteDosTicks.h"
-#include "PastaDasGravacoes.h"
 #include "Passos.h"
 #include "PinturaSuave.h"
 #include "Pressoes.h"
 #include "QuemCavalga.h"
-#include "SemJanela.h"
 #include "Recurso.h"
-#include "ReproducaoNaTela.h"
 #include "Sinais.h"
 #include "Som.h"
 #include "TaxaDaTela.h"
@@ -236,48 +227,6 @@ std::uint16_t portaDaRede(const Opcoes& opcoes)
     Convidado::jogar();
 }
 
-// --check-replay: no window, no sound, no keyboard; the match as fast as it goes.
-void conferirGravacaoSePedido(const Opcoes& opcoes)
-{
-    if (opcoes.conferirGravacao.empty()) {
-        return;
-    }
-    Recurso::marcarThreadPrincipal();
-    if (!SemJanela::iniciar()) {
-        Recurso::falhar("brelumo: cannot check the replay: the library did not start");
-    }
-    std::exit(ConferenciaDaGravacao::conferirArquivo(opcoes.conferirGravacao));
-}
-
-// Every match played on this computer is kept as a replay beside the scores.
-void gravarAsPartidas()
-{
-    static const std::string pasta = PastaDasGravacoes::pasta(ControleArquivos::pasta());
-    static GravadorDaPartida gravador(pasta);
-    OuvinteDosTicks::ouvir(&gravador);
-    // And watched again from the board.
-    AssistirDoQuadro::usarPasta(pasta.c_str());
-    EscolhaNoQuadro::assistirCom(AssistirDoQuadro::linha);
-    // The menu's demo plays the best of them.
-    Demonstracao::campeaoCom(AssistirDoQuadro::campeao);
-}
-
-// --replay: the file is read before any window opens, so a bad one costs one line.
-[[noreturn]] void verGravacao(const Opcoes& opcoes)
-{
-    Gravacao gravacao;
-    std::string linha;
-    if (!LeituraDaGravacao::doArquivo(opcoes.verGravacao, gravacao, linha)) {
-        std::fprintf(stderr, "%s\n", linha.c_str());
-        std::exit(1);
-    }
-    iniciarBiblioteca(opcoes);
-    abrirJanelaESom(opcoes);
-    const bool igual = ReproducaoNaTela::assistir(gravacao);
-    allegro_exit();
-    std::exit(igual ? 0 : 1);
-}
-
 void init(const Opcoes& opcoes)
 {
     Som::ouvir({Anfitriao::somTocado, Anfitriao::trilhaTocada, Anfitriao::trilhaPausada});
@@ -308,14 +257,15 @@ int main(int argc, char** argv)
     atenderOpcoesQueEncerram(opcoes);
     listarTeclasSePedido(opcoes);
     escolherPastas(opcoes);
-    conferirGravacaoSePedido(opcoes);
+    GravacoesNoJogo::conferirSePedido(opcoes.conferirGravacao);
     if (!opcoes.juntar.empty()) {
         jogarDeLonge(opcoes);
     }
-    if (!opcoes.verGravacao.empty()) {
-        verGravacao(opcoes);
-    }
-    gravarAsPartidas();
+    GravacoesNoJogo::assistirSePedido(opcoes.verGravacao, [&opcoes] {
+        iniciarBiblioteca(opcoes);
+        abrirJanelaESom(opcoes);
+    });
+    GravacoesNoJogo::gravarAsPartidas();
     init(opcoes);
     temporizador = new Temporizador;
     do {
