@@ -11,6 +11,7 @@
 #include "FachadaColisao.h"
 #include "Figuras.h"
 #include "Janela.h"
+#include "LinhaDoEstagio.h"
 #include "Pressoes.h"
 #include "QuadroDeTeclas.h"
 #include "Recorde.h"
@@ -29,11 +30,6 @@ constexpr int ALTURA_TELA = 480;
 
 // The credits show a frame every so often, whatever their pace.
 constexpr std::chrono::milliseconds QUADRO_DOS_CREDITOS{30};
-
-// The score sits in the top-left corner, in a raw pixel value of the 32-bit screen.
-constexpr int PONTOS_X = 10;
-constexpr int PONTOS_Y = 10;
-constexpr int COR_PONTOS = 100;
 
 // The foot of the picture, where the menu says how to join and the demo says what it is.
 constexpr int LETREIRO_Y = 466;
@@ -178,7 +174,7 @@ void Saida::desenhar_tudo(bool naoDesenhar)
     bool vaqueiraNaPista = fachadaColisao->seManteveNaTelaOuPista(vaqueira);
     bool vaqueiroNaPista = fachadaColisao->seManteveNaTelaOuPista(vaqueiro);
 
-    textprintf_ex(buffer, font, PONTOS_X, PONTOS_Y, COR_PONTOS, -1, "%d ", vaqueira->pontuacao);
+    desenharLinhaDoEstagio();
 
     int yVaqueiro = vaqueiro->mover(vaqueiroBoi, vaqueiroVaqueira, vaqueiroNaPista);
     int yVaqueira = vaqueira->mover(vaqueiraBoi, vaqueiraVaqueiro, vaqueiraNaPista);
@@ -188,6 +184,17 @@ void Saida::desenhar_tudo(bool naoDesenhar)
         textout_centre_ex(buffer, font, letreiro, LARGURA_TELA / 2, LETREIRO_Y, makecol(255, 255, 255), 0);
     }
     copiarParaATela(buffer);
+}
+
+void Saida::desenharLinhaDoEstagio()
+{
+    LinhaDoEstagio::Valores valores{};
+    valores.pontos = vaqueira->pontuacao;
+    valores.estagio = estado->getEstado();
+    valores.pista = x;
+    valores.fimDaPista = FIM_DA_PISTA;
+    Boi::zona(valores.estagio, valores.zonaDe, valores.zonaAte);
+    LinhaDoEstagio::desenhar(buffer, valores);
 }
 
 void Saida::ordemDeDesenho(int yVaqueiro, int yVaqueira, int yBoi, int ordem[3])
@@ -272,11 +279,11 @@ void Saida::paintMenu()
     quadrosAteOMenu = Janela::quadrosMostrados();
 }
 
-void Saida::mostrarInstrucoes() { mostrarAteEnter(Figuras::INSTRUCOES, QuadroDeTeclas::desenhar); }
+bool Saida::mostrarInstrucoes() { return mostrarAteEnter(Figuras::INSTRUCOES, QuadroDeTeclas::desenhar); }
 
-void Saida::mostrarTelaPrimeiroEstagio() { mostrarAteEnter(Figuras::PRIMEIRO_ESTAGIO); }
+bool Saida::mostrarTelaPrimeiroEstagio() { return mostrarAteEnter(Figuras::PRIMEIRO_ESTAGIO); }
 
-void Saida::mostrarAteEnter(const char* nome, void (*sobrepor)(BITMAP*))
+bool Saida::mostrarAteEnter(const char* nome, void (*sobrepor)(BITMAP*))
 {
     BITMAP* figura = Recurso::carregarFigura(nome);
     // A new screen: a confirm key still held from the one before, or pressed
@@ -291,11 +298,14 @@ void Saida::mostrarAteEnter(const char* nome, void (*sobrepor)(BITMAP*))
     } else {
         Janela::mostrarComoSprite(figura);
     }
-    while (!Pressoes::tirar(Acao::Confirmar)) {
+    // Esc is the way back for a player who chose Play by mistake.
+    bool confirmou = false;
+    while (!(confirmou = Pressoes::tirar(Acao::Confirmar)) && !Pressoes::tirar(Acao::PularEstagio)) {
         esperarUmPouco();
     }
     Som::tocar(Evento::Confirmar, LARGURA_TELA / 2);
     Recurso::liberarFigura(figura);
+    return confirmou;
 }
 
 void Saida::creditos()

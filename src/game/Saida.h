@@ -32,8 +32,9 @@ public:
     // Menu and information screens.
     void mudarMenu(int i);
     void paintMenu();
-    void mostrarInstrucoes();
-    void mostrarTelaPrimeiroEstagio();
+    // Each false when the player went back with Esc instead of confirming.
+    bool mostrarInstrucoes();
+    bool mostrarTelaPrimeiroEstagio();
     // Runs on the main thread, after the match: a wait like any other screen's.
     void creditos();
 
@@ -77,9 +78,10 @@ public:
 
 private:
     void desenharPersonagens(int yVaqueiro, int yVaqueira, int yBoi);
+    void desenharLinhaDoEstagio();
     // Shows a picture until a confirm key is pressed; sobrepor, when given,
     // draws over it first.
-    void mostrarAteEnter(const char* figura, void (*sobrepor)(BITMAP*) = nullptr);
+    bool mostrarAteEnter(const char* figura, void (*sobrepor)(BITMAP*) = nullptr);
     // Rolls the credits by the clock until their last row, or a new confirm press.
     void rolarCreditos(BITMAP* figura);
     int telaDoResultado(int i);

@@ -21,14 +21,17 @@
 #include "Janela.h"
 #include "Anfitriao.h"
 #include "Manete.h"
+#include "PainelDaPausa.h"
 #include "Pressoes.h"
 #include "Recorde.h"
+#include "Recurso.h"
 #include "RelogioDaPartida.h"
 #include "Saida.h"
 #include "Sinais.h"
 #include "Som.h"
 #include "TelaCheia.h"
 #include "TelaDeOpcoes.h"
+#include "Teclas.h"
 #include "Vaqueira.h"
 
 Temporizador* temporizador = nullptr;
@@ -41,13 +44,6 @@ namespace {
 
 constexpr int PERIODO_MENU = 60;
 constexpr int ESPERA_ENTRE_CONSULTAS_MS = 10;
-constexpr char TEXTO_PAUSA[] = "PAUSE";
-constexpr int PAUSA_X = 320;
-constexpr int PAUSA_Y = 240;
-// A raw pixel value of the 32-bit screen, not a palette index.
-constexpr int COR_PAUSA = 400;
-// A remote player gone is said under the pause.
-constexpr int AVISO_ABAIXO = 16;
 
 std::atomic<bool> pediuParaFechar{false};
 
@@ -162,6 +158,46 @@ bool focoPerdidoNaPista(Estado* estado)
     return Foco::tirarAvisoDePerda() && estagioCorrendo(estado) && !estado->getPausado();
 }
 
+// The paused picture is made once, from the frame the pause froze: while
+// paused the paint tick draws no riders into that frame any more.
+bool pausaNaTela = false;
+
+std::string nomeDaPrimeiraTecla(Acao acao)
+{
+    const std::vector<int>& teclas = Teclas::emVigor(acao);
+    const char* nome = teclas.empty() ? nullptr : Teclas::nomeDaTecla(teclas.front());
+    return nome != nullptr ? nome : "?";
+}
+
+void mostrarPausa()
+{
+    static BITMAP* quadroDaPausa = nullptr;
+    static BITMAP* congelado = nullptr;
+    if (quadroDaPausa == nullptr) {
+        quadroDaPausa = Recurso::criarQuadro(Janela::LARGURA, Janela::ALTURA);
+        congelado = Recurso::criarQuadro(Janela::LARGURA, Janela::ALTURA);
+    }
+    if (!pausaNaTela) {
+        blit(saida->buffer, congelado, 0, 0, 0, 0, Janela::LARGURA, Janela::ALTURA);
+    }
+    static const char* avisoMostrado = nullptr;
+    static unsigned long quadrosAteAPausa = 0;
+    const char* aviso = Anfitriao::avisoNaTela();
+    if (!pausaNaTela || aviso != avisoMostrado) {
+        const std::string retomar = nomeDaPrimeiraTecla(Acao::Pausar);
+        const std::string sair = nomeDaPrimeiraTecla(Acao::Sair);
+        PainelDaPausa::desenhar(quadroDaPausa, congelado, {retomar.c_str(), sair.c_str(), aviso});
+        avisoMostrado = aviso;
+    } else if (Janela::quadrosMostrados() == quadrosAteAPausa) {
+        // Nothing has drawn over it since: the window keeps it as it is.
+        Janela::manter();
+        return;
+    }
+    Janela::mostrar(quadroDaPausa);
+    pausaNaTela = true;
+    quadrosAteAPausa = Janela::quadrosMostrados();
+}
+
 void instalarTicks()
 {
     install_int(rodarJogo, PERIODO_PINTURA);
@@ -255,10 +291,7 @@ void gox()
         Som::pausarTrilha(estado->getPausado());
     }
     if (estado->getPausado()) {
-        Janela::escrever(PAUSA_X, PAUSA_Y, COR_PAUSA, TEXTO_PAUSA);
-        if (const char* aviso = Anfitriao::avisoNaTela()) {
-            Janela::escrever(PAUSA_X, PAUSA_Y + AVISO_ABAIXO, COR_PAUSA, aviso);
-        }
+        mostrarPausa();
         // While paused both ticks go away and ask the match loop, through
         // pintar, to install them again, so the pause key keeps being watched.
         remove_int(gox);
@@ -266,6 +299,7 @@ void gox()
         estado->setPintar(true);
         return;
     }
+    pausaNaTela = false;
     fundoX += PASSO_DA_PISTA;
     if (estagioCorrendo(estado)) {
         Som::tocar(Evento::Casco, saida->boi->getCentroX());
@@ -369,8 +403,11 @@ void Temporizador::partida()
     Computador::assumir(Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueiro),
                         Configuracao::cavaleiroNoComputador(Cavaleiro::Vaqueira));
     inicio = RelogioDaPartida::comecar();
-    saida->mostrarInstrucoes();
-    saida->mostrarTelaPrimeiroEstagio();
+    if (!saida->mostrarInstrucoes() || !saida->mostrarTelaPrimeiroEstagio()) {
+        // Back to a new world at the menu: no match started, nothing recorded.
+        voltar = true;
+        return;
+    }
     Pressoes::novaTela();
     comecarEstagio();
     Som::tocarTrilha(Trilha::Malhada);
