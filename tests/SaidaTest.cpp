@@ -12,6 +12,8 @@
 #include "Cenario.h"
 #include "Entrada.h"
 #include "Janela.h"
+#include "Letras.h"
+#include "LinhaDoEstagio.h"
 #include "Estado.h"
 #include "Vaqueira.h"
 #include "Vaqueiro.h"
@@ -37,10 +39,13 @@ protected:
     // of its cycle. The score is also read back as words.
     bool mostraOQuadro(int rolagem, const char* pontos, int xVaqueiro, int yVaqueiro, int xVaqueira, int yVaqueira)
     {
-        EXPECT_EQ(lerTexto(screen, 0, 0, 100, 30, 100), pontos);
+        EXPECT_EQ(lerTexto(screen, LinhaDoEstagio::PONTOS_X, 0, LinhaDoEstagio::BARRA_X - 8,
+                           LinhaDoEstagio::ALTURA - 1, Letras::valor(Letras::BRANCO)),
+                  pontos);
+        EXPECT_EQ(lerTexto(screen, 500, 0, 639, LinhaDoEstagio::ALTURA - 1, Letras::valor(Letras::OURO)), "STAGE 1");
         BITMAP* esperado = create_bitmap(640, 480);
         blit(mundo->cenario->quadro[0], esperado, rolagem, 0, 0, 0, 640, 480);
-        textout_ex(esperado, font, pontos, 10, 10, 100, -1);
+        LinhaDoEstagio::desenhar(esperado, {std::stoi(pontos), 1, rolagem, 1890, 1844, 1967});
         draw_sprite(esperado, mundo->vaqueiro->vaqueiro[0], xVaqueiro, yVaqueiro);
         draw_sprite(esperado, mundo->boi->boi[0], 50, 300);
         draw_sprite(esperado, mundo->vaqueira->vaqueira[0], xVaqueira, yVaqueira);

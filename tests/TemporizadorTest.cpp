@@ -7,6 +7,9 @@
 #include "Ambiente.h"
 #include "Boi.h"
 #include "Estado.h"
+#include "Letras.h"
+#include "Letreiro.h"
+#include "PainelDaPausa.h"
 #include "Saida.h"
 #include "Vaqueira.h"
 #include "Vaqueiro.h"
@@ -219,11 +222,16 @@ TEST_F(LogicaTest, PausaParaAPistaEEscreveNaTela)
     EXPECT_TRUE(estado->getPausado());
     EXPECT_TRUE(estado->getPintar());
     EXPECT_EQ(fundoX, 15);
-    BITMAP* esperado = create_bitmap(640, 480);
-    clear_to_color(esperado, makecol(0, 0, 0));
-    textprintf_ex(esperado, font, 320, 240, 400, -1, "%s ", "PAUSE");
-    EXPECT_TRUE(figuraEm(screen, esperado, 0, 0));
-    destroy_bitmap(esperado);
+    // The panel over the frozen picture says so, and which keys resume and quit.
+    EXPECT_EQ(lerTexto(screen, PainelDaPausa::X0, PainelDaPausa::Y0, PainelDaPausa::X1, PainelDaPausa::TITULO_Y + 40,
+                       Letras::valor(Letras::OURO)),
+              "PAUSED");
+    EXPECT_EQ(lerTexto(screen, PainelDaPausa::X0, PainelDaPausa::TITULO_Y + 44, PainelDaPausa::X1,
+                       PainelDaPausa::TITULO_Y + 70, Letras::valor(Letras::BRANCO)),
+              "P to resume");
+    EXPECT_EQ(lerTexto(screen, PainelDaPausa::X0, PainelDaPausa::TITULO_Y + 71, PainelDaPausa::X1,
+                       PainelDaPausa::Y1 - 4, Letras::valor(Letras::CINZA_CLARO)),
+              "Q to quit the game");
     soltarTodasAsTeclas();
     tick();
     EXPECT_EQ(fundoX, 15);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int ESCURECER = 150;
 constexpr Letras::Cor FUNDO = {44, 34, 40};
-constexpr Letras::Cor BORDA = {250, 206, 70};
+constexpr Letras::Cor BORDA = {196, 88, 28};
 constexpr int MEIO = (PainelDaPausa::X0 + PainelDaPausa::X1) / 2;
 
 void escurecer(BITMAP* alvo)
