@@ -53,12 +53,15 @@ VAQUEIRA = ["vaqueira.bmp", "vaqueira2.bmp", "vaqueira3.bmp"]
 VAQUEIRO = ["vaqueiro.bmp", "vaqueiro2.bmp", "vaqueiro3.bmp", "vaqueiro4.bmp", "vaqueiro5.bmp", "vaqueiro6.bmp"]
 ALGARISMO = {"0": "zero.bmp", "1": "um.bmp", "-": "menos.bmp"}
 ALGARISMO.update({str(d): "%d.bmp" % d for d in range(2, 10)})
-# Colour value 400 as a raw 32-bit pixel: red 0, green 1, blue 144.
-COR_DA_PAUSA = (0, 1, 144)
-PAUSA = (320, 240)
-# The score: colour value 100 (red 0, green 0, blue 100) at (10, 10).
-COR_DO_PLACAR = (0, 0, 100)
-PLACAR = (10, 10)
+# The pause panel's title in gold, inside the panel's frame (x, y, width, height).
+COR_DA_PAUSA = (250, 206, 70)
+PAUSA = (173, 173, 294, 50)
+# The stage's line across the top: the score in white right of its label, the stage in gold
+# at the right (x, y, width, height).
+COR_DO_PLACAR = (250, 248, 236)
+PLACAR = (62, 0, 130, 22)
+COR_DO_ESTAGIO = (250, 206, 70)
+ESTAGIO = (500, 0, 140, 22)
 # The library's built-in 8 x 8 font, as far as the score and the pause text need it.
 GLIFOS = {
     "-": ("........", "........", "........", ".######.", "........", "........", "........", "........"),
@@ -835,8 +838,8 @@ class Jogo:
 
     @staticmethod
     def texto_pause(tela):
-        """True when "PAUSE " stands at (320, 240) in its colour."""
-        return ler_texto(tela, PAUSA, COR_DA_PAUSA) == "PAUSE"
+        """True when the pause panel's title "PAUSED" stands in its colour."""
+        return ler_letreiro(tela, PAUSA, COR_DA_PAUSA) == "PAUSED"
 
     def alternar_pausa(self, pausado_depois, prazo=10, apertar=None):
         """One tap of P (or a call of `apertar`), as a player makes it, pauses the match (or
@@ -856,9 +859,14 @@ class Jogo:
         self.guardar_tela("pausado" if pausado_depois else "retomado")
 
     @staticmethod
+    def ler_estagio(tela):
+        """The stage's words on its line during a match ("STAGE 1"), or None."""
+        return ler_letreiro(tela, ESTAGIO, COR_DO_ESTAGIO)
+
+    @staticmethod
     def ler_placar(tela):
-        """The score written at (10, 10) during a match, or None when it cannot be read."""
-        texto = ler_texto(tela, PLACAR, COR_DO_PLACAR)
+        """The score on the stage's line during a match, or None when it cannot be read."""
+        texto = ler_letreiro(tela, PLACAR, COR_DO_PLACAR)
         try:
             return int(texto)
         except (TypeError, ValueError):

@@ -12,6 +12,8 @@
 #include "Cenario.h"
 #include "Entrada.h"
 #include "Janela.h"
+#include "RelogioDaPartida.h"
+#include "DesenhoDoResultado.h"
 #include "Letras.h"
 #include "LinhaDoEstagio.h"
 #include "Estado.h"
@@ -157,7 +159,8 @@ TEST_F(SaidaTest, TouroFicaDezPassosParadoEDepoisSeMexe)
     const int esperado[17] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 0};
     for (int chamada = 0; chamada < 17; chamada++) {
         mundo->valeuBoi(1);
-        BITMAP* tela = telaDeResultado(mundo->telasEstagio[0], mundo->touro[esperado[chamada]], 405, 260);
+        BITMAP* tela = telaDeResultado(mundo->telasEstagio[0], mundo->touro[esperado[chamada]], 405, 260, 0,
+                                      fimDoEstagio(1, PalavrasDoResultado::ComoAcabou::Ganhou, 0));
         EXPECT_TRUE(mesmosPixels(screen, tela)) << "call " << chamada + 1;
         destroy_bitmap(tela);
     }
@@ -169,7 +172,8 @@ TEST_F(SaidaTest, VaquinhaBalancaESoRepeteOPrimeiroQuadroUmaVez)
     for (int chamada = 0; chamada < 141; chamada++) {
         mundo->valeuBoi(1);
         int quadro = chamada < 140 ? quadroPorVinteChamadas[chamada / 20] : 1;
-        BITMAP* tela = telaDeResultado(mundo->telasEstagio[2], mundo->vaquinha[quadro], 50, 160);
+        BITMAP* tela = telaDeResultado(mundo->telasEstagio[2], mundo->vaquinha[quadro], 50, 160, 2,
+                                      fimDoEstagio(1, PalavrasDoResultado::ComoAcabou::NaoDerrubou, 0));
         ASSERT_TRUE(mesmosPixels(screen, tela)) << "call " << chamada + 1;
         destroy_bitmap(tela);
         if (chamada == 139) {
@@ -181,10 +185,13 @@ TEST_F(SaidaTest, VaquinhaBalancaESoRepeteOPrimeiroQuadroUmaVez)
 
 TEST_F(SaidaTest, SegundoEstagioMostraTelaParadaPeloValeu)
 {
+    // The match-won screen tells the match's time so far: none here.
+    RelogioDaPartida::comecar();
     for (bool valeu : {true, false}) {
         mundo->boi->valeu = valeu;
         mundo->valeuBoi(2);
-        BITMAP* tela = telaDeResultado(mundo->telasEstagio[valeu ? 1 : 3], nullptr, 0, 0);
+        BITMAP* tela = telaDeResultado(mundo->telasEstagio[valeu ? 1 : 3], nullptr, 0, 0, valeu ? 1 : 3,
+                                      fimDoEstagio(2, valeu ? PalavrasDoResultado::ComoAcabou::Ganhou : PalavrasDoResultado::ComoAcabou::NaoDerrubou, 0));
         EXPECT_TRUE(mesmosPixels(screen, tela));
         destroy_bitmap(tela);
     }
@@ -282,7 +289,8 @@ TEST_F(SaidaTest, TelaDePerdaSoRepintaQuandoAFiguraMuda)
         bool repintou = getpixel(screen, 50, 160) != marca;
         EXPECT_EQ(repintou, chamada == 21) << "call " << chamada;
     }
-    BITMAP* tela = telaDeResultado(mundo->telasEstagio[2], mundo->vaquinha[1], 50, 160);
+    BITMAP* tela = telaDeResultado(mundo->telasEstagio[2], mundo->vaquinha[1], 50, 160, 2,
+                                   fimDoEstagio(1, PalavrasDoResultado::ComoAcabou::NaoDerrubou, 0));
     EXPECT_TRUE(mesmosPixels(screen, tela));
     destroy_bitmap(tela);
     EXPECT_EQ(mundo->qualVaquinha, 21);
@@ -301,7 +309,34 @@ TEST_F(SaidaTest, TelaDeResultadoVoltaInteiraDepoisDeOutraFigura)
     Janela::mostrar(outra);
     destroy_bitmap(outra);
     mundo->valeuBoi(1);
-    BITMAP* tela = telaDeResultado(mundo->telasEstagio[0], mundo->touro[3], 405, 260);
+    BITMAP* tela = telaDeResultado(mundo->telasEstagio[0], mundo->touro[3], 405, 260, 0,
+                                   fimDoEstagio(1, PalavrasDoResultado::ComoAcabou::Ganhou, 0));
     EXPECT_TRUE(mesmosPixels(screen, tela));
     destroy_bitmap(tela);
+}
+
+TEST_F(SaidaTest, TelaDePerdaDizSeOAnimalFoiDerrubadoForaDaZonaOuNao)
+{
+    struct Caso {
+        int estagio;
+        bool derrubado;
+        const char* motivo;
+    };
+    const Caso casos[] = {{1, true, "Toppled outside the ZONE."}, {1, false, "The cow was not toppled."},
+                          {2, true, "Toppled outside the ZONE."}, {2, false, "The bull was not toppled."}};
+    for (const Caso& c : casos) {
+        // Each case a stage of its own: the window held something else before.
+        BITMAP* outra = create_bitmap(640, 480);
+        clear_to_color(outra, makecol(10, 20, 30));
+        Janela::mostrar(outra);
+        destroy_bitmap(outra);
+        mundo->boi->valeu = false;
+        mundo->boi->derrubado = c.derrubado;
+        mundo->valeuBoi(c.estagio);
+        // Right of the little cow on the first stage's screen.
+        const int x0 = c.estagio == 1 ? 200 : 0;
+        const int y = DesenhoDoResultado::LUGARES[c.estagio == 1 ? 2 : 3].linhasY;
+        EXPECT_EQ(lerTexto(screen, x0, y - 4, 639, y + 20, Letras::valor(Letras::BRANCO)), c.motivo)
+            << "stage " << c.estagio;
+    }
 }

@@ -63,9 +63,11 @@ protected:
         return ticks;
     }
     // The stage-1 won screen with its bull on the given step.
-    bool mostraGanhouPrimeiro(int quadroDoTouro)
+    bool mostraGanhouPrimeiro(int quadroDoTouro,
+                              PalavrasDoResultado::ComoAcabou como = PalavrasDoResultado::ComoAcabou::Ganhou)
     {
-        BITMAP* tela = telaDeResultado(saida->telasEstagio[0], saida->touro[quadroDoTouro], 405, 260);
+        BITMAP* tela = telaDeResultado(saida->telasEstagio[0], saida->touro[quadroDoTouro], 405, 260, 0,
+                                       fimDoEstagio(1, como, saida->vaqueira->pontuacao));
         bool igual = mesmosPixels(screen, tela);
         destroy_bitmap(tela);
         return igual;
@@ -169,7 +171,7 @@ TEST_F(LogicaTest, EscPulaOEstagioSemDobrarEEnterLevaAoSegundo)
     EXPECT_TRUE(saida->boi->valeu);
     EXPECT_FALSE(estado->getNaoApertouEsc());
     EXPECT_FALSE(estado->getPintar());
-    EXPECT_TRUE(mostraGanhouPrimeiro(0));
+    EXPECT_TRUE(mostraGanhouPrimeiro(0, PalavrasDoResultado::ComoAcabou::Pulou));
     soltarTodasAsTeclas();
     tick();
     EXPECT_EQ(estado->getEstado(), 1);
@@ -189,7 +191,8 @@ TEST_F(LogicaTest, EscNoSegundoEstagioRecomecaOSegundo)
     fundoX = 900;
     segurar({KEY_ESC});
     tick();
-    BITMAP* tela = telaDeResultado(saida->telasEstagio[1], nullptr, 0, 0);
+    BITMAP* tela = telaDeResultado(saida->telasEstagio[1], nullptr, 0, 0, 1,
+                                   fimDoEstagio(2, PalavrasDoResultado::ComoAcabou::Pulou, saida->vaqueira->pontuacao));
     EXPECT_TRUE(mesmosPixels(screen, tela));
     destroy_bitmap(tela);
     segurar({KEY_ENTER});
@@ -324,7 +327,9 @@ TEST_F(FimDoEstagioTest, PistaNoFimSemDerrubadaEPerdaAteOEnter)
     ASSERT_EQ(Temporizador::olharFimDoEstagio(), FimDoEstagio::PERDIDO);
     EXPECT_FALSE(laco.atenderFimDoEstagio(FimDoEstagio::PERDIDO));
     EXPECT_FALSE(estado->getPintar());
-    BITMAP* perdeu = telaDeResultado(saida->telasEstagio[2], saida->vaquinha[0], 50, 160);
+    BITMAP* perdeu = telaDeResultado(saida->telasEstagio[2], saida->vaquinha[0], 50, 160, 2,
+                                     fimDoEstagio(1, PalavrasDoResultado::ComoAcabou::NaoDerrubou,
+                                                  saida->vaqueira->pontuacao));
     EXPECT_TRUE(mesmosPixels(screen, perdeu));
     destroy_bitmap(perdeu);
     segurar({KEY_ENTER});
@@ -355,7 +360,7 @@ TEST_F(FimDoEstagioTest, EscNoTickQueChegaAoFimDaPistaPulaOEstagio)
     soltarTodasAsTeclas();
     ASSERT_EQ(fundoX, 1890);
     EXPECT_FALSE(laco.atenderFimDoEstagio(visto));
-    EXPECT_TRUE(mostraGanhouPrimeiro(0));
+    EXPECT_TRUE(mostraGanhouPrimeiro(0, PalavrasDoResultado::ComoAcabou::Pulou));
     EXPECT_TRUE(enterLevaAoSegundoEstagio());
     // A skip earns no doubling.
     EXPECT_EQ(saida->vaqueira->pontuacao, 35);

@@ -6,6 +6,7 @@
 #include "Anfitriao.h"
 #include "Boi.h"
 #include "Cenario.h"
+#include "DesenhoDoResultado.h"
 #include "Entrada.h"
 #include "Estado.h"
 #include "FachadaColisao.h"
@@ -16,6 +17,7 @@
 #include "QuadroDeTeclas.h"
 #include "Recorde.h"
 #include "Recurso.h"
+#include "RelogioDaPartida.h"
 #include "RolagemDosCreditos.h"
 #include "Som.h"
 #include "Teclas.h"
@@ -363,6 +365,7 @@ void Saida::valeuBoi(int i)
         clear_bitmap(buffer);
         if (tela >= 0) {
             draw_sprite(buffer, telasEstagio[tela], 0, 0);
+            DesenhoDoResultado::desenhar(buffer, tela, palavrasDoResultado(i));
         }
         if (animal != nullptr) {
             draw_sprite(buffer, animal, animalX, animalY);
@@ -372,6 +375,18 @@ void Saida::valeuBoi(int i)
     avancarAnimacao(tela);
     resultadoNaTela = tela * QUADROS_POR_TELA + quadro;
     quadrosAteOResultado = Janela::quadrosMostrados();
+}
+
+PalavrasDoResultado::Palavras Saida::palavrasDoResultado(int i)
+{
+    PalavrasDoResultado::Valores valores{};
+    valores.estagio = i;
+    valores.como = PalavrasDoResultado::comoAcabou(!estado->getNaoApertouEsc(), boi->valeu, boi->derrubado);
+    valores.pontos = vaqueira->pontuacao;
+    valores.segundos = RelogioDaPartida::segundos();
+    valores.tempoDeReferencia = TEMPO_DE_REFERENCIA;
+    valores.pontosPorSegundo = PONTOS_POR_SEGUNDO;
+    return PalavrasDoResultado::de(valores);
 }
 
 BITMAP* Saida::animalDoResultado(int tela, int quadro, int& animalX, int& animalY)

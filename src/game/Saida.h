@@ -5,6 +5,8 @@
 
 #include <atomic>
 
+#include "PalavrasDoResultado.h"
+
 class Boi;
 class Vaqueiro;
 class Vaqueira;
@@ -85,6 +87,7 @@ private:
     // Rolls the credits by the clock until their last row, or a new confirm press.
     void rolarCreditos(BITMAP* figura);
     int telaDoResultado(int i);
+    PalavrasDoResultado::Palavras palavrasDoResultado(int i);
     int quadroDoResultado(int i);
     void avancarAnimacao(int tela);
     // The animal a result screen shows, and where; nullptr on a screen without one.

@@ -16,3 +16,15 @@ void Letras::escreverNoMeio(BITMAP* quadro, int meio, int y, int escala, Cor cor
 {
     escrever(quadro, meio - largura(frase, escala) / 2, y, escala, cor, frase);
 }
+
+void Letras::titulo(BITMAP* quadro, int meio, int y, int escala, const std::string& frase)
+{
+    const int x = meio - largura(frase, escala) / 2;
+    for (int dy = -2; dy <= 2 + escala; dy += 2) {
+        for (int dx = -2; dx <= 2 + escala / 2; dx += 2) {
+            Janela::escreverAmpliado(quadro, x + dx, y + dy, escala, valor(CONTORNO), frase.c_str());
+        }
+    }
+    Janela::escreverAmpliado(quadro, x + 2, y + 4, escala, valor(LARANJA_ESCURO), frase.c_str());
+    Janela::escreverAmpliado(quadro, x, y, escala, valor(OURO), frase.c_str());
+}
