@@ -25,6 +25,7 @@ import subprocess
 import tempfile
 import time
 
+from glifos import GLIFOS_DA_FONTE
 from imagens import Composicao, Imagem, diferencas_da_figura, ler_bmp, ler_xwd, posicoes_da_janela
 from protocolo_x import ler_pixels, pedir_fechamento
 
@@ -95,7 +96,22 @@ GLIFOS = {
     "s": ("........", "........", ".#####..", "##......", ".###....", "...###..", "#####...", "........"),
     " ": ("........",) * 8,
 }
+# Every other printable character, for the words screens write.
+GLIFOS.update({c: glifo for c, glifo in GLIFOS_DA_FONTE.items() if c not in GLIFOS})
 # Result screens by (stage, won): the picture, its animation frames and where they stand.
+# Where the game writes a result screen's words over its picture (x, y, width, height), by
+# stage and outcome: the title (gold) and the lines under it (white). They say how the
+# stage ended, so the picture's check leaves them out and they are read apart.
+PALAVRAS_DO_RESULTADO = {
+    (1, True): {"titulo": (0, 30, 640, 60), "linhas": (0, 118, 640, 36)},
+    (2, True): {"titulo": (0, 14, 640, 128), "linhas": (76, 148, 488, 90)},
+    (1, False): {"linhas": (200, 190, 440, 30)},
+    (2, False): {"linhas": (0, 190, 640, 30)},
+}
+# The first line's top and how many lines the lines' area holds, 24 px apart.
+LINHAS_DO_RESULTADO = {(1, True): (120, 1), (2, True): (156, 3), (1, False): (192, 1), (2, False): (192, 1)}
+COR_DO_TITULO_DO_RESULTADO = (250, 206, 70)
+COR_DAS_LINHAS_DO_RESULTADO = (250, 248, 236)
 RESULTADOS = {
     (1, True): ("telaParaSegundoEstagio(fundoPreto).bmp", ["touro.bmp"] + ["touro%d.bmp" % k for k in range(2, 8)],
                 (405, 260)),
@@ -817,6 +833,8 @@ class Jogo:
 
         def tela_de_resultado(quadro=None, sem_animacao=False):
             composicao = Composicao(cor_de_fundo=(0, 0, 0)).desenhar(figura(fundo), 0, 0)
+            for area in PALAVRAS_DO_RESULTADO[(estagio, venceu)].values():
+                composicao.esquecer(*area)
             if quadro is not None:
                 composicao.desenhar(figura(quadro), *posicao)
             if sem_animacao:
@@ -831,6 +849,26 @@ class Jogo:
             if composicao_guardada((fundo, quadro), lambda: tela_de_resultado(quadro)).diferencas(tela)[0] == 0:
                 return quadro
         return None
+
+    @staticmethod
+    def palavras_do_resultado(tela, estagio, venceu):
+        """(title, lines) the game wrote over the result screen of that stage and outcome; each
+        line of the lines read on its own. The lost screens' title is the picture's own: None."""
+        areas = PALAVRAS_DO_RESULTADO[(estagio, venceu)]
+        titulo = None
+        if "titulo" in areas:
+            x, y, largura, altura = areas["titulo"]
+            partes = [ler_letreiro(tela, (x, y + k * 60, largura, min(60, altura - k * 60)),
+                                   COR_DO_TITULO_DO_RESULTADO) for k in range((altura + 59) // 60)]
+            titulo = " ".join(p for p in partes if p)
+        x, _, largura, _ = areas["linhas"]
+        y, quantas = LINHAS_DO_RESULTADO[(estagio, venceu)]
+        linhas = []
+        for k in range(quantas):
+            texto = ler_letreiro(tela, (x, y + 24 * k, largura, 24), COR_DAS_LINHAS_DO_RESULTADO)
+            if texto:
+                linhas.append(texto)
+        return titulo, linhas
 
     def esperar_resultado(self, estagio, venceu, prazo):
         nome = "%s-estagio-%d" % ("vitoria" if venceu else "derrota", estagio)
