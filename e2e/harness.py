@@ -63,6 +63,10 @@ COR_DO_PLACAR = (250, 248, 236)
 PLACAR = (62, 0, 130, 22)
 COR_DO_ESTAGIO = (250, 206, 70)
 ESTAGIO = (500, 0, 140, 22)
+# The board's new row: its band between the frame's columns, and where "NEW!" stands.
+DESTAQUE_X = (12, 298)
+NOVO_X = 200
+COR_DO_DESTAQUE = (250, 206, 70)
 # The library's built-in 8 x 8 font, as far as the score and the pause text need it.
 GLIFOS = {
     "-": ("........", "........", "........", ".######.", "........", "........", "........", "........"),
@@ -910,13 +914,25 @@ class Jogo:
         except (TypeError, ValueError):
             return None
 
-    def quadro_de_recordes(self, pontos):
-        """The board as it must look with these score texts, best first."""
+    def quadro_de_recordes(self, pontos, nova=None):
+        """The board as it must look with these score texts, best first. Row `nova` (the score a
+        match just put there) stands out: its band is checked apart, by `destaca_linha`, all
+        but its digits."""
         composicao = Composicao().desenhar(figura("recordes.bmp"), 0, 0)
         for linha, texto in enumerate(pontos):
+            if linha == nova:
+                y = 88 + 27 * linha
+                composicao.esquecer(DESTAQUE_X[0], y - 5, DESTAQUE_X[1] - DESTAQUE_X[0] + 1, 27)
             for coluna, caractere in enumerate(texto):
                 composicao.desenhar(figura(ALGARISMO[caractere]), 80 + 16 * coluna, 88 + 27 * linha)
         return composicao
+
+    @staticmethod
+    def destaca_linha(tela, linha):
+        """True when the board's row `linha` stands out as the new one: framed and marked "NEW!"."""
+        y = 88 + 27 * linha
+        return (ler_letreiro(tela, (NOVO_X - 4, y - 3, DESTAQUE_X[1] - NOVO_X, 22), COR_DO_DESTAQUE) == "NEW!"
+                and tela.pixel(DESTAQUE_X[0], y) == COR_DO_DESTAQUE)
 
     def linha_dos_creditos(self, tela):
         """The row of the credits picture at the top of the screen, or None when the screen shows

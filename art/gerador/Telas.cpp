@@ -246,11 +246,13 @@ BITMAP* telaDosRecordes()
     ceuNoturno(meia, 88u);
     BITMAP* tela = dobrarEApagar(meia);
     titulo(tela, LARGURA / 2, 18, 3, 'G', 'o', "THE TEN BEST SCORES");
-    painel(tela, 28, RECORDES_Y - 8, 300, RECORDES_Y + 9 * RECORDES_PASSO + 24, 'Q', 'F');
+    // Wide enough on the left for "10." inside the frame.
+    const int esquerdaDoPainel = 10;
+    painel(tela, esquerdaDoPainel, RECORDES_Y - 8, 300, RECORDES_Y + 9 * RECORDES_PASSO + 24, 'Q', 'F');
     for (int r = 0; r < 10; r++) {
         int y = RECORDES_Y + r * RECORDES_PASSO;
         if (r % 2 == 1) {
-            rectfill(tela, 28, y - 4, 300, y + 20, cor('q'));
+            rectfill(tela, esquerdaDoPainel, y - 4, 300, y + 20, cor('q'));
         }
         std::string numero = std::to_string(r + 1) + ".";
         texto(tela, RECORDES_X - 8 - larguraDoTexto(numero, 2), y + 1, 2, cor('w'), cor('K'), numero);
@@ -262,7 +264,7 @@ BITMAP* telaDosRecordes()
     BITMAP* cavaleiros = dobrarEApagar(meia2);
     draw_sprite(tela, cavaleiros, 320, 90);
     destroy_bitmap(cavaleiros);
-    linha(tela, 440, 2, 'W', "Press Q to go back");
+    linha(tela, 440, 2, 'W', "Q, Esc or Enter: back to the menu");
     return tela;
 }
 

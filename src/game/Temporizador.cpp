@@ -49,8 +49,9 @@ std::atomic<bool> pediuParaFechar{false};
 
 // Sounds that belong to no spot on the picture are heard from its middle.
 constexpr int MEIO_DA_TELA = 320;
-// The match's score made the board it is about to show.
-bool entrouNoQuadro = false;
+// The board's row the match's score took, or -1: it stands out the first time
+// the board shows after the match.
+int linhaNova = -1;
 
 // The library calls this on its own thread: it only raises a flag, and the main
 // thread acts on it at its next wait.
@@ -87,19 +88,21 @@ bool escolheuNoMenu()
     return apertou(Acao::Confirmar) == ENTER;
 }
 
-bool estaNoQuadro(int pontos)
+// The first row holding the score: among equal scores the board shows no
+// difference, and the best of them is the one a player looks for.
+int linhaNoQuadro(int pontos)
 {
     int contagem = 0;
     std::vector<std::string> palavras;
     if (!ControleArquivos::lerContagem(contagem) || !ControleArquivos::lerPalavras(contagem, palavras)) {
-        return false;
+        return -1;
     }
     for (std::size_t i = 0; i < palavras.size() && i < ControleArquivos::RECORDES_GUARDADOS; i++) {
         if (palavras[i] == std::to_string(pontos)) {
-            return true;
+            return static_cast<int>(i);
         }
     }
-    return false;
+    return -1;
 }
 
 // Whether this stage's result has been heard. Its screen is drawn again and
@@ -507,7 +510,7 @@ void Temporizador::fimDaPartida()
     // Recorded before a word is printed: an output nobody reads any more
     // (a closed pipe) must not cost the players their score.
     saida->guardarPontuacao();
-    entrouNoQuadro = estaNoQuadro(saida->vaqueira->pontuacao);
+    linhaNova = linhaNoQuadro(saida->vaqueira->pontuacao);
     std::printf("%d\n%d\n%d\n", inicio, fim, fim - inicio);
     std::fflush(stdout);
     removerTicks();
@@ -520,15 +523,19 @@ void Temporizador::mostrarRecorde()
 {
     remove_int(menu);
     saida->trocarRecorde(new Recorde);
+    if (linhaNova >= 0) {
+        saida->recorde->destacar(linhaNova);
+    }
     // The board never changes while it is up, so it is painted once.
     Pressoes::novaTela();
     saida->pintarRecorde();
     Som::tocarTrilha(Trilha::Menu);
-    if (entrouNoQuadro) {
+    if (linhaNova >= 0) {
         Som::tocar(Evento::Recorde, MEIO_DA_TELA);
-        entrouNoQuadro = false;
+        linhaNova = -1;
     }
-    while (apertou(Acao::Sair) != SAIR) {
+    // Q, Esc or Enter: any way a player would try to leave it.
+    while (saida->entrada->comandoApertado({Acao::Sair, Acao::PularEstagio, Acao::Confirmar}) == NENHUMA_TECLA) {
         esperarUmPouco();
     }
     saida->estado->setPintar(true);
