@@ -17,6 +17,7 @@
 #include "QuadroDeTeclas.h"
 #include "Recorde.h"
 #include "Recurso.h"
+#include "SinaisDaPista.h"
 #include "RelogioDaPartida.h"
 #include "RolagemDosCreditos.h"
 #include "Som.h"
@@ -32,6 +33,9 @@ constexpr int ALTURA_TELA = 480;
 
 // The credits show a frame every so often, whatever their pace.
 constexpr std::chrono::milliseconds QUADRO_DOS_CREDITOS{30};
+
+// The cowgirl's points rise from this far below her sprite's top.
+constexpr int ALTURA_DA_MOEDA = 20;
 
 // The foot of the picture, where the menu says how to join and the demo says what it is.
 constexpr int LETREIRO_Y = 466;
@@ -101,7 +105,8 @@ Saida::Saida()
     : x(0), boi(nullptr), vaqueiro(nullptr), vaqueira(nullptr), entrada(nullptr), fachadaColisao(nullptr),
       cenario(nullptr), estado(nullptr), recorde(nullptr), buffer(nullptr), menu(nullptr), cavalinho(nullptr),
       telasEstagio{}, vaquinha{}, touro{}, qualVaquinha(0), qualTouro(0), indice(1), letreiro(nullptr),
-      resultadoNaTela(-1), quadrosAteOResultado(0), recorte(nullptr), menuNaTela(0), quadrosAteOMenu(0)
+      resultadoNaTela(-1), quadrosAteOResultado(0), recorte(nullptr), sinais(nullptr), menuNaTela(0),
+      quadrosAteOMenu(0)
 {
     estado = new Estado;
     boi = new Boi(estado->getEstado());
@@ -116,6 +121,7 @@ Saida::Saida()
     menu = Recurso::carregarFigura(Figuras::MENU);
     cavalinho = Recurso::carregarFigura(Figuras::LOGO);
     buffer = Recurso::criarQuadro(LARGURA_TELA, ALTURA_TELA);
+    sinais = new SinaisDaPista;
     indice = 1;
     qualVaquinha = 0;
     qualTouro = 0;
@@ -124,6 +130,7 @@ Saida::Saida()
 Saida::~Saida()
 {
     delete recorde;
+    delete sinais;
     delete fachadaColisao;
     delete vaqueiro;
     delete vaqueira;
@@ -178,10 +185,12 @@ void Saida::desenhar_tudo(bool naoDesenhar)
 
     desenharLinhaDoEstagio();
 
+    const int pontosAntes = vaqueira->pontuacao;
     int yVaqueiro = vaqueiro->mover(vaqueiroBoi, vaqueiroVaqueira, vaqueiroNaPista);
     int yVaqueira = vaqueira->mover(vaqueiraBoi, vaqueiraVaqueiro, vaqueiraNaPista);
     int yBoi = boi->getY();
     desenharPersonagens(yVaqueiro, yVaqueira, yBoi);
+    desenharSinais(vaqueira->pontuacao - pontosAntes);
     if (letreiro != nullptr) {
         textout_centre_ex(buffer, font, letreiro, LARGURA_TELA / 2, LETREIRO_Y, makecol(255, 255, 255), 0);
     }
@@ -197,6 +206,25 @@ void Saida::desenharLinhaDoEstagio()
     valores.fimDaPista = FIM_DA_PISTA;
     Boi::zona(valores.estagio, valores.zonaDe, valores.zonaAte);
     LinhaDoEstagio::desenhar(buffer, valores);
+}
+
+void Saida::desenharSinais(int pontosGanhos)
+{
+    using namespace std::chrono;
+    const long agora =
+        static_cast<long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    if (pontosGanhos > 0) {
+        // Over her head, where the coin's sound is heard from.
+        pontosNoAr.pontuou(pontosGanhos, vaqueira->getCentroX(), vaqueira->getY() + ALTURA_DA_MOEDA, agora);
+    }
+    pontosNoAr.avancar(agora);
+    SinaisDaPista::Valores valores{};
+    valores.aoAlcance = SinaisDaPista::aoAlcance(vaqueiro->getX(), vaqueiro->getY(), boi->getX(), boi->getY(),
+                                                 Vaqueiro::ALCANCE_DO_LACO);
+    valores.boiX = boi->getX();
+    valores.boiY = boi->getY();
+    valores.pontos = pontosNoAr.marcas(agora);
+    sinais->desenhar(buffer, valores);
 }
 
 void Saida::ordemDeDesenho(int yVaqueiro, int yVaqueira, int yBoi, int ordem[3])

@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "PalavrasDoResultado.h"
+#include "PontosNoAr.h"
 
 class Boi;
 class Vaqueiro;
@@ -15,6 +16,7 @@ class FachadaColisao;
 class Cenario;
 class Estado;
 class Recorde;
+class SinaisDaPista;
 
 // The world: owns every object of one pass of the main loop, every screen
 // picture and the off-screen frame, and composes each frame of a match.
@@ -81,6 +83,8 @@ public:
 private:
     void desenharPersonagens(int yVaqueiro, int yVaqueira, int yBoi);
     void desenharLinhaDoEstagio();
+    // The lasso's loop while the cowboy can topple, and the points just earned.
+    void desenharSinais(int pontosGanhos);
     // Shows a picture until a confirm key is pressed; sobrepor, when given,
     // draws over it first.
     bool mostrarAteEnter(const char* figura, void (*sobrepor)(BITMAP*) = nullptr);
@@ -102,6 +106,8 @@ private:
     unsigned long quadrosAteOResultado;
     // The animal's corner of a result screen, composed alone while only it moves.
     BITMAP* recorte;
+    SinaisDaPista* sinais;
+    PontosNoAr pontosNoAr;
     // The menu entry the window shows the marker on, and the window's count of
     // pictures just after it: while both hold, the menu is on screen as it is.
     int menuNaTela;
