@@ -56,7 +56,7 @@ ALGARISMO = {"0": "zero.bmp", "1": "um.bmp", "-": "menos.bmp"}
 ALGARISMO.update({str(d): "%d.bmp" % d for d in range(2, 10)})
 # The pause panel's title in gold, inside the panel's frame (x, y, width, height).
 COR_DA_PAUSA = (250, 206, 70)
-PAUSA = (173, 173, 294, 50)
+PAUSA = (153, 173, 334, 50)
 # The stage's line across the top: the score in white right of its label, the stage in gold
 # at the right (x, y, width, height).
 COR_DO_PLACAR = (250, 248, 236)

@@ -34,8 +34,8 @@ constexpr int ALTURA_TELA = 480;
 // The credits show a frame every so often, whatever their pace.
 constexpr std::chrono::milliseconds QUADRO_DOS_CREDITOS{30};
 
-// The cowgirl's points rise from this far below her sprite's top.
-constexpr int ALTURA_DA_MOEDA = 20;
+// The cowgirl's points rise from just above her hat.
+constexpr int ALTURA_DA_MOEDA = 6;
 
 // The foot of the picture, where the menu says how to join and the demo says what it is.
 constexpr int LETREIRO_Y = 466;

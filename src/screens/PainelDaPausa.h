@@ -12,9 +12,9 @@ public:
         const char* sair;     // the key that quits the game
         const char* aviso;    // why the match paused by itself, or null
     };
-    static constexpr int X0 = 170;
+    static constexpr int X0 = 150;
     static constexpr int Y0 = 170;
-    static constexpr int X1 = 470;
+    static constexpr int X1 = 490;
     static constexpr int Y1 = 310;
     static constexpr int TITULO_Y = 186;
 

@@ -22,8 +22,8 @@ public:
     // apart on each axis: the toppling rule's own measure.
     static bool aoAlcance(int vaqueiroX, int vaqueiroY, int boiX, int boiY, int alcance);
     // Where the loop stands over the animal's sprite.
-    static constexpr int LACO_DX = 53;
-    static constexpr int LACO_DY = 6;
+    static constexpr int LACO_DX = 80;
+    static constexpr int LACO_DY = 24;
 
     SinaisDaPista();
     ~SinaisDaPista();
