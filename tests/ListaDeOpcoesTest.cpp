@@ -111,9 +111,10 @@ TEST_F(ListaDeOpcoesTest, TeclaEmUsoOuFixaERecusadaComSuaLinha)
         const char* linha;
     };
     const Caso casos[] = {
-        {KEY_W, "W is also [player2] up; keeping UP"},
-        {KEY_C, "C is also [player2] score; keeping UP"},
-        {KEY_ENTER, "ENTER is also [control] confirm; keeping UP"},
+        {KEY_W, "W is already player 2's Up: Up kept"},
+        {KEY_C, "C is already player 2's Score: Up kept"},
+        {KEY_ENTER, "Enter is already Confirm: Up kept"},
+        {KEY_RCONTROL, "Right Ctrl is already player 1's Topple: Up kept"},
         {KEY_F11, "F11 is fixed: it switches fullscreen"},
         {KEY_O, "O is fixed: it opens the options"},
     };
@@ -128,7 +129,10 @@ TEST_F(ListaDeOpcoesTest, TeclaEmUsoOuFixaERecusadaComSuaLinha)
     EXPECT_EQ(Teclas::emVigor(Acao::VaqueiroCima), std::vector<int>{KEY_I});
     // Its own key again is no clash: the topple's two keys become one.
     const std::size_t derrubar = posicao(lista, "P1 TOPPLE");
+    // The screen shows keys as a keyboard prints them; the file keeps the library's names.
+    EXPECT_EQ(lista.valor(derrubar), "Keypad 7 or Right Ctrl");
     EXPECT_EQ(lista.darTecla(derrubar, KEY_RCONTROL), "");
+    EXPECT_EQ(lista.valor(derrubar), "Right Ctrl");
     EXPECT_EQ(lista.mudancas(),
               (std::vector<Mudanca>{{"player1", "up", "I"}, {"player1", "topple", "RCONTROL"}}));
 }

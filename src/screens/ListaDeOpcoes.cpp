@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Manete.h"
+#include "NomesDasTeclas.h"
 #include "QuemCavalga.h"
 #include "Som.h"
 
@@ -12,18 +13,40 @@ namespace {
 
 using Mudanca = GravacaoDeConfiguracao::Mudanca;
 
-// The names the player reads for each key action, in the settings file's order.
+// The names the player reads for each key action, in the settings file's
+// order: on its row, and in a sentence about it.
 struct RotuloDeAcao {
     Acao acao;
     const char* rotulo;
+    const char* naFrase;
 };
 const RotuloDeAcao ROTULOS_DAS_TECLAS[] = {
-    {Acao::VaqueiroCima, "P1 UP"},       {Acao::VaqueiroBaixo, "P1 DOWN"},   {Acao::VaqueiroEsquerda, "P1 LEFT"},
-    {Acao::VaqueiroDireita, "P1 RIGHT"}, {Acao::VaqueiroDerrubar, "P1 TOPPLE"}, {Acao::VaqueiraCima, "P2 UP"},
-    {Acao::VaqueiraBaixo, "P2 DOWN"},    {Acao::VaqueiraEsquerda, "P2 LEFT"}, {Acao::VaqueiraDireita, "P2 RIGHT"},
-    {Acao::VaqueiraPontuar, "P2 SCORE"}, {Acao::Confirmar, "CONFIRM"},      {Acao::Pausar, "PAUSE"},
-    {Acao::PularEstagio, "SKIP STAGE"},  {Acao::Sair, "QUIT"},              {Acao::Silenciar, "MUTE"},
+    {Acao::VaqueiroCima, "P1 UP", "player 1's Up"},
+    {Acao::VaqueiroBaixo, "P1 DOWN", "player 1's Down"},
+    {Acao::VaqueiroEsquerda, "P1 LEFT", "player 1's Left"},
+    {Acao::VaqueiroDireita, "P1 RIGHT", "player 1's Right"},
+    {Acao::VaqueiroDerrubar, "P1 TOPPLE", "player 1's Topple"},
+    {Acao::VaqueiraCima, "P2 UP", "player 2's Up"},
+    {Acao::VaqueiraBaixo, "P2 DOWN", "player 2's Down"},
+    {Acao::VaqueiraEsquerda, "P2 LEFT", "player 2's Left"},
+    {Acao::VaqueiraDireita, "P2 RIGHT", "player 2's Right"},
+    {Acao::VaqueiraPontuar, "P2 SCORE", "player 2's Score"},
+    {Acao::Confirmar, "CONFIRM", "Confirm"},
+    {Acao::Pausar, "PAUSE", "Pause"},
+    {Acao::PularEstagio, "SKIP STAGE", "Skip stage"},
+    {Acao::Sair, "QUIT", "Quit"},
+    {Acao::Silenciar, "MUTE", "Mute"},
 };
+
+std::string naFrase(Acao acao)
+{
+    for (const RotuloDeAcao& r : ROTULOS_DAS_TECLAS) {
+        if (r.acao == acao) {
+            return r.naFrase;
+        }
+    }
+    return "";
+}
 
 // A pad's buttons, by the action they do and the entry of [pad1] and [pad2].
 struct BotaoDaManete {
@@ -140,7 +163,7 @@ std::string ListaDeOpcoes::valor(std::size_t i) const
     case Tipo::Cavaleiro:
         return QuemCavalga::doComputador(cavaleiroDa(o.manete)) ? "COMPUTER" : "PLAYER";
     case Tipo::Tecla:
-        return Teclas::nomes(Teclas::emVigor(o.acao));
+        return NomesDasTeclas::lista(Teclas::emVigor(o.acao));
     case Tipo::ManeteDoJogador:
         return Manete::mapa(o.manete).jogador == 1 ? "COWBOY" : "COWGIRL";
     case Tipo::BotaoDaManete:
@@ -208,14 +231,14 @@ std::string ListaDeOpcoes::darTecla(std::size_t i, int tecla)
     }
     const char* nome = Teclas::nomeDaTecla(tecla);
     if (nome == nullptr) {
-        return "that key has no name the settings file could keep";
+        return "That key cannot be kept in the settings";
     }
     // One key, one action: a key shared would do both, or one would hide the other.
     for (Acao outra : Teclas::acoes()) {
         const std::vector<int>& teclas = Teclas::emVigor(outra);
         if (outra != acao && std::find(teclas.begin(), teclas.end(), tecla) != teclas.end()) {
-            return std::string(nome) + " is also [" + Teclas::secao(outra) + "] " + Teclas::entrada(outra) +
-                   "; keeping " + Teclas::nomes(Teclas::emVigor(acao));
+            return NomesDasTeclas::paraOJogador(nome) + " is already " + naFrase(outra) + ": " +
+                   NomesDasTeclas::lista(Teclas::emVigor(acao)) + " kept";
         }
     }
     Teclas::definir(acao, {tecla});
