@@ -18,8 +18,8 @@ from test_tela_cheia import TELA, JogoNoDesktop, Openbox
 # painted gold across the row.
 LISTA_X, LISTA_Y, ALTURA_DA_LINHA, LINHAS = 24, 78, 24, 13
 OURO = (250, 206, 70)
-# The line of news between the panel and the foot, in orange.
-AVISO = (0, 408, LARGURA, 20)
+# The news between the panel and the foot, in orange: two lines at most.
+AVISO = (0, 400, LARGURA, 36)
 LARANJA = (240, 128, 40)
 # Entries by position: effects volume first, then the video ones, the riders, the keys of player 1.
 EFEITOS, TELA_CHEIA, ESCALA, P1_CIMA, P1_BAIXO, PAD1_DERRUBAR = 0, 2, 3, 7, 8, 23
@@ -129,18 +129,26 @@ class Opcoes(unittest.TestCase):
             jogo.apertar("Return")
             jogo.esperar(jogo.riders_na_largada, 10, "largada")
             # Down (still his) takes the cowboy off the fence; Up rides him no more; I rides him up.
+            # Read once he stands still: the pause dims the picture his sprite is read from.
             jogo.apertar("Down", duracao=0.4)
-            jogo.alternar_pausa(True)
-            embaixo = altura_do_vaqueiro(jogo.tela())
+            embaixo = self.altura_parada(jogo)
             self.assertGreater(embaixo or 0, 240, "Down did not ride the cowboy down")
-            jogo.alternar_pausa(False)
             jogo.apertar("Up", duracao=0.4)
-            jogo.alternar_pausa(True)
-            self.assertEqual(altura_do_vaqueiro(jogo.tela()), embaixo, "Up still rides the cowboy")
-            jogo.alternar_pausa(False)
+            self.assertEqual(self.altura_parada(jogo), embaixo, "Up still rides the cowboy")
             jogo.apertar("i", duracao=0.3)
-            jogo.alternar_pausa(True)
-            self.assertLess(altura_do_vaqueiro(jogo.tela()) or 999, embaixo, "I did not ride the cowboy up")
+            self.assertLess(self.altura_parada(jogo) or 999, embaixo, "I did not ride the cowboy up")
+
+    @staticmethod
+    def altura_parada(jogo):
+        """The cowboy's height once two screenshots a tick apart agree on it."""
+        vistas = []
+
+        def parada():
+            vistas.append(altura_do_vaqueiro(jogo.tela()))
+            return len(vistas) >= 2 and vistas[-1] is not None and vistas[-1] == vistas[-2]
+
+        esperar_ate(parada, 5, "the cowboy to stand still", intervalo=0.25)
+        return vistas[-1]
 
     @unittest.skipUnless(manetes.biblioteca(), "BRELUMO_MANETE_FALSA must name the stand-in pad library")
     def test_back_da_manete_abre_as_opcoes(self):

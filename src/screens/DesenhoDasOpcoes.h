@@ -28,6 +28,7 @@ private:
     // Row i of the list on line `linha` of the panel; `escolhida` when the marker is on it.
     void desenharLinha(const ListaDeOpcoes& lista, int linha, std::size_t i, bool escolhida, Espera esperando);
     void desenharAviso(const std::string& aviso);
+    void desenharBarraDeVolume(int y, int volume, bool escolhida);
 
     BITMAP* fundo_;
     BITMAP* marcador_;
