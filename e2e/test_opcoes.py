@@ -9,7 +9,7 @@ import unittest
 
 import manetes
 from harness import (ALTURA, LARGURA, TOQUE, VAQUEIRO, Composicao, Jogo, ServidorX, binario_do_jogo,
-                     composicao_guardada, esperar_ate, figura)
+                     composicao_guardada, esperar_ate, figura, ler_letreiro)
 from manetes import BOTAO_A, BOTAO_B, BOTAO_BACK, DPAD_Y, MAXIMO, Manetes
 from test_rede import Anfitriao, porta_livre, remoto
 from test_tela_cheia import TELA, JogoNoDesktop, Openbox
@@ -18,11 +18,15 @@ from test_tela_cheia import TELA, JogoNoDesktop, Openbox
 # painted gold across the row.
 LISTA_X, LISTA_Y, ALTURA_DA_LINHA, LINHAS = 24, 78, 24, 13
 OURO = (250, 206, 70)
+CINZA_DO_TITULO = (140, 134, 130)
 # The news between the panel and the foot, in orange: two lines at most.
 AVISO = (0, 400, LARGURA, 36)
 LARANJA = (240, 128, 40)
 # Entries by position: effects volume first, then the video ones, the riders, the keys of player 1.
 EFEITOS, TELA_CHEIA, ESCALA, P1_CIMA, P1_BAIXO, PAD1_DERRUBAR = 0, 2, 3, 7, 8, 23
+# Entries under each heading, in order: Sound, Video, Riders, Player 1, Player 2, Control; then
+# the pads' (while one is connected), then the last two under a blank line.
+GRUPOS = [2, 3, 2, 5, 5, 5]
 PASSO = 5
 NOBODY = 65534
 
@@ -48,6 +52,30 @@ def linha_marcada(tela):
     return marcadas[0] if len(marcadas) == 1 else None
 
 
+def linha_da_lista(entrada):
+    """The line of the whole list an entry stands on, below the headings before it."""
+    titulos, inicio = 1, 0
+    for quantas in GRUPOS:
+        if entrada < inicio + quantas:
+            break
+        inicio += quantas
+        titulos += 1
+    return entrada + titulos
+
+
+def linha_na_tela(entrada):
+    """The panel's row the marker stands on once walked down to `entrada` from the first entry:
+    the list scrolls to keep the marker two lines from the top and three from the foot."""
+    primeira = 0
+    for e in range(entrada + 1):
+        v = linha_da_lista(e)
+        if v < primeira + 2:
+            primeira = max(0, v - 2)
+        elif v + 3 > primeira + LINHAS:
+            primeira = v + 3 - LINHAS
+    return linha_da_lista(entrada) - primeira
+
+
 def ha_aviso(tela):
     x0, y0, largura, altura = AVISO
     return any(tela.pixel(x, y) == LARANJA for y in range(y0, y0 + altura) for x in range(x0, x0 + largura, 2))
@@ -71,7 +99,7 @@ class Opcoes(unittest.TestCase):
     def abrir(jogo, apertar=lambda jogo: jogo.apertar("o")):
         jogo.esperar_menu(1, prazo=60)
         apertar(jogo)
-        jogo.esperar(lambda tela: linha_marcada(tela) == 0, 10, "opcoes-abertas")
+        jogo.esperar(lambda tela: linha_marcada(tela) == linha_na_tela(0), 10, "opcoes-abertas")
 
     @staticmethod
     def descer_ate(jogo, entrada, descer=lambda jogo: jogo.apertar("Down")):
@@ -80,7 +108,7 @@ class Opcoes(unittest.TestCase):
         while atual < entrada:
             descer(jogo)
             atual += 1
-            linha = min(atual, LINHAS - 3)
+            linha = linha_na_tela(atual)
             jogo.esperar(lambda tela, linha=linha: linha_marcada(tela) == linha, 5, "opcoes-entrada-%d" % atual)
 
     @staticmethod
@@ -104,6 +132,22 @@ class Opcoes(unittest.TestCase):
             jogo.mover_marcador("Right", 1, 2)
             self.assertNotIn("effects", jogo.erros())
 
+    def test_titulos_teclas_como_no_teclado_e_recusa_em_palavras_na_escala_1(self):
+        with Jogo(self, configuracao="") as jogo:
+            self.abrir(jogo)
+            tela = jogo.ultima_tela
+            for linha, titulo in ((0, "Sound"), (3, "Video"), (7, "Riders"), (10, "Player 1")):
+                y = LISTA_Y + linha * ALTURA_DA_LINHA
+                self.assertEqual(ler_letreiro(tela, (28, y, 16 * len(titulo) + 6, ALTURA_DA_LINHA), CINZA_DO_TITULO),
+                                 titulo, "line %d" % linha)
+            self.descer_ate(jogo, P1_BAIXO)
+            jogo.apertar("Return")
+            jogo.apertar("w")
+            jogo.esperar(ha_aviso, 5, "aviso-de-tecla-em-uso")
+            self.assertEqual(ler_letreiro(jogo.ultima_tela, AVISO, LARANJA), "W is already player 2's Up: Down kept")
+            jogo.apertar("Escape")
+            jogo.esperar_menu(1, 10)
+
     def test_tecla_nova_do_vaqueiro_e_tecla_em_uso_recusada(self):
         with Jogo(self, configuracao="# mine\n") as jogo:
             self.abrir(jogo)
@@ -112,7 +156,7 @@ class Opcoes(unittest.TestCase):
             jogo.apertar("i")
             # W rides the cowgirl: refused for the cowboy's down, with a line saying so.
             jogo.apertar("Down")
-            jogo.esperar(lambda tela: linha_marcada(tela) == P1_BAIXO, 5, "opcoes-p1-baixo")
+            jogo.esperar(lambda tela: linha_marcada(tela) == linha_na_tela(P1_BAIXO), 5, "opcoes-p1-baixo")
             jogo.apertar("Return")
             jogo.apertar("w")
             jogo.esperar(ha_aviso, 5, "aviso-de-tecla-em-uso")
@@ -218,15 +262,15 @@ class OpcoesComRemoto(unittest.TestCase):
             # The host's player is on the options when a remote player joins: the seat is taken,
             # the remote sees the host's picture, and its Enter and Esc have no say there.
             anfitriao.apertar("o")
-            anfitriao.esperar(lambda tela: linha_marcada(tela) == 0, 10, "opcoes-do-anfitriao")
+            anfitriao.esperar(lambda tela: linha_marcada(tela) == linha_na_tela(0), 10, "opcoes-do-anfitriao")
             with remoto(self, porta, codigo) as convidado:
-                convidado.esperar(lambda tela: linha_marcada(tela) == 0, 20, "opcoes-no-remoto")
+                convidado.esperar(lambda tela: linha_marcada(tela) == linha_na_tela(0), 20, "opcoes-no-remoto")
                 convidado.apertar("Escape")
                 convidado.apertar("Return")
                 anfitriao.apertar("Down")
-                anfitriao.vigiar(lambda tela: linha_marcada(tela) is None, lambda tela: linha_marcada(tela) == 1, 10,
+                anfitriao.vigiar(lambda tela: linha_marcada(tela) is None, lambda tela: linha_marcada(tela) == linha_na_tela(1), 10,
                                  "opcoes-so-do-anfitriao")
-                convidado.esperar(lambda tela: linha_marcada(tela) == 1, 10, "opcoes-no-remoto-depois")
+                convidado.esperar(lambda tela: linha_marcada(tela) == linha_na_tela(1), 10, "opcoes-no-remoto-depois")
 
                 # Back on the menu, O opens nothing while the remote is seated.
                 anfitriao.apertar("Escape")
@@ -253,16 +297,16 @@ class OpcoesNoDesktop(unittest.TestCase):
             Opcoes.abrir(jogo)
             Opcoes.descer_ate(jogo, TELA_CHEIA)
             jogo.apertar("Return")
-            jogo.esperar_tela_cheia_de_verdade(lambda tela: linha_marcada(tela) == TELA_CHEIA, "opcoes-em-tela-cheia")
+            jogo.esperar_tela_cheia_de_verdade(lambda tela: linha_marcada(tela) == linha_na_tela(TELA_CHEIA), "opcoes-em-tela-cheia")
             jogo.apertar("Right")
-            jogo.esperar_janela(lambda tela: linha_marcada(tela) == TELA_CHEIA, "opcoes-na-janela")
+            jogo.esperar_janela(lambda tela: linha_marcada(tela) == linha_na_tela(TELA_CHEIA), "opcoes-na-janela")
             # The next entry makes the window twice as big, at once.
             jogo.apertar("Down")
-            jogo.esperar(lambda tela: linha_marcada(tela) == ESCALA, 5, "opcoes-escala")
+            jogo.esperar(lambda tela: linha_marcada(tela) == linha_na_tela(ESCALA), 5, "opcoes-escala")
             jogo.apertar("Right")
             esperar_ate(lambda: jogo.geometria()[2:] == (2 * LARGURA, 2 * ALTURA), 10, "the window at scale 2")
             jogo.escala = 2
-            jogo.esperar(lambda tela: linha_marcada(tela) == ESCALA, 10, "opcoes-na-escala-2")
+            jogo.esperar(lambda tela: linha_marcada(tela) == linha_na_tela(ESCALA), 10, "opcoes-na-escala-2")
             jogo.apertar("Escape")
             jogo.esperar_menu(1, 10)
             # Fullscreen switched twice is as it was: only the scale is written.

@@ -59,7 +59,7 @@ protected:
 
 TEST_F(ListaDeOpcoesTest, EntradasNaOrdemDoJogo)
 {
-    ListaDeOpcoes lista(COMO_VEIO, 3);
+    ListaDeOpcoes lista(COMO_VEIO, 3, 2);
     std::vector<Tipo> tipos;
     for (const ListaDeOpcoes::Opcao& o : lista.opcoes()) {
         if (tipos.empty() || tipos.back() != o.tipo) {
@@ -77,7 +77,7 @@ TEST_F(ListaDeOpcoesTest, EntradasNaOrdemDoJogo)
 TEST_F(ListaDeOpcoesTest, SoOQueMudouVaiParaOArquivo)
 {
     // The command line's scale or fullscreen shows here but is written only once changed here.
-    ListaDeOpcoes lista(COMO_VEIO, 3);
+    ListaDeOpcoes lista(COMO_VEIO, 3, 2);
     EXPECT_TRUE(lista.mudancas().empty());
     const std::size_t efeitos = posicao(lista, "EFFECTS VOLUME");
     EXPECT_TRUE(lista.mudar(efeitos, -1));
@@ -168,4 +168,32 @@ TEST_F(ListaDeOpcoesTest, ComputadorNumCavaleiroSoENuncaNosDois)
     EXPECT_EQ(lista.valor(vaqueiro), "COMPUTER");
     EXPECT_EQ(lista.mudancas(),
               (std::vector<Mudanca>{{"riders", "cowboy", "computer"}, {"riders", "cowgirl", "player"}}));
+}
+
+TEST_F(ListaDeOpcoesTest, TitulosNaOrdemEPadsSoComManeteLigada)
+{
+    struct Caso {
+        int manetes;
+        std::vector<std::string> grupos;
+        int linhasDePad;
+    };
+    const Caso casos[] = {
+        {0, {"Sound", "Video", "Riders", "Player 1", "Player 2", "Control", ""}, 0},
+        {1, {"Sound", "Video", "Riders", "Player 1", "Player 2", "Control", "Pads", ""}, 6},
+        {2, {"Sound", "Video", "Riders", "Player 1", "Player 2", "Control", "Pads", ""}, 12},
+    };
+    for (const Caso& c : casos) {
+        ListaDeOpcoes lista(COMO_VEIO, 3, c.manetes);
+        std::vector<std::string> grupos;
+        int linhasDePad = 0;
+        for (const ListaDeOpcoes::Opcao& o : lista.opcoes()) {
+            const std::string g = ListaDeOpcoes::grupo(o);
+            if (grupos.empty() || grupos.back() != g) {
+                grupos.push_back(g);
+            }
+            linhasDePad += g == "Pads";
+        }
+        EXPECT_EQ(grupos, c.grupos) << c.manetes << " pads";
+        EXPECT_EQ(linhasDePad, c.linhasDePad) << c.manetes << " pads";
+    }
 }

@@ -21,6 +21,8 @@ constexpr int ALTURA_DA_LINHA = 24;
 constexpr int LINHAS_VISIVEIS = 13;
 constexpr int MARCADOR_LADO = 20;
 constexpr int ROTULO_X = 54;
+// Headings stand left of the names, clear of the marker's column.
+constexpr int TITULO_X = 32;
 constexpr int VALOR_DIREITA = 606;
 constexpr int LETRA = 8;
 // A volume's bar beside its number.
@@ -41,6 +43,7 @@ int corDourada() { return makecol(250, 206, 70); }
 int corEscura() { return makecol(28, 20, 24); }
 int corDoPainel() { return makecol(40, 44, 92); }
 int corDoAviso() { return makecol(240, 128, 40); }
+int corDoTitulo() { return makecol(140, 134, 130); }
 
 void escrever(BITMAP* alvo, int x, int y, int escala, int cor, const std::string& texto)
 {
@@ -113,20 +116,59 @@ void DesenhoDasOpcoes::desenharBarraDeVolume(int y, int volume, bool escolhida)
     }
 }
 
+std::vector<DesenhoDasOpcoes::Linha> DesenhoDasOpcoes::linhas(const ListaDeOpcoes& lista)
+{
+    std::vector<Linha> todas;
+    std::string anterior;
+    for (std::size_t i = 0; i < lista.opcoes().size(); i++) {
+        const std::string grupo = ListaDeOpcoes::grupo(lista.opcoes()[i]);
+        if (i == 0 || grupo != anterior) {
+            // The last entries stand apart under a blank line.
+            todas.push_back({true, i, ListaDeOpcoes::grupo(lista.opcoes()[i])});
+        }
+        todas.push_back({false, i, ""});
+        anterior = grupo;
+    }
+    return todas;
+}
+
+void DesenhoDasOpcoes::desenharTitulo(int linha, const char* nome)
+{
+    if (nome[0] == '\0') {
+        return;
+    }
+    const int y = LISTA_Y + linha * ALTURA_DA_LINHA + (ALTURA_DA_LINHA - LETRA * AMPLIACAO_DO_TEXTO) / 2;
+    escrever(quadro_, TITULO_X, y, AMPLIACAO_DO_TEXTO, corDoTitulo(), nome);
+    const int fim = TITULO_X + static_cast<int>(std::string(nome).size()) * LETRA * AMPLIACAO_DO_TEXTO + LETRA;
+    hline(quadro_, fim, y + LETRA, VALOR_DIREITA, corDoTitulo());
+}
+
 void DesenhoDasOpcoes::desenhar(const ListaDeOpcoes& lista, std::size_t escolhida, Espera esperando,
                                  const std::string& aviso)
 {
-    const std::size_t total = lista.opcoes().size();
+    const std::vector<Linha> todas = linhas(lista);
+    const std::size_t total = todas.size();
     const std::size_t visiveis = static_cast<std::size_t>(LINHAS_VISIVEIS);
+    std::size_t marcada = 0;
+    for (std::size_t v = 0; v < total; v++) {
+        if (!todas[v].titulo && todas[v].entrada == escolhida) {
+            marcada = v;
+        }
+    }
     // The marker stays in view, a few rows from either edge while the list goes on.
-    if (escolhida < primeira_ + 2) {
-        primeira_ = escolhida < 2 ? 0 : escolhida - 2;
-    } else if (escolhida + 3 > primeira_ + visiveis) {
-        primeira_ = std::min(total - visiveis, escolhida + 3 - visiveis);
+    if (marcada < primeira_ + 2) {
+        primeira_ = marcada < 2 ? 0 : marcada - 2;
+    } else if (marcada + 3 > primeira_ + visiveis) {
+        primeira_ = std::min(total - visiveis, marcada + 3 - visiveis);
     }
     blit(fundo_, quadro_, 0, 0, 0, 0, Janela::LARGURA, Janela::ALTURA);
-    for (std::size_t i = primeira_; i < total && i < primeira_ + visiveis; i++) {
-        desenharLinha(lista, static_cast<int>(i - primeira_), i, i == escolhida, esperando);
+    for (std::size_t v = primeira_; v < total && v < primeira_ + visiveis; v++) {
+        const int linha = static_cast<int>(v - primeira_);
+        if (todas[v].titulo) {
+            desenharTitulo(linha, todas[v].nome);
+        } else {
+            desenharLinha(lista, linha, todas[v].entrada, todas[v].entrada == escolhida, esperando);
+        }
     }
     // Arrows at the panel's corner say the list goes on above or below.
     const int setaX = LISTA_X + LARGURA_DA_LISTA - 14;

@@ -116,6 +116,38 @@ Cavaleiro cavaleiroDa(int qual) { return qual == 0 ? Cavaleiro::Vaqueiro : Caval
 }  // namespace
 
 ListaDeOpcoes::ListaDeOpcoes(const Estado& estado, int escalaMaxima)
+    : ListaDeOpcoes(estado, escalaMaxima, Manete::conectadas())
+{
+}
+
+const char* ListaDeOpcoes::grupo(const Opcao& opcao)
+{
+    switch (opcao.tipo) {
+    case Tipo::VolumeDosEfeitos:
+    case Tipo::VolumeDaMusica:
+        return "Sound";
+    case Tipo::TelaCheia:
+    case Tipo::Escala:
+    case Tipo::PausaNoFoco:
+        return "Video";
+    case Tipo::Cavaleiro:
+        return "Riders";
+    case Tipo::Tecla:
+        if (std::string(Teclas::secao(opcao.acao)) == "player1") {
+            return "Player 1";
+        }
+        return std::string(Teclas::secao(opcao.acao)) == "player2" ? "Player 2" : "Control";
+    case Tipo::ManeteDoJogador:
+    case Tipo::BotaoDaManete:
+        return "Pads";
+    case Tipo::Restaurar:
+    case Tipo::Voltar:
+        break;
+    }
+    return "";
+}
+
+ListaDeOpcoes::ListaDeOpcoes(const Estado& estado, int escalaMaxima, int manetesConectadas)
     : estado_(estado), escalaMaxima_(std::max(1, escalaMaxima))
 {
     opcoes_ = {
@@ -130,7 +162,7 @@ ListaDeOpcoes::ListaDeOpcoes(const Estado& estado, int escalaMaxima)
     for (const RotuloDeAcao& r : ROTULOS_DAS_TECLAS) {
         opcoes_.push_back({Tipo::Tecla, r.rotulo, r.acao, 0});
     }
-    for (int m = 0; m < NUMERO_DE_MANETES; m++) {
+    for (int m = 0; m < std::min(NUMERO_DE_MANETES, manetesConectadas); m++) {
         const std::string pad = "PAD " + std::to_string(m + 1);
         opcoes_.push_back({Tipo::ManeteDoJogador, pad + " RIDES", Acao::Confirmar, m});
         for (const BotaoDaManete& b : BOTOES) {
