@@ -224,6 +224,7 @@ void Saida::desenharSinais(int pontosGanhos)
     valores.boiX = boi->getX();
     valores.boiY = boi->getY();
     valores.pontos = pontosNoAr.marcas(agora);
+    valores.silenciado = Som::silenciado();
     sinais->desenhar(buffer, valores);
 }
 
