@@ -9,6 +9,7 @@ constexpr int PAINEL_X0 = 80;
 constexpr int PAINEL_X1 = 560;
 constexpr int MARGEM_DO_PAINEL = 8;
 constexpr int ALTURA_DA_LINHA = 16;
+constexpr int LARGURA_DO_TITULO = 560;
 
 void painel(BITMAP* quadro, int y, int linhas)
 {
@@ -39,7 +40,10 @@ void DesenhoDoResultado::desenhar(BITMAP* quadro, int tela, const PalavrasDoResu
     if (lugar.comTitulo) {
         int y = lugar.tituloY;
         for (const std::string& linha : palavras.titulo) {
-            Letras::titulo(quadro, lugar.meio, y, ESCALA_DO_TITULO, linha);
+            // A long title a size smaller, so it keeps a margin on either side.
+            const int escala = Letras::largura(linha, ESCALA_DO_TITULO) <= LARGURA_DO_TITULO ? ESCALA_DO_TITULO
+                                                                                             : ESCALA_DO_TITULO - 1;
+            Letras::titulo(quadro, lugar.meio, y + (ESCALA_DO_TITULO - escala) * 4, escala, linha);
             y += PASSO_DO_TITULO;
         }
     }
