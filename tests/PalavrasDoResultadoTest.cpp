@@ -55,8 +55,8 @@ TEST(PalavrasDoResultado, CadaFimDizOQueAconteceu)
          "Score 100 x2 = 200 | Time 130 s: penalty -200 | Final score 0"},
         {1, Como::DerrubouForaDaZona, 35, 30, "STAGE 1 LOST", "Toppled outside the ZONE."},
         {2, Como::DerrubouForaDaZona, 35, 30, "STAGE 2 LOST", "Toppled outside the ZONE."},
-        {1, Como::NaoDerrubou, 0, 30, "STAGE 1 LOST", "The cow was not toppled."},
-        {2, Como::NaoDerrubou, 0, 30, "STAGE 2 LOST", "The bull was not toppled."},
+        {1, Como::NaoDerrubou, 0, 30, "STAGE 1 LOST", "Not toppled even once."},
+        {2, Como::NaoDerrubou, 0, 30, "STAGE 2 LOST", "Not toppled even once."},
         {1, Como::Pulou, 15, 10, "STAGE 1 SKIPPED", "Score 15, not doubled."},
         {2, Como::Pulou, 15, 40, "STAGE 2 | SKIPPED", "Score 15, not doubled. | Enter plays STAGE 2 again."},
     };

@@ -322,8 +322,8 @@ TEST_F(SaidaTest, TelaDePerdaDizSeOAnimalFoiDerrubadoForaDaZonaOuNao)
         bool derrubado;
         const char* motivo;
     };
-    const Caso casos[] = {{1, true, "Toppled outside the ZONE."}, {1, false, "The cow was not toppled."},
-                          {2, true, "Toppled outside the ZONE."}, {2, false, "The bull was not toppled."}};
+    const Caso casos[] = {{1, true, "Toppled outside the ZONE."}, {1, false, "Not toppled even once."},
+                          {2, true, "Toppled outside the ZONE."}, {2, false, "Not toppled even once."}};
     for (const Caso& c : casos) {
         // Each case a stage of its own: the window held something else before.
         BITMAP* outra = create_bitmap(640, 480);

@@ -36,7 +36,6 @@ PalavrasDoResultado::ComoAcabou PalavrasDoResultado::comoAcabou(bool pulou, bool
 
 PalavrasDoResultado::Palavras PalavrasDoResultado::de(const Valores& v)
 {
-    const std::string animal = v.estagio == 1 ? "The cow" : "The bull";
     const std::string pontos = std::to_string(v.pontos);
     switch (v.como) {
     case Como::Ganhou:
@@ -48,7 +47,8 @@ PalavrasDoResultado::Palavras PalavrasDoResultado::de(const Valores& v)
     case Como::DerrubouForaDaZona:
         return {{estagio(v.estagio) + " LOST"}, {"Toppled outside the ZONE."}};
     case Como::NaoDerrubou:
-        return {{estagio(v.estagio) + " LOST"}, {animal + " was not toppled."}};
+        // The picture says the animal got away; this says the cowboy never caught it.
+        return {{estagio(v.estagio) + " LOST"}, {"Not toppled even once."}};
     case Como::Pulou:
         break;
     }
