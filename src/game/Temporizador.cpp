@@ -21,10 +21,10 @@
 #include "Janela.h"
 #include "Anfitriao.h"
 #include "Manete.h"
-#include "PainelDaPausa.h"
+#include "NomesDasTeclas.h"
+#include "PausaNaJanela.h"
 #include "Pressoes.h"
 #include "Recorde.h"
-#include "Recurso.h"
 #include "RelogioDaPartida.h"
 #include "Saida.h"
 #include "Sinais.h"
@@ -161,44 +161,18 @@ bool focoPerdidoNaPista(Estado* estado)
     return Foco::tirarAvisoDePerda() && estagioCorrendo(estado) && !estado->getPausado();
 }
 
-// The paused picture is made once, from the frame the pause froze: while
-// paused the paint tick draws no riders into that frame any more.
-bool pausaNaTela = false;
-
 std::string nomeDaPrimeiraTecla(Acao acao)
 {
     const std::vector<int>& teclas = Teclas::emVigor(acao);
     const char* nome = teclas.empty() ? nullptr : Teclas::nomeDaTecla(teclas.front());
-    return nome != nullptr ? nome : "?";
+    return NomesDasTeclas::paraOJogador(nome != nullptr ? nome : "?");
 }
 
 void mostrarPausa()
 {
-    static BITMAP* quadroDaPausa = nullptr;
-    static BITMAP* congelado = nullptr;
-    if (quadroDaPausa == nullptr) {
-        quadroDaPausa = Recurso::criarQuadro(Janela::LARGURA, Janela::ALTURA);
-        congelado = Recurso::criarQuadro(Janela::LARGURA, Janela::ALTURA);
-    }
-    if (!pausaNaTela) {
-        blit(saida->buffer, congelado, 0, 0, 0, 0, Janela::LARGURA, Janela::ALTURA);
-    }
-    static const char* avisoMostrado = nullptr;
-    static unsigned long quadrosAteAPausa = 0;
-    const char* aviso = Anfitriao::avisoNaTela();
-    if (!pausaNaTela || aviso != avisoMostrado) {
-        const std::string retomar = nomeDaPrimeiraTecla(Acao::Pausar);
-        const std::string sair = nomeDaPrimeiraTecla(Acao::Sair);
-        PainelDaPausa::desenhar(quadroDaPausa, congelado, {retomar.c_str(), sair.c_str(), aviso});
-        avisoMostrado = aviso;
-    } else if (Janela::quadrosMostrados() == quadrosAteAPausa) {
-        // Nothing has drawn over it since: the window keeps it as it is.
-        Janela::manter();
-        return;
-    }
-    Janela::mostrar(quadroDaPausa);
-    pausaNaTela = true;
-    quadrosAteAPausa = Janela::quadrosMostrados();
+    const std::string retomar = nomeDaPrimeiraTecla(Acao::Pausar);
+    const std::string sair = nomeDaPrimeiraTecla(Acao::Sair);
+    PausaNaJanela::mostrar(saida->buffer, {retomar.c_str(), sair.c_str(), Anfitriao::avisoNaTela()});
 }
 
 void instalarTicks()
@@ -302,7 +276,7 @@ void gox()
         estado->setPintar(true);
         return;
     }
-    pausaNaTela = false;
+    PausaNaJanela::retomar();
     fundoX += PASSO_DA_PISTA;
     if (estagioCorrendo(estado)) {
         Som::tocar(Evento::Casco, saida->boi->getCentroX());
