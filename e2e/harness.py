@@ -167,6 +167,20 @@ def figura(nome):
     return _figuras[nome]
 
 
+# A paused match dims its picture: each colour channel to a quarter plus an eighth of
+# itself, each rounded down.
+ESCURECIMENTO_DA_PAUSA = bytes((c >> 2) + (c >> 3) for c in range(256))
+
+
+def figura_escurecida(nome):
+    """One of the game's pictures as a pause shows it."""
+    chave = ("escurecida", nome)
+    if chave not in _figuras:
+        original = figura(nome)
+        _figuras[chave] = Imagem(original.largura, original.altura, original.rgb.translate(ESCURECIMENTO_DA_PAUSA))
+    return _figuras[chave]
+
+
 _composicoes = {}
 
 
@@ -760,9 +774,13 @@ class Jogo:
     @staticmethod
     def ler_rolagem(tela, fundo, candidatos=range(0, 1921)):
         """The track's scroll, read off the part of the screen no character reaches in
-        these tests; None when no window of `fundo` fits there, or more than one does."""
-        achados = posicoes_da_janela(tela, figura(fundo), LINHAS_DA_PISTA[::8], COLUNAS_DA_PISTA, candidatos)
-        return achados[0] if len(achados) == 1 else None
+        these tests, the picture as it is or dimmed by a pause; None when no window of
+        `fundo` fits there, or more than one does."""
+        for pista in (figura(fundo), figura_escurecida(fundo)):
+            achados = posicoes_da_janela(tela, pista, LINHAS_DA_PISTA[::8], COLUNAS_DA_PISTA, candidatos)
+            if len(achados) == 1:
+                return achados[0]
+        return None
 
     @staticmethod
     def pista(tela):

@@ -220,9 +220,13 @@ TEST_F(LogicaTest, PausaParaAPistaEEscreveNaTela)
 {
     tick();
     clear_to_color(screen, makecol(0, 0, 0));
+    // The match's last frame, which the pause dims to three eighths of each channel.
+    clear_to_color(saida->buffer, makecol(200, 101, 7));
     segurar({KEY_P});
     tick();
     EXPECT_TRUE(estado->getPausado());
+    EXPECT_EQ(getpixel(screen, 5, 470), makecol(75, 37, 1));
+    EXPECT_EQ(getpixel(screen, 630, 5), makecol(75, 37, 1));
     EXPECT_TRUE(estado->getPintar());
     EXPECT_EQ(fundoX, 15);
     // The panel over the frozen picture says so, and which keys resume and quit.

@@ -7,17 +7,23 @@
 
 namespace {
 
-constexpr int ESCURECER = 150;
 constexpr Letras::Cor FUNDO = {44, 34, 40};
 constexpr Letras::Cor BORDA = {196, 88, 28};
 constexpr int MEIO = (PainelDaPausa::X0 + PainelDaPausa::X1) / 2;
 
+// Each colour channel to three eighths of itself, as a quarter plus an eighth
+// each rounded down: the same on every machine, so a dimmed picture can still
+// be told apart from another.
+int escurecido(int canal) { return (canal >> 2) + (canal >> 3); }
+
 void escurecer(BITMAP* alvo)
 {
-    set_trans_blender(0, 0, 0, ESCURECER);
-    drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
-    rectfill(alvo, 0, 0, Janela::LARGURA - 1, Janela::ALTURA - 1, makecol(0, 0, 0));
-    drawing_mode(DRAW_MODE_SOLID, nullptr, 0, 0);
+    for (int y = 0; y < alvo->h; y++) {
+        for (int x = 0; x < alvo->w; x++) {
+            const int c = getpixel(alvo, x, y);
+            putpixel(alvo, x, y, makecol(escurecido(getr(c)), escurecido(getg(c)), escurecido(getb(c))));
+        }
+    }
 }
 
 }  // namespace

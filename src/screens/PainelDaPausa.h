@@ -3,8 +3,8 @@
 
 #include <allegro.h>
 
-// A paused match: its last picture dimmed, and a panel saying so and what the
-// keys do. It draws from plain values and changes nothing in the game.
+// A paused match: its last picture dimmed to three eighths of each colour
+// channel, and a panel saying so and what the keys do. It draws from plain values and changes nothing in the game.
 class PainelDaPausa {
 public:
     struct Valores {
