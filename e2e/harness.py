@@ -45,9 +45,9 @@ MAIS_QUE_UM_TICK_DO_MENU = 0.2
 PRAZO_DOS_BLOCOS_INTEIROS = 10.0
 
 # Right of every character in these tests (they stay left of x 250), below the
-# score and clear of the pause text.
+# stage's line and clear of the pause panel's rows.
 COLUNAS_DA_PISTA = (250, LARGURA)
-LINHAS_DA_PISTA = [y for y in range(24, ALTURA) if not 236 <= y < 252]
+LINHAS_DA_PISTA = [y for y in range(24, ALTURA) if not 166 <= y < 316]
 ANIMAL = {1: ["malhada.bmp"] + ["malhada%d.bmp" % k for k in range(2, 10)],
           2: ["bandido.bmp"] + ["bandido%d.bmp" % k for k in range(2, 10)]}
 VAQUEIRA = ["vaqueira.bmp", "vaqueira2.bmp", "vaqueira3.bmp"]
@@ -170,6 +170,11 @@ def figura(nome):
 # A paused match dims its picture: each colour channel to a quarter plus an eighth of
 # itself, each rounded down.
 ESCURECIMENTO_DA_PAUSA = bytes((c >> 2) + (c >> 3) for c in range(256))
+
+
+def escurecida(cor):
+    """A colour as a pause shows it."""
+    return tuple(ESCURECIMENTO_DA_PAUSA[c] for c in cor)
 
 
 def figura_escurecida(nome):
@@ -921,12 +926,12 @@ class Jogo:
     @staticmethod
     def ler_estagio(tela):
         """The stage's words on its line during a match ("STAGE 1"), or None."""
-        return ler_letreiro(tela, ESTAGIO, COR_DO_ESTAGIO)
+        return ler_letreiro(tela, ESTAGIO, COR_DO_ESTAGIO) or ler_letreiro(tela, ESTAGIO, escurecida(COR_DO_ESTAGIO))
 
     @staticmethod
     def ler_placar(tela):
         """The score on the stage's line during a match, or None when it cannot be read."""
-        texto = ler_letreiro(tela, PLACAR, COR_DO_PLACAR)
+        texto = ler_letreiro(tela, PLACAR, COR_DO_PLACAR) or ler_letreiro(tela, PLACAR, escurecida(COR_DO_PLACAR))
         try:
             return int(texto)
         except (TypeError, ValueError):
