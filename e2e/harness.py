@@ -25,6 +25,7 @@ import subprocess
 import tempfile
 import time
 
+from glifos import GLIFOS_DA_FONTE
 from imagens import Composicao, Imagem, diferencas_da_figura, ler_bmp, ler_xwd, posicoes_da_janela
 from protocolo_x import ler_pixels, pedir_fechamento
 
@@ -44,21 +45,28 @@ MAIS_QUE_UM_TICK_DO_MENU = 0.2
 PRAZO_DOS_BLOCOS_INTEIROS = 10.0
 
 # Right of every character in these tests (they stay left of x 250), below the
-# score and clear of the pause text.
+# stage's line and clear of the pause panel's rows.
 COLUNAS_DA_PISTA = (250, LARGURA)
-LINHAS_DA_PISTA = [y for y in range(24, ALTURA) if not 236 <= y < 252]
+LINHAS_DA_PISTA = [y for y in range(24, ALTURA) if not 166 <= y < 316]
 ANIMAL = {1: ["malhada.bmp"] + ["malhada%d.bmp" % k for k in range(2, 10)],
           2: ["bandido.bmp"] + ["bandido%d.bmp" % k for k in range(2, 10)]}
 VAQUEIRA = ["vaqueira.bmp", "vaqueira2.bmp", "vaqueira3.bmp"]
 VAQUEIRO = ["vaqueiro.bmp", "vaqueiro2.bmp", "vaqueiro3.bmp", "vaqueiro4.bmp", "vaqueiro5.bmp", "vaqueiro6.bmp"]
 ALGARISMO = {"0": "zero.bmp", "1": "um.bmp", "-": "menos.bmp"}
 ALGARISMO.update({str(d): "%d.bmp" % d for d in range(2, 10)})
-# Colour value 400 as a raw 32-bit pixel: red 0, green 1, blue 144.
-COR_DA_PAUSA = (0, 1, 144)
-PAUSA = (320, 240)
-# The score: colour value 100 (red 0, green 0, blue 100) at (10, 10).
-COR_DO_PLACAR = (0, 0, 100)
-PLACAR = (10, 10)
+# The pause panel's title in gold, inside the panel's frame (x, y, width, height).
+COR_DA_PAUSA = (250, 206, 70)
+PAUSA = (153, 173, 334, 50)
+# The stage's line across the top: the score in white right of its label, the stage in gold
+# at the right (x, y, width, height).
+COR_DO_PLACAR = (250, 248, 236)
+PLACAR = (62, 0, 130, 22)
+COR_DO_ESTAGIO = (250, 206, 70)
+ESTAGIO = (500, 0, 140, 22)
+# The board's new row: its band between the frame's columns, and where "NEW!" stands.
+DESTAQUE_X = (12, 298)
+NOVO_X = 200
+COR_DO_DESTAQUE = (250, 206, 70)
 # The library's built-in 8 x 8 font, as far as the score and the pause text need it.
 GLIFOS = {
     "-": ("........", "........", "........", ".######.", "........", "........", "........", "........"),
@@ -96,7 +104,22 @@ GLIFOS = {
     "s": ("........", "........", ".#####..", "##......", ".###....", "...###..", "#####...", "........"),
     " ": ("........",) * 8,
 }
+# Every other printable character, for the words screens write.
+GLIFOS.update({c: glifo for c, glifo in GLIFOS_DA_FONTE.items() if c not in GLIFOS})
 # Result screens by (stage, won): the picture, its animation frames and where they stand.
+# Where the game writes a result screen's words over its picture (x, y, width, height), by
+# stage and outcome: the title (gold) and the lines under it (white). They say how the
+# stage ended, so the picture's check leaves them out and they are read apart.
+PALAVRAS_DO_RESULTADO = {
+    (1, True): {"titulo": (0, 30, 640, 60), "linhas": (0, 118, 640, 36)},
+    (2, True): {"titulo": (0, 14, 640, 128), "linhas": (76, 148, 488, 90)},
+    (1, False): {"linhas": (200, 190, 440, 30)},
+    (2, False): {"linhas": (0, 190, 640, 30)},
+}
+# The first line's top and how many lines the lines' area holds, 24 px apart.
+LINHAS_DO_RESULTADO = {(1, True): (120, 1), (2, True): (156, 3), (1, False): (192, 1), (2, False): (192, 1)}
+COR_DO_TITULO_DO_RESULTADO = (250, 206, 70)
+COR_DAS_LINHAS_DO_RESULTADO = (250, 248, 236)
 RESULTADOS = {
     (1, True): ("telaParaSegundoEstagio(fundoPreto).bmp", ["touro.bmp"] + ["touro%d.bmp" % k for k in range(2, 8)],
                 (405, 260)),
@@ -146,6 +169,25 @@ def figura(nome):
     if nome not in _figuras:
         _figuras[nome] = ler_bmp(os.path.join(pasta_das_figuras(), nome))
     return _figuras[nome]
+
+
+# A paused match dims its picture: each colour channel to a quarter plus an eighth of
+# itself, each rounded down.
+ESCURECIMENTO_DA_PAUSA = bytes((c >> 2) + (c >> 3) for c in range(256))
+
+
+def escurecida(cor):
+    """A colour as a pause shows it."""
+    return tuple(ESCURECIMENTO_DA_PAUSA[c] for c in cor)
+
+
+def figura_escurecida(nome):
+    """One of the game's pictures as a pause shows it."""
+    chave = ("escurecida", nome)
+    if chave not in _figuras:
+        original = figura(nome)
+        _figuras[chave] = Imagem(original.largura, original.altura, original.rgb.translate(ESCURECIMENTO_DA_PAUSA))
+    return _figuras[chave]
 
 
 _composicoes = {}
@@ -777,9 +819,13 @@ class Jogo:
     @staticmethod
     def ler_rolagem(tela, fundo, candidatos=range(0, 1921)):
         """The track's scroll, read off the part of the screen no character reaches in
-        these tests; None when no window of `fundo` fits there, or more than one does."""
-        achados = posicoes_da_janela(tela, figura(fundo), LINHAS_DA_PISTA[::8], COLUNAS_DA_PISTA, candidatos)
-        return achados[0] if len(achados) == 1 else None
+        these tests, the picture as it is or dimmed by a pause; None when no window of
+        `fundo` fits there, or more than one does."""
+        for pista in (figura(fundo), figura_escurecida(fundo)):
+            achados = posicoes_da_janela(tela, pista, LINHAS_DA_PISTA[::8], COLUNAS_DA_PISTA, candidatos)
+            if len(achados) == 1:
+                return achados[0]
+        return None
 
     @staticmethod
     def pista(tela):
@@ -854,6 +900,8 @@ class Jogo:
 
         def tela_de_resultado(quadro=None, sem_animacao=False):
             composicao = Composicao(cor_de_fundo=(0, 0, 0)).desenhar(figura(fundo), 0, 0)
+            for area in PALAVRAS_DO_RESULTADO[(estagio, venceu)].values():
+                composicao.esquecer(*area)
             if quadro is not None:
                 composicao.desenhar(figura(quadro), *posicao)
             if sem_animacao:
@@ -869,14 +917,34 @@ class Jogo:
                 return quadro
         return None
 
+    @staticmethod
+    def palavras_do_resultado(tela, estagio, venceu):
+        """(title, lines) the game wrote over the result screen of that stage and outcome; each
+        line of the lines read on its own. The lost screens' title is the picture's own: None."""
+        areas = PALAVRAS_DO_RESULTADO[(estagio, venceu)]
+        titulo = None
+        if "titulo" in areas:
+            x, y, largura, altura = areas["titulo"]
+            partes = [ler_letreiro(tela, (x, y + k * 60, largura, min(60, altura - k * 60)),
+                                   COR_DO_TITULO_DO_RESULTADO) for k in range((altura + 59) // 60)]
+            titulo = " ".join(p for p in partes if p)
+        x, _, largura, _ = areas["linhas"]
+        y, quantas = LINHAS_DO_RESULTADO[(estagio, venceu)]
+        linhas = []
+        for k in range(quantas):
+            texto = ler_letreiro(tela, (x, y + 24 * k, largura, 24), COR_DAS_LINHAS_DO_RESULTADO)
+            if texto:
+                linhas.append(texto)
+        return titulo, linhas
+
     def esperar_resultado(self, estagio, venceu, prazo):
         nome = "%s-estagio-%d" % ("vitoria" if venceu else "derrota", estagio)
         self.esperar(lambda tela: self.resultado(tela, estagio, venceu), prazo, nome)
 
     @staticmethod
     def texto_pause(tela):
-        """True when "PAUSE " stands at (320, 240) in its colour."""
-        return ler_texto(tela, PAUSA, COR_DA_PAUSA) == "PAUSE"
+        """True when the pause panel's title "PAUSED" stands in its colour."""
+        return ler_letreiro(tela, PAUSA, COR_DA_PAUSA) == "PAUSED"
 
     def alternar_pausa(self, pausado_depois, prazo=10, apertar=None):
         """One tap of P (or a call of `apertar`), as a player makes it, pauses the match (or
@@ -896,21 +964,38 @@ class Jogo:
         self.guardar_tela("pausado" if pausado_depois else "retomado")
 
     @staticmethod
+    def ler_estagio(tela):
+        """The stage's words on its line during a match ("STAGE 1"), or None."""
+        return ler_letreiro(tela, ESTAGIO, COR_DO_ESTAGIO) or ler_letreiro(tela, ESTAGIO, escurecida(COR_DO_ESTAGIO))
+
+    @staticmethod
     def ler_placar(tela):
-        """The score written at (10, 10) during a match, or None when it cannot be read."""
-        texto = ler_texto(tela, PLACAR, COR_DO_PLACAR)
+        """The score on the stage's line during a match, or None when it cannot be read."""
+        texto = ler_letreiro(tela, PLACAR, COR_DO_PLACAR) or ler_letreiro(tela, PLACAR, escurecida(COR_DO_PLACAR))
         try:
             return int(texto)
         except (TypeError, ValueError):
             return None
 
-    def quadro_de_recordes(self, pontos):
-        """The board as it must look with these score texts, best first."""
+    def quadro_de_recordes(self, pontos, nova=None):
+        """The board as it must look with these score texts, best first. Row `nova` (the score a
+        match just put there) stands out: its band is checked apart, by `destaca_linha`, all
+        but its digits."""
         composicao = Composicao().desenhar(figura("recordes.bmp"), 0, 0)
         for linha, texto in enumerate(pontos):
+            if linha == nova:
+                y = 88 + 27 * linha
+                composicao.esquecer(DESTAQUE_X[0], y - 5, DESTAQUE_X[1] - DESTAQUE_X[0] + 1, 27)
             for coluna, caractere in enumerate(texto):
                 composicao.desenhar(figura(ALGARISMO[caractere]), 80 + 16 * coluna, 88 + 27 * linha)
         return composicao
+
+    @staticmethod
+    def destaca_linha(tela, linha):
+        """True when the board's row `linha` stands out as the new one: framed and marked "NEW!"."""
+        y = 88 + 27 * linha
+        return (ler_letreiro(tela, (NOVO_X - 4, y - 3, DESTAQUE_X[1] - NOVO_X, 22), COR_DO_DESTAQUE) == "NEW!"
+                and tela.pixel(DESTAQUE_X[0], y) == COR_DO_DESTAQUE)
 
     def linha_dos_creditos(self, tela):
         """The row of the credits picture at the top of the screen, or None when the screen shows

@@ -138,7 +138,7 @@ class Manetes_(unittest.TestCase):
                 pulados = time.monotonic()
                 cowgirl.tocar(BOTAO_A, TOQUE)
                 pontos = jogo.arquivo("recordes.txt").split()
-                jogo.esperar_composicao(jogo.quadro_de_recordes(pontos), 20, "quadro")
+                jogo.esperar_composicao(jogo.quadro_de_recordes(pontos, nova=0), 20, "quadro")
                 self.assertLess(time.monotonic() - pulados, 5, "the credits were not skipped")
 
     def test_start_pausa_e_retoma(self):

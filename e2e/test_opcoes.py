@@ -11,7 +11,7 @@ import unittest
 
 import manetes
 from harness import (ALTURA, LARGURA, TOQUE, VAQUEIRO, Composicao, Jogo, ServidorX, binario_do_jogo,
-                     composicao_guardada, esperar_ate, figura, pasta_das_figuras)
+                     composicao_guardada, esperar_ate, figura, ler_letreiro, pasta_das_figuras)
 from manetes import BOTAO_A, BOTAO_B, BOTAO_BACK, DPAD_Y, MAXIMO, Manetes
 from test_rede import Anfitriao, porta_livre, remoto
 from test_tela_cheia import TELA, JogoNoDesktop, Openbox
@@ -20,11 +20,15 @@ from test_tela_cheia import TELA, JogoNoDesktop, Openbox
 # painted gold across the row.
 LISTA_X, LISTA_Y, ALTURA_DA_LINHA, LINHAS = 24, 78, 24, 13
 OURO = (250, 206, 70)
-# The line of news between the panel and the foot, in orange.
-AVISO = (0, 408, LARGURA, 20)
+CINZA_DO_TITULO = (140, 134, 130)
+# The news between the panel and the foot, in orange: two lines at most.
+AVISO = (0, 400, LARGURA, 36)
 LARANJA = (240, 128, 40)
 # Entries by position: effects volume first, then the video ones, the riders, the keys of player 1.
 EFEITOS, TELA_CHEIA, ESCALA, P1_CIMA, P1_BAIXO, PAD1_DERRUBAR = 0, 2, 3, 8, 9, 24
+# Entries under each heading, in order: Sound, Video, Riders, Player 1, Player 2, Control; then
+# the pads' (while one is connected), then the last two under a blank line.
+GRUPOS = [2, 4, 2, 5, 5, 5]
 PASSO = 5
 NOBODY = 65534
 
@@ -87,11 +91,35 @@ def ler(caminho):
         return arquivo.read()
 
 
-def linha_da_lista(tela, linha):
+def pixels_da_linha(tela, linha):
     """The pixels of one row of the list, its name and its value, enough to tell a value changed."""
     y0 = LISTA_Y + linha * ALTURA_DA_LINHA
     return tuple(tela.pixel(x, y) for y in range(y0 + 2, y0 + ALTURA_DA_LINHA - 2, 2)
                  for x in range(LISTA_X, LARGURA - LISTA_X, 2))
+
+
+def linha_da_lista(entrada):
+    """The line of the whole list an entry stands on, below the headings before it."""
+    titulos, inicio = 1, 0
+    for quantas in GRUPOS:
+        if entrada < inicio + quantas:
+            break
+        inicio += quantas
+        titulos += 1
+    return entrada + titulos
+
+
+def linha_na_tela(entrada):
+    """The panel's row the marker stands on once walked down to `entrada` from the first entry:
+    the list scrolls to keep the marker two lines from the top and three from the foot."""
+    primeira = 0
+    for e in range(entrada + 1):
+        v = linha_da_lista(e)
+        if v < primeira + 2:
+            primeira = max(0, v - 2)
+        elif v + 3 > primeira + LINHAS:
+            primeira = v + 3 - LINHAS
+    return linha_da_lista(entrada) - primeira
 
 
 def ha_aviso(tela):
@@ -117,7 +145,7 @@ class Opcoes(unittest.TestCase):
     def abrir(jogo, apertar=lambda jogo: jogo.apertar("o")):
         jogo.esperar_menu(1, prazo=60)
         apertar(jogo)
-        jogo.esperar(lambda tela: linha_marcada(tela) == 0, 10, "opcoes-abertas")
+        jogo.esperar(lambda tela: linha_marcada(tela) == linha_na_tela(0), 10, "opcoes-abertas")
 
     @staticmethod
     def descer_ate(jogo, entrada, descer=lambda jogo: jogo.apertar("Down")):
@@ -126,7 +154,7 @@ class Opcoes(unittest.TestCase):
         while atual < entrada:
             descer(jogo)
             atual += 1
-            linha = min(atual, LINHAS - 3)
+            linha = linha_na_tela(atual)
             jogo.esperar(lambda tela, linha=linha: linha_marcada(tela) == linha, 5, "opcoes-entrada-%d" % atual)
 
     @staticmethod
@@ -150,6 +178,22 @@ class Opcoes(unittest.TestCase):
             jogo.mover_marcador("Right", 1, 2)
             self.assertNotIn("effects", jogo.erros())
 
+    def test_titulos_teclas_como_no_teclado_e_recusa_em_palavras_na_escala_1(self):
+        with Jogo(self, configuracao="") as jogo:
+            self.abrir(jogo)
+            tela = jogo.ultima_tela
+            for linha, titulo in ((0, "Sound"), (3, "Video"), (7, "Riders"), (10, "Player 1")):
+                y = LISTA_Y + linha * ALTURA_DA_LINHA
+                self.assertEqual(ler_letreiro(tela, (28, y, 16 * len(titulo) + 6, ALTURA_DA_LINHA), CINZA_DO_TITULO),
+                                 titulo, "line %d" % linha)
+            self.descer_ate(jogo, P1_BAIXO)
+            jogo.apertar("Return")
+            jogo.apertar("w")
+            jogo.esperar(ha_aviso, 5, "aviso-de-tecla-em-uso")
+            self.assertEqual(ler_letreiro(jogo.ultima_tela, AVISO, LARANJA), "W is already player 2's Up: Down kept")
+            jogo.apertar("Escape")
+            jogo.esperar_menu(1, 10)
+
     def test_tecla_nova_do_vaqueiro_e_tecla_em_uso_recusada(self):
         with Jogo(self, configuracao="# mine\n") as jogo:
             self.abrir(jogo)
@@ -158,7 +202,7 @@ class Opcoes(unittest.TestCase):
             jogo.apertar("i")
             # W rides the cowgirl: refused for the cowboy's down, with a line saying so.
             jogo.apertar("Down")
-            jogo.esperar(lambda tela: linha_marcada(tela) == P1_BAIXO, 5, "opcoes-p1-baixo")
+            jogo.esperar(lambda tela: linha_marcada(tela) == linha_na_tela(P1_BAIXO), 5, "opcoes-p1-baixo")
             jogo.apertar("Return")
             jogo.apertar("w")
             jogo.esperar(ha_aviso, 5, "aviso-de-tecla-em-uso")
@@ -175,18 +219,26 @@ class Opcoes(unittest.TestCase):
             jogo.apertar("Return")
             jogo.esperar(jogo.riders_na_largada, 10, "largada")
             # Down (still his) takes the cowboy off the fence; Up rides him no more; I rides him up.
+            # Read once he stands still: the pause dims the picture his sprite is read from.
             jogo.apertar("Down", duracao=0.4)
-            jogo.alternar_pausa(True)
-            embaixo = altura_do_vaqueiro(jogo.tela())
+            embaixo = self.altura_parada(jogo)
             self.assertGreater(embaixo or 0, 240, "Down did not ride the cowboy down")
-            jogo.alternar_pausa(False)
             jogo.apertar("Up", duracao=0.4)
-            jogo.alternar_pausa(True)
-            self.assertEqual(altura_do_vaqueiro(jogo.tela()), embaixo, "Up still rides the cowboy")
-            jogo.alternar_pausa(False)
+            self.assertEqual(self.altura_parada(jogo), embaixo, "Up still rides the cowboy")
             jogo.apertar("i", duracao=0.3)
-            jogo.alternar_pausa(True)
-            self.assertLess(altura_do_vaqueiro(jogo.tela()) or 999, embaixo, "I did not ride the cowboy up")
+            self.assertLess(self.altura_parada(jogo) or 999, embaixo, "I did not ride the cowboy up")
+
+    @staticmethod
+    def altura_parada(jogo):
+        """The cowboy's height once two screenshots a tick apart agree on it."""
+        vistas = []
+
+        def parada():
+            vistas.append(altura_do_vaqueiro(jogo.tela()))
+            return len(vistas) >= 2 and vistas[-1] is not None and vistas[-1] == vistas[-2]
+
+        esperar_ate(parada, 5, "the cowboy to stand still", intervalo=0.25)
+        return vistas[-1]
 
     @unittest.skipUnless(manetes.biblioteca(), "BRELUMO_MANETE_FALSA must name the stand-in pad library")
     def test_back_da_manete_abre_as_opcoes(self):
@@ -249,12 +301,13 @@ class Opcoes(unittest.TestCase):
             jogo.comecar_partida()
 
 
-    def mudar_a_linha(self, jogo, seta, linha):
+    def mudar_a_linha(self, jogo, seta, entrada):
         """The arrow pressed on the entry under the marker, and its new value seen on screen."""
-        antes = linha_da_lista(jogo.tela(), linha)
+        linha = linha_na_tela(entrada)
+        antes = pixels_da_linha(jogo.tela(), linha)
         jogo.apertar(seta)
-        jogo.esperar(lambda tela: linha_marcada(tela) == linha and linha_da_lista(tela, linha) != antes, 5,
-                     "opcoes-linha-%d-mudada" % linha)
+        jogo.esperar(lambda tela: linha_marcada(tela) == linha and pixels_da_linha(tela, linha) != antes, 5,
+                     "opcoes-linha-%d-mudada" % entrada)
 
     def test_fechar_ou_sigterm_nas_opcoes_salva_antes_de_terminar(self):
         fins = {"close button": lambda jogo: jogo.fechar_janela(),
@@ -361,15 +414,15 @@ class OpcoesComRemoto(unittest.TestCase):
             # The host's player is on the options when a remote player joins: the seat is taken,
             # the remote sees the host's picture, and its Enter and Esc have no say there.
             anfitriao.apertar("o")
-            anfitriao.esperar(lambda tela: linha_marcada(tela) == 0, 10, "opcoes-do-anfitriao")
+            anfitriao.esperar(lambda tela: linha_marcada(tela) == linha_na_tela(0), 10, "opcoes-do-anfitriao")
             with remoto(self, porta, codigo) as convidado:
-                convidado.esperar(lambda tela: linha_marcada(tela) == 0, 20, "opcoes-no-remoto")
+                convidado.esperar(lambda tela: linha_marcada(tela) == linha_na_tela(0), 20, "opcoes-no-remoto")
                 convidado.apertar("Escape")
                 convidado.apertar("Return")
                 anfitriao.apertar("Down")
-                anfitriao.vigiar(lambda tela: linha_marcada(tela) is None, lambda tela: linha_marcada(tela) == 1, 10,
+                anfitriao.vigiar(lambda tela: linha_marcada(tela) is None, lambda tela: linha_marcada(tela) == linha_na_tela(1), 10,
                                  "opcoes-so-do-anfitriao")
-                convidado.esperar(lambda tela: linha_marcada(tela) == 1, 10, "opcoes-no-remoto-depois")
+                convidado.esperar(lambda tela: linha_marcada(tela) == linha_na_tela(1), 10, "opcoes-no-remoto-depois")
 
                 # Back on the menu, O opens nothing while the remote is seated.
                 anfitriao.apertar("Escape")
@@ -396,16 +449,16 @@ class OpcoesNoDesktop(unittest.TestCase):
             Opcoes.abrir(jogo)
             Opcoes.descer_ate(jogo, TELA_CHEIA)
             jogo.apertar("Return")
-            jogo.esperar_tela_cheia_de_verdade(lambda tela: linha_marcada(tela) == TELA_CHEIA, "opcoes-em-tela-cheia")
+            jogo.esperar_tela_cheia_de_verdade(lambda tela: linha_marcada(tela) == linha_na_tela(TELA_CHEIA), "opcoes-em-tela-cheia")
             jogo.apertar("Right")
-            jogo.esperar_janela(lambda tela: linha_marcada(tela) == TELA_CHEIA, "opcoes-na-janela")
+            jogo.esperar_janela(lambda tela: linha_marcada(tela) == linha_na_tela(TELA_CHEIA), "opcoes-na-janela")
             # The next entry makes the window twice as big, at once.
             jogo.apertar("Down")
-            jogo.esperar(lambda tela: linha_marcada(tela) == ESCALA, 5, "opcoes-escala")
+            jogo.esperar(lambda tela: linha_marcada(tela) == linha_na_tela(ESCALA), 5, "opcoes-escala")
             jogo.apertar("Right")
             esperar_ate(lambda: jogo.geometria()[2:] == (2 * LARGURA, 2 * ALTURA), 10, "the window at scale 2")
             jogo.escala = 2
-            jogo.esperar(lambda tela: linha_marcada(tela) == ESCALA, 10, "opcoes-na-escala-2")
+            jogo.esperar(lambda tela: linha_marcada(tela) == linha_na_tela(ESCALA), 10, "opcoes-na-escala-2")
             jogo.apertar("Escape")
             jogo.esperar_menu(1, 10)
             # Fullscreen switched twice is as it was: only the scale is written.

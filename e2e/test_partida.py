@@ -166,7 +166,8 @@ class Partida(unittest.TestCase):
             # The won stage doubles the score; then 5 points per second under 90.
             esperado = min(9999, 2 * segundo + 5 * (90 - decorrido))
             # The score is recorded before the credits; the files are read once the board is up.
-            jogo.esperar_composicao(jogo.quadro_de_recordes([str(esperado)]), 10, "quadro-com-%d" % esperado)
+            jogo.esperar_composicao(jogo.quadro_de_recordes([str(esperado)], nova=0), 10, "quadro-com-%d" % esperado)
+            self.assertTrue(jogo.destaca_linha(jogo.ultima_tela, 0), "the new score does not stand out")
             self.assertEqual(jogo.arquivo("recordes.txt"), "%d\n" % esperado)
             self.assertEqual(jogo.arquivo("temp2.txt"), "1")
             self.assertIsNone(jogo.arquivo("temp.txt"))
@@ -178,6 +179,10 @@ class Partida(unittest.TestCase):
             jogo.apertar("q")
             jogo.esperar_menu(1)
             self.assertEqual(len(jogo.saida().splitlines()), 3)
+            # Shown again from the menu, the board marks nothing as new any more.
+            jogo.escolher_no_menu(2)
+            jogo.apertar("Return")
+            jogo.esperar_composicao(jogo.quadro_de_recordes([str(esperado)]), 10, "quadro-de-novo")
 
     def test_saida_fechada_partida_vencida_em_janela_4_vezes_maior_grava_e_mostra_o_quadro(self):
         """Standard output a pipe nobody reads any more: the score is still recorded and the
@@ -192,7 +197,7 @@ class Partida(unittest.TestCase):
 
             pontos = esperar_ate(lambda: jogo.arquivo("recordes.txt"), 10, "the score recorded").split()
             self.assertEqual(len(pontos), 1, pontos)
-            jogo.esperar_composicao(jogo.quadro_de_recordes(pontos), 20, "quadro-com-%s" % pontos[0])
+            jogo.esperar_composicao(jogo.quadro_de_recordes(pontos, nova=0), 20, "quadro-com-%s" % pontos[0])
             self.assertTrue(jogo.rodando(), "the game ended when its output was closed")
             self.assertEqual(jogo.arquivo("temp2.txt"), "1")
             jogo.apertar("q")

@@ -26,6 +26,16 @@ class QuadroDeRecordes(unittest.TestCase):
             self.assertEqual(jogo.arquivo("temp2.txt"), "3")
             self.assertIsNone(jogo.arquivo("temp.txt"))
 
+    def test_esc_e_enter_saem_do_quadro_como_q(self):
+        with Jogo(self, recordes="1200\n845\n", contagem="2") as jogo:
+            for tecla in ("Escape", "Return"):
+                jogo.escolher_no_menu(2, prazo=60)
+                jogo.apertar("Return")
+                jogo.esperar_composicao(jogo.quadro_de_recordes(["1200", "845"]), 10, "quadro-antes-de-" + tecla)
+                jogo.apertar(tecla)
+                jogo.esperar_menu(1)
+            self.assertEqual(jogo.arquivo("recordes.txt"), "1200\n845\n")
+
     def test_sem_arquivo_de_contagem_o_quadro_mostra_a_lista(self):
         with Jogo(self, recordes="500\n") as jogo:
             self.mostrar_quadro(jogo, ["500"])

@@ -62,7 +62,7 @@ class RelogioDaPartida(unittest.TestCase):
             # Nobody scored: the score is the time's alone, 5 points a second under 90.
             esperado = max(-999, min(9999, 5 * (90 - decorrido)))
             jogo.apertar("Return")
-            jogo.esperar_composicao(jogo.quadro_de_recordes([str(esperado)]), 30, "quadro-com-%d" % esperado)
+            jogo.esperar_composicao(jogo.quadro_de_recordes([str(esperado)], nova=0), 30, "quadro-com-%d" % esperado)
             self.assertEqual(jogo.arquivo("recordes.txt"), "%d\n" % esperado)
             self.assertEqual(jogo.erros(), "")
 

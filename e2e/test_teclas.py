@@ -46,8 +46,8 @@ class Teclas(unittest.TestCase):
             jogo.apertar("space")
             jogo.esperar_composicao(instrucoes(FAIXA_DO_TITULO), 10, "instrucoes-com-espaco")
             # The closing title names Space now instead of Enter.
-            jogo.conferir(lambda tela: ler_letreiro(tela, FAIXA_DO_TITULO, OURO) == "Press SPACE",
-                          "the title reading Press SPACE")
+            jogo.conferir(lambda tela: ler_letreiro(tela, FAIXA_DO_TITULO, OURO) == "Press Space",
+                          "the title reading Press Space")
             jogo.apertar("space")
             jogo.esperar_tela_cheia("telaPrimeiroEstagio.bmp")
             self.assertEqual(jogo.erros(), "")

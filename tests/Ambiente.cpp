@@ -1,5 +1,7 @@
 #include "Ambiente.h"
 
+#include "DesenhoDoResultado.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -102,11 +104,18 @@ bool mesmosPixels(BITMAP* a, BITMAP* b)
     return true;
 }
 
-BITMAP* telaDeResultado(BITMAP* tela, BITMAP* quadro, int x, int y)
+PalavrasDoResultado::Valores fimDoEstagio(int estagio, PalavrasDoResultado::ComoAcabou como, int pontos, int segundos)
+{
+    return {estagio, como, pontos, segundos, 90, 5};
+}
+
+BITMAP* telaDeResultado(BITMAP* tela, BITMAP* quadro, int x, int y, int indice,
+                        const PalavrasDoResultado::Valores& fim)
 {
     BITMAP* esperada = create_bitmap(640, 480);
     clear_bitmap(esperada);
     draw_sprite(esperada, tela, 0, 0);
+    DesenhoDoResultado::desenhar(esperada, indice, PalavrasDoResultado::de(fim));
     if (quadro != nullptr) {
         draw_sprite(esperada, quadro, x, y);
     }

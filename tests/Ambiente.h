@@ -3,6 +3,8 @@
 
 #include <allegro.h>
 
+#include "PalavrasDoResultado.h"
+
 #include <string>
 #include <vector>
 
@@ -29,9 +31,13 @@ bool figuraEm(BITMAP* alvo, BITMAP* figura, int x, int y);
 // True when the two bitmaps hold the same pixels everywhere.
 bool mesmosPixels(BITMAP* a, BITMAP* b);
 
-// A result screen as it must look: black, the screen picture, and an animation
-// frame (or none) at (x, y).
-BITMAP* telaDeResultado(BITMAP* tela, BITMAP* quadro, int x, int y);
+// A result screen as it must look: black, the screen picture numbered
+// `indice`, the words of that end, and an animation frame (or none) at (x, y).
+BITMAP* telaDeResultado(BITMAP* tela, BITMAP* quadro, int x, int y, int indice,
+                        const PalavrasDoResultado::Valores& fim);
+// The end of a stage as a result screen tells it, for a match of `segundos` so far.
+PalavrasDoResultado::Valores fimDoEstagio(int estagio, PalavrasDoResultado::ComoAcabou como, int pontos,
+                                          int segundos = 0);
 
 // The folder that holds the generated pictures.
 std::string diretorioDasFiguras();

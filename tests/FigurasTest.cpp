@@ -36,6 +36,9 @@ std::vector<Medida> todasAsFiguras()
     serie("vaqueira", "vaqueira", 3, 130, 120);
     serie("touro", "touro", 7, 160, 120);
     serie("vaquinha", "vaquinha1", 4, 130, 120);
+    lista.push_back({"laco.bmp", 24, 22});
+    lista.push_back({"moeda.bmp", 16, 16});
+    lista.push_back({"mudo.bmp", 24, 22});
     for (const char* tela : {"menu.bmp", "instrucoes2.bmp", "telaPrimeiroEstagio.bmp",
                              "telaParaSegundoEstagio(fundoPreto).bmp", "telaValeuBoiSegundoEstagio.bmp",
                              "ZerouBoi.bmp", "ZerouBoiStage2.bmp", "recordes.bmp", "backgroundAp.bmp"}) {

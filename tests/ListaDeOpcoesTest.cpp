@@ -59,7 +59,7 @@ protected:
 
 TEST_F(ListaDeOpcoesTest, EntradasNaOrdemDoJogo)
 {
-    ListaDeOpcoes lista(COMO_VEIO, 3);
+    ListaDeOpcoes lista(COMO_VEIO, 3, 2);
     std::vector<Tipo> tipos;
     for (const ListaDeOpcoes::Opcao& o : lista.opcoes()) {
         if (tipos.empty() || tipos.back() != o.tipo) {
@@ -89,7 +89,7 @@ TEST_F(ListaDeOpcoesTest, MovimentoSuaveVaiEVoltaEFicaEmVideo)
 TEST_F(ListaDeOpcoesTest, SoOQueMudouVaiParaOArquivo)
 {
     // The command line's scale or fullscreen shows here but is written only once changed here.
-    ListaDeOpcoes lista(COMO_VEIO, 3);
+    ListaDeOpcoes lista(COMO_VEIO, 3, 2);
     EXPECT_TRUE(lista.mudancas().empty());
     const std::size_t efeitos = posicao(lista, "EFFECTS VOLUME");
     EXPECT_TRUE(lista.mudar(efeitos, -1));
@@ -123,11 +123,11 @@ TEST_F(ListaDeOpcoesTest, TeclaEmUsoOuFixaERecusadaComSuaLinha)
         const char* linha;
     };
     const Caso casos[] = {
-        {KEY_W, "W is also [player2] up; keeping UP"},
-        {KEY_C, "C is also [player2] score; keeping UP"},
-        {KEY_ENTER, "ENTER is also [control] confirm; keeping UP"},
+        {KEY_W, "W is already player 2's Up: Up kept"},
+        {KEY_C, "C is already player 2's Score: Up kept"},
+        {KEY_ENTER, "Enter is already Confirm: Up kept"},
         // Another action's second key is as much its own as its first.
-        {KEY_RCONTROL, "RCONTROL is also [player1] topple; keeping UP"},
+        {KEY_RCONTROL, "Right Ctrl is already player 1's Topple: Up kept"},
         {KEY_F11, "F11 is fixed: it switches fullscreen"},
         {KEY_O, "O is fixed: it opens the options"},
     };
@@ -142,7 +142,10 @@ TEST_F(ListaDeOpcoesTest, TeclaEmUsoOuFixaERecusadaComSuaLinha)
     EXPECT_EQ(Teclas::emVigor(Acao::VaqueiroCima), std::vector<int>{KEY_I});
     // Its own key again is no clash: the topple's two keys become one.
     const std::size_t derrubar = posicao(lista, "P1 TOPPLE");
+    // The screen shows keys as a keyboard prints them; the file keeps the library's names.
+    EXPECT_EQ(lista.valor(derrubar), "Keypad 7 or Right Ctrl");
     EXPECT_EQ(lista.darTecla(derrubar, KEY_RCONTROL), "");
+    EXPECT_EQ(lista.valor(derrubar), "Right Ctrl");
     EXPECT_EQ(lista.mudancas(),
               (std::vector<Mudanca>{{"player1", "up", "I"}, {"player1", "topple", "RCONTROL"}}));
 }
@@ -214,4 +217,32 @@ TEST_F(ListaDeOpcoesTest, ComputadorNumCavaleiroSoENuncaNosDois)
     EXPECT_EQ(lista.valor(vaqueiro), "COMPUTER");
     EXPECT_EQ(lista.mudancas(),
               (std::vector<Mudanca>{{"riders", "cowboy", "computer"}, {"riders", "cowgirl", "player"}}));
+}
+
+TEST_F(ListaDeOpcoesTest, TitulosNaOrdemEPadsSoComManeteLigada)
+{
+    struct Caso {
+        int manetes;
+        std::vector<std::string> grupos;
+        int linhasDePad;
+    };
+    const Caso casos[] = {
+        {0, {"Sound", "Video", "Riders", "Player 1", "Player 2", "Control", ""}, 0},
+        {1, {"Sound", "Video", "Riders", "Player 1", "Player 2", "Control", "Pads", ""}, 6},
+        {2, {"Sound", "Video", "Riders", "Player 1", "Player 2", "Control", "Pads", ""}, 12},
+    };
+    for (const Caso& c : casos) {
+        ListaDeOpcoes lista(COMO_VEIO, 3, c.manetes);
+        std::vector<std::string> grupos;
+        int linhasDePad = 0;
+        for (const ListaDeOpcoes::Opcao& o : lista.opcoes()) {
+            const std::string g = ListaDeOpcoes::grupo(o);
+            if (grupos.empty() || grupos.back() != g) {
+                grupos.push_back(g);
+            }
+            linhasDePad += g == "Pads";
+        }
+        EXPECT_EQ(grupos, c.grupos) << c.manetes << " pads";
+        EXPECT_EQ(linhasDePad, c.linhasDePad) << c.manetes << " pads";
+    }
 }

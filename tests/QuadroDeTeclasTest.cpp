@@ -154,10 +154,10 @@ TEST_F(QuadroDeTeclasTest, AsPalavrasNomeiamAsTeclasEmVigor)
     };
     const std::vector<std::pair<std::string, std::string>> caixaDoVaqueiro = {
         {"player 1 row 1 action", "up"},     {"player 1 row 2 action", "down"},
-        {"player 1 row 2 keys", "DOWN"},     {"player 1 row 3 action", "left"},
-        {"player 1 row 3 keys", "LEFT"},     {"player 1 row 4 action", "right"},
-        {"player 1 row 4 keys", "RIGHT"},    {"player 1 row 5 action", "topple"},
-        {"player 1 row 5 keys", "7_PAD/RCONTROL"},
+        {"player 1 row 2 keys", "Down"},     {"player 1 row 3 action", "left"},
+        {"player 1 row 3 keys", "Left"},     {"player 1 row 4 action", "right"},
+        {"player 1 row 4 keys", "Right"},    {"player 1 row 5 action", "topple"},
+        {"player 1 row 5 keys", "Keypad 7/Right Ctrl"},
     };
     auto comCaixaDoVaqueiro = [&](std::string teclasDeCima) {
         auto lidas = caixaDoVaqueiro;
@@ -167,7 +167,7 @@ TEST_F(QuadroDeTeclasTest, AsPalavrasNomeiamAsTeclasEmVigor)
     const std::vector<Caso> casos = {
         {[] {}, {}},
         {[] { Teclas::definir(Acao::VaqueiroCima, {KEY_I}); }, comCaixaDoVaqueiro("I")},
-        {[] { Teclas::definir(Acao::VaqueiroCima, {KEY_I, KEY_8_PAD}); }, comCaixaDoVaqueiro("I/8_PAD")},
+        {[] { Teclas::definir(Acao::VaqueiroCima, {KEY_I, KEY_8_PAD}); }, comCaixaDoVaqueiro("I/Keypad 8")},
         {[] { Teclas::definir(Acao::VaqueiraPontuar, {KEY_V}); },
          {{"score rule", "The COWGIRL scores points: hold V"},
           {"player 2 row 1 action", "up"},
@@ -180,12 +180,12 @@ TEST_F(QuadroDeTeclasTest, AsPalavrasNomeiamAsTeclasEmVigor)
           {"player 2 row 4 keys", "D"},
           {"player 2 row 5 action", "score"},
           {"player 2 row 5 keys", "V"}}},
-        {[] { Teclas::definir(Acao::PularEstagio, {KEY_TAB}); }, {{"pause and skip", "P pause    TAB skip stage"}}},
+        {[] { Teclas::definir(Acao::PularEstagio, {KEY_TAB}); }, {{"pause and skip", "P pause    Tab skip stage"}}},
         {[] { Teclas::definir(Acao::Pausar, {KEY_PAUSE, KEY_F5}); },
-         {{"pause and skip", "PAUSE/F5 pause    ESC skip stage"}}},
+         {{"pause and skip", "Pause/F5 pause    Esc skip stage"}}},
         {[] { Teclas::definir(Acao::Sair, {KEY_X}); }, {{"quit", "X quit    F11 fullscreen"}}},
-        {[] { Teclas::definir(Acao::Confirmar, {KEY_SPACE}); }, {{"title", "Press SPACE"}}},
-        {[] { Teclas::definir(Acao::Confirmar, {KEY_ENTER, KEY_SPACE}); }, {{"title", "Press ENTER/SPACE"}}},
+        {[] { Teclas::definir(Acao::Confirmar, {KEY_SPACE}); }, {{"title", "Press Space"}}},
+        {[] { Teclas::definir(Acao::Confirmar, {KEY_ENTER, KEY_SPACE}); }, {{"title", "Press Enter/Space"}}},
     };
     std::vector<std::string> naFigura;
     for (const Linha& linha : linhas()) {
@@ -224,7 +224,7 @@ TEST_F(QuadroDeTeclasTest, ManeteConectadaNomeiaSeusBotoes)
     // A pad riding the cowboy: its line under his box, Start and Back by pause and
     // skip, A and Start in the title; riding the cowgirl, her A also in the score rule.
     const std::vector<std::pair<std::string, std::string>> controle = {
-        {"pause and skip", "P/START pause    ESC/BACK skip stage"}, {"title", "Press ENTER/A/START"}};
+        {"pause and skip", "P/START pause    Esc/BACK skip stage"}, {"title", "Press Enter/A/START"}};
     auto com = [&](std::pair<std::string, std::string> mais) {
         auto lidas = controle;
         lidas.push_back(mais);

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "Ambiente.h"
+#include "Letras.h"
+#include "Letreiro.h"
 #include "Recurso.h"
 
 namespace {
@@ -255,4 +257,32 @@ TEST_F(RecordeTest, UmaListaLigadaMostraCadaPontuacaoQueGuardaPorCurtaQueSejaACo
     destroy_bitmap(esperado);
     std::remove(ControleArquivos::ARQUIVO_RECORDES);
     std::remove(ControleArquivos::ARQUIVO_CONTAGEM);
+}
+
+TEST_F(RecordeTest, ALinhaNovaSeDestacaESoEla)
+{
+    dir_.escrever(ControleArquivos::ARQUIVO_RECORDES, "1200\n845\n90\n");
+    dir_.escrever(ControleArquivos::ARQUIVO_CONTAGEM, "3");
+    Recorde recorde;
+    BITMAP* antes = create_bitmap(Recorde::LARGURA, Recorde::ALTURA);
+    blit(recorde.bufferRecorde, antes, 0, 0, 0, 0, Recorde::LARGURA, Recorde::ALTURA);
+    recorde.destacar(1);
+    const int y = Recorde::Y_PRIMEIRA_LINHA + Recorde::PASSO_LINHA;
+    EXPECT_EQ(lerTexto(recorde.bufferRecorde, Recorde::NOVO_X - 4, y - 3, Recorde::DESTAQUE_X1 - 3, y + 19,
+                       Letras::valor(Letras::OURO)),
+              "NEW!");
+    // Every change lies on the second row's band, frame and all; its digits stay.
+    for (int j = 0; j < Recorde::ALTURA; j++) {
+        for (int i = 0; i < Recorde::LARGURA; i++) {
+            const bool naFaixa = j >= y - 5 && j <= y + 21 && i >= Recorde::DESTAQUE_X0 && i <= Recorde::DESTAQUE_X1;
+            if (!naFaixa) {
+                ASSERT_EQ(getpixel(recorde.bufferRecorde, i, j), getpixel(antes, i, j)) << i << ", " << j;
+            }
+        }
+    }
+    EXPECT_EQ(getpixel(recorde.bufferRecorde, Recorde::DESTAQUE_X0, y), Letras::valor(Letras::OURO));
+    EXPECT_EQ(pixelsForaDoLugar(recorde.bufferRecorde, figura("8.bmp"), 80, y), 0);
+    destroy_bitmap(antes);
+    // A row off the board changes nothing.
+    recorde.destacar(Recorde::LINHAS_MAXIMAS);
 }

@@ -12,6 +12,10 @@
 #include "Cenario.h"
 #include "Entrada.h"
 #include "Janela.h"
+#include "RelogioDaPartida.h"
+#include "DesenhoDoResultado.h"
+#include "Letras.h"
+#include "LinhaDoEstagio.h"
 #include "Estado.h"
 #include "Vaqueira.h"
 #include "Vaqueiro.h"
@@ -37,10 +41,13 @@ protected:
     // of its cycle. The score is also read back as words.
     bool mostraOQuadro(int rolagem, const char* pontos, int xVaqueiro, int yVaqueiro, int xVaqueira, int yVaqueira)
     {
-        EXPECT_EQ(lerTexto(screen, 0, 0, 100, 30, 100), pontos);
+        EXPECT_EQ(lerTexto(screen, LinhaDoEstagio::PONTOS_X, 0, LinhaDoEstagio::BARRA_X - 8,
+                           LinhaDoEstagio::ALTURA - 1, Letras::valor(Letras::BRANCO)),
+                  pontos);
+        EXPECT_EQ(lerTexto(screen, 500, 0, 639, LinhaDoEstagio::ALTURA - 1, Letras::valor(Letras::OURO)), "STAGE 1");
         BITMAP* esperado = create_bitmap(640, 480);
         blit(mundo->cenario->quadro[0], esperado, rolagem, 0, 0, 0, 640, 480);
-        textout_ex(esperado, font, pontos, 10, 10, 100, -1);
+        LinhaDoEstagio::desenhar(esperado, {std::stoi(pontos), 1, rolagem, 1890, 1844, 1967});
         draw_sprite(esperado, mundo->vaqueiro->vaqueiro[0], xVaqueiro, yVaqueiro);
         draw_sprite(esperado, mundo->boi->boi[0], 50, 300);
         draw_sprite(esperado, mundo->vaqueira->vaqueira[0], xVaqueira, yVaqueira);
@@ -152,7 +159,8 @@ TEST_F(SaidaTest, TouroFicaDezPassosParadoEDepoisSeMexe)
     const int esperado[17] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 0};
     for (int chamada = 0; chamada < 17; chamada++) {
         mundo->valeuBoi(1);
-        BITMAP* tela = telaDeResultado(mundo->telasEstagio[0], mundo->touro[esperado[chamada]], 405, 260);
+        BITMAP* tela = telaDeResultado(mundo->telasEstagio[0], mundo->touro[esperado[chamada]], 405, 260, 0,
+                                      fimDoEstagio(1, PalavrasDoResultado::ComoAcabou::Ganhou, 0));
         EXPECT_TRUE(mesmosPixels(screen, tela)) << "call " << chamada + 1;
         destroy_bitmap(tela);
     }
@@ -164,7 +172,8 @@ TEST_F(SaidaTest, VaquinhaBalancaESoRepeteOPrimeiroQuadroUmaVez)
     for (int chamada = 0; chamada < 141; chamada++) {
         mundo->valeuBoi(1);
         int quadro = chamada < 140 ? quadroPorVinteChamadas[chamada / 20] : 1;
-        BITMAP* tela = telaDeResultado(mundo->telasEstagio[2], mundo->vaquinha[quadro], 50, 160);
+        BITMAP* tela = telaDeResultado(mundo->telasEstagio[2], mundo->vaquinha[quadro], 50, 160, 2,
+                                      fimDoEstagio(1, PalavrasDoResultado::ComoAcabou::NaoDerrubou, 0));
         ASSERT_TRUE(mesmosPixels(screen, tela)) << "call " << chamada + 1;
         destroy_bitmap(tela);
         if (chamada == 139) {
@@ -176,10 +185,13 @@ TEST_F(SaidaTest, VaquinhaBalancaESoRepeteOPrimeiroQuadroUmaVez)
 
 TEST_F(SaidaTest, SegundoEstagioMostraTelaParadaPeloValeu)
 {
+    // The match-won screen tells the match's time so far: none here.
+    RelogioDaPartida::comecar();
     for (bool valeu : {true, false}) {
         mundo->boi->valeu = valeu;
         mundo->valeuBoi(2);
-        BITMAP* tela = telaDeResultado(mundo->telasEstagio[valeu ? 1 : 3], nullptr, 0, 0);
+        BITMAP* tela = telaDeResultado(mundo->telasEstagio[valeu ? 1 : 3], nullptr, 0, 0, valeu ? 1 : 3,
+                                      fimDoEstagio(2, valeu ? PalavrasDoResultado::ComoAcabou::Ganhou : PalavrasDoResultado::ComoAcabou::NaoDerrubou, 0));
         EXPECT_TRUE(mesmosPixels(screen, tela));
         destroy_bitmap(tela);
     }
@@ -277,7 +289,8 @@ TEST_F(SaidaTest, TelaDePerdaSoRepintaQuandoAFiguraMuda)
         bool repintou = getpixel(screen, 50, 160) != marca;
         EXPECT_EQ(repintou, chamada == 21) << "call " << chamada;
     }
-    BITMAP* tela = telaDeResultado(mundo->telasEstagio[2], mundo->vaquinha[1], 50, 160);
+    BITMAP* tela = telaDeResultado(mundo->telasEstagio[2], mundo->vaquinha[1], 50, 160, 2,
+                                   fimDoEstagio(1, PalavrasDoResultado::ComoAcabou::NaoDerrubou, 0));
     EXPECT_TRUE(mesmosPixels(screen, tela));
     destroy_bitmap(tela);
     EXPECT_EQ(mundo->qualVaquinha, 21);
@@ -296,7 +309,34 @@ TEST_F(SaidaTest, TelaDeResultadoVoltaInteiraDepoisDeOutraFigura)
     Janela::mostrar(outra);
     destroy_bitmap(outra);
     mundo->valeuBoi(1);
-    BITMAP* tela = telaDeResultado(mundo->telasEstagio[0], mundo->touro[3], 405, 260);
+    BITMAP* tela = telaDeResultado(mundo->telasEstagio[0], mundo->touro[3], 405, 260, 0,
+                                   fimDoEstagio(1, PalavrasDoResultado::ComoAcabou::Ganhou, 0));
     EXPECT_TRUE(mesmosPixels(screen, tela));
     destroy_bitmap(tela);
+}
+
+TEST_F(SaidaTest, TelaDePerdaDizSeOAnimalFoiDerrubadoForaDaZonaOuNao)
+{
+    struct Caso {
+        int estagio;
+        bool derrubado;
+        const char* motivo;
+    };
+    const Caso casos[] = {{1, true, "Toppled outside the ZONE."}, {1, false, "Not toppled even once."},
+                          {2, true, "Toppled outside the ZONE."}, {2, false, "Not toppled even once."}};
+    for (const Caso& c : casos) {
+        // Each case a stage of its own: the window held something else before.
+        BITMAP* outra = create_bitmap(640, 480);
+        clear_to_color(outra, makecol(10, 20, 30));
+        Janela::mostrar(outra);
+        destroy_bitmap(outra);
+        mundo->boi->valeu = false;
+        mundo->boi->derrubado = c.derrubado;
+        mundo->valeuBoi(c.estagio);
+        // Right of the little cow on the first stage's screen.
+        const int x0 = c.estagio == 1 ? 200 : 0;
+        const int y = DesenhoDoResultado::LUGARES[c.estagio == 1 ? 2 : 3].linhasY;
+        EXPECT_EQ(lerTexto(screen, x0, y - 4, 639, y + 20, Letras::valor(Letras::BRANCO)), c.motivo)
+            << "stage " << c.estagio;
+    }
 }

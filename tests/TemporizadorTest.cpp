@@ -7,6 +7,9 @@
 #include "Ambiente.h"
 #include "Boi.h"
 #include "Estado.h"
+#include "Letras.h"
+#include "Letreiro.h"
+#include "PainelDaPausa.h"
 #include "Saida.h"
 #include "Vaqueira.h"
 #include "Vaqueiro.h"
@@ -60,9 +63,11 @@ protected:
         return ticks;
     }
     // The stage-1 won screen with its bull on the given step.
-    bool mostraGanhouPrimeiro(int quadroDoTouro)
+    bool mostraGanhouPrimeiro(int quadroDoTouro,
+                              PalavrasDoResultado::ComoAcabou como = PalavrasDoResultado::ComoAcabou::Ganhou)
     {
-        BITMAP* tela = telaDeResultado(saida->telasEstagio[0], saida->touro[quadroDoTouro], 405, 260);
+        BITMAP* tela = telaDeResultado(saida->telasEstagio[0], saida->touro[quadroDoTouro], 405, 260, 0,
+                                       fimDoEstagio(1, como, saida->vaqueira->pontuacao));
         bool igual = mesmosPixels(screen, tela);
         destroy_bitmap(tela);
         return igual;
@@ -166,7 +171,7 @@ TEST_F(LogicaTest, EscPulaOEstagioSemDobrarEEnterLevaAoSegundo)
     EXPECT_TRUE(saida->boi->valeu);
     EXPECT_FALSE(estado->getNaoApertouEsc());
     EXPECT_FALSE(estado->getPintar());
-    EXPECT_TRUE(mostraGanhouPrimeiro(0));
+    EXPECT_TRUE(mostraGanhouPrimeiro(0, PalavrasDoResultado::ComoAcabou::Pulou));
     soltarTodasAsTeclas();
     tick();
     EXPECT_EQ(estado->getEstado(), 1);
@@ -186,7 +191,8 @@ TEST_F(LogicaTest, EscNoSegundoEstagioRecomecaOSegundo)
     fundoX = 900;
     segurar({KEY_ESC});
     tick();
-    BITMAP* tela = telaDeResultado(saida->telasEstagio[1], nullptr, 0, 0);
+    BITMAP* tela = telaDeResultado(saida->telasEstagio[1], nullptr, 0, 0, 1,
+                                   fimDoEstagio(2, PalavrasDoResultado::ComoAcabou::Pulou, saida->vaqueira->pontuacao));
     EXPECT_TRUE(mesmosPixels(screen, tela));
     destroy_bitmap(tela);
     segurar({KEY_ENTER});
@@ -214,16 +220,25 @@ TEST_F(LogicaTest, PausaParaAPistaEEscreveNaTela)
 {
     tick();
     clear_to_color(screen, makecol(0, 0, 0));
+    // The match's last frame, which the pause dims to three eighths of each channel.
+    clear_to_color(saida->buffer, makecol(200, 101, 7));
     segurar({KEY_P});
     tick();
     EXPECT_TRUE(estado->getPausado());
+    EXPECT_EQ(getpixel(screen, 5, 470), makecol(75, 37, 1));
+    EXPECT_EQ(getpixel(screen, 630, 5), makecol(75, 37, 1));
     EXPECT_TRUE(estado->getPintar());
     EXPECT_EQ(fundoX, 15);
-    BITMAP* esperado = create_bitmap(640, 480);
-    clear_to_color(esperado, makecol(0, 0, 0));
-    textprintf_ex(esperado, font, 320, 240, 400, -1, "%s ", "PAUSE");
-    EXPECT_TRUE(figuraEm(screen, esperado, 0, 0));
-    destroy_bitmap(esperado);
+    // The panel over the frozen picture says so, and which keys resume and quit.
+    EXPECT_EQ(lerTexto(screen, PainelDaPausa::X0, PainelDaPausa::Y0, PainelDaPausa::X1, PainelDaPausa::TITULO_Y + 40,
+                       Letras::valor(Letras::OURO)),
+              "PAUSED");
+    EXPECT_EQ(lerTexto(screen, PainelDaPausa::X0, PainelDaPausa::TITULO_Y + 44, PainelDaPausa::X1,
+                       PainelDaPausa::TITULO_Y + 70, Letras::valor(Letras::BRANCO)),
+              "P to resume");
+    EXPECT_EQ(lerTexto(screen, PainelDaPausa::X0, PainelDaPausa::TITULO_Y + 71, PainelDaPausa::X1,
+                       PainelDaPausa::Y1 - 4, Letras::valor(Letras::CINZA_CLARO)),
+              "Q to quit the game");
     soltarTodasAsTeclas();
     tick();
     EXPECT_EQ(fundoX, 15);
@@ -316,7 +331,9 @@ TEST_F(FimDoEstagioTest, PistaNoFimSemDerrubadaEPerdaAteOEnter)
     ASSERT_EQ(Temporizador::olharFimDoEstagio(), FimDoEstagio::PERDIDO);
     EXPECT_FALSE(laco.atenderFimDoEstagio(FimDoEstagio::PERDIDO));
     EXPECT_FALSE(estado->getPintar());
-    BITMAP* perdeu = telaDeResultado(saida->telasEstagio[2], saida->vaquinha[0], 50, 160);
+    BITMAP* perdeu = telaDeResultado(saida->telasEstagio[2], saida->vaquinha[0], 50, 160, 2,
+                                     fimDoEstagio(1, PalavrasDoResultado::ComoAcabou::NaoDerrubou,
+                                                  saida->vaqueira->pontuacao));
     EXPECT_TRUE(mesmosPixels(screen, perdeu));
     destroy_bitmap(perdeu);
     segurar({KEY_ENTER});
@@ -347,7 +364,7 @@ TEST_F(FimDoEstagioTest, EscNoTickQueChegaAoFimDaPistaPulaOEstagio)
     soltarTodasAsTeclas();
     ASSERT_EQ(fundoX, 1890);
     EXPECT_FALSE(laco.atenderFimDoEstagio(visto));
-    EXPECT_TRUE(mostraGanhouPrimeiro(0));
+    EXPECT_TRUE(mostraGanhouPrimeiro(0, PalavrasDoResultado::ComoAcabou::Pulou));
     EXPECT_TRUE(enterLevaAoSegundoEstagio());
     // A skip earns no doubling.
     EXPECT_EQ(saida->vaqueira->pontuacao, 35);

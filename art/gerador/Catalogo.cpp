@@ -47,6 +47,21 @@ std::vector<Figura> catalogo()
         lista.push_back({digitos[d], 11, 17, [d] { return algarismo(d); }});
     }
     lista.push_back({"menos.bmp", 11, 17, [] { return algarismo(-1); }});
+    // The signs over a stage and every screen, each a grid at two pixels a cell.
+    struct Sinal {
+        const char* arquivo;
+        const char* grade;
+        int largura;
+        int altura;
+    };
+    for (const Sinal& s : {Sinal{"laco.bmp", "laco", 24, 22}, Sinal{"moeda.bmp", "moeda", 16, 16},
+                           Sinal{"mudo.bmp", "mudo", 24, 22}}) {
+        lista.push_back({s.arquivo, s.largura, s.altura, [s] {
+                             BITMAP* sinal = novaFigura(s.largura, s.altura);
+                             desenharGrade(sinal, grade(s.grade), 0, 0, 2);
+                             return sinal;
+                         }});
+    }
     lista.push_back({"menu.bmp", 640, 480, [] { return telaDoMenu(); }});
     lista.push_back({"opcoes.bmp", 640, 480, [] { return telaDeOpcoes(); }});
     lista.push_back({"instrucoes2.bmp", 640, 480, [] { return telaDeInstrucoes(); }});

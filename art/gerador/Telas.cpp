@@ -190,8 +190,7 @@ BITMAP* telaEstagioUmVencido()
     // Black, as the game clears to black; the bull snorts at (405, 260).
     BITMAP* tela = create_bitmap(LARGURA, ALTURA);
     clear_to_color(tela, makecol(0, 0, 0));
-    titulo(tela, LARGURA / 2, 40, 5, 'G', 'o', "STAGE 1 WON!");
-    linha(tela, 120, 2, 'W', "The spotted cow is down.");
+    // The title and the words under it are the game's: they say how the stage ended.
     linha(tela, 180, 3, 'E', "Next: STAGE 2");
     // The words stand left of the bull, level with him.
     const int cx = TOURO_X - 205;
@@ -210,10 +209,7 @@ BITMAP* telaPartidaVencida()
     desenharCavaleiro(meia, true, 0, 90.0, 176.0 - 60.0);
     desenharAnimal(meia, Especie::Touro, 8, 200.0, 176.0 - 60.0);
     BITMAP* tela = dobrarEApagar(meia);
-    titulo(tela, LARGURA / 2, 30, 5, 'G', 'o', "YOU WON");
-    titulo(tela, LARGURA / 2, 90, 5, 'G', 'o', "THE MATCH!");
-    painel(tela, 110, 164, 530, 196, 'Q', 'G');
-    linha(tela, 172, 2, 'W', "Both stages won. Yee-haw!");
+    // The title and the match's tally are the game's: a skipped stage shows here too.
     rectfill(tela, 0, 420, LARGURA - 1, ALTURA - 1, cor('Q'));
     hline(tela, 0, 420, LARGURA - 1, cor('G'));
     titulo(tela, LARGURA / 2, 436, 3, 'G', 'o', "Press Enter");
@@ -230,7 +226,7 @@ BITMAP* telaEstagioPerdido(int estagio)
     // On the first stage the words keep clear of the little cow on the left.
     int cx = estagio == 1 ? VAQUINHA_X + 350 : LARGURA / 2;
     linha(tela, VAQUINHA_Y + 10, 2, 'W', estagio == 1 ? "The cow got away!" : "The bull got away!", cx);
-    linha(tela, VAQUINHA_Y + 36, 2, 'w', "No toppling in the ZONE.", cx);
+    // Under it the game says why: toppled outside the ZONE, or not toppled.
     if (estagio == 2) {
         BITMAP* meia = novaFigura(LARGURA / 2, 70);
         desenharAnimal(meia, Especie::Touro, 0, 130.0, 8.0);
@@ -250,11 +246,13 @@ BITMAP* telaDosRecordes()
     ceuNoturno(meia, 88u);
     BITMAP* tela = dobrarEApagar(meia);
     titulo(tela, LARGURA / 2, 18, 3, 'G', 'o', "THE TEN BEST SCORES");
-    painel(tela, 28, RECORDES_Y - 8, 300, RECORDES_Y + 9 * RECORDES_PASSO + 24, 'Q', 'F');
+    // Wide enough on the left for "10." inside the frame.
+    const int esquerdaDoPainel = 10;
+    painel(tela, esquerdaDoPainel, RECORDES_Y - 8, 300, RECORDES_Y + 9 * RECORDES_PASSO + 24, 'Q', 'F');
     for (int r = 0; r < 10; r++) {
         int y = RECORDES_Y + r * RECORDES_PASSO;
         if (r % 2 == 1) {
-            rectfill(tela, 28, y - 4, 300, y + 20, cor('q'));
+            rectfill(tela, esquerdaDoPainel, y - 4, 300, y + 20, cor('q'));
         }
         std::string numero = std::to_string(r + 1) + ".";
         texto(tela, RECORDES_X - 8 - larguraDoTexto(numero, 2), y + 1, 2, cor('w'), cor('K'), numero);
@@ -266,7 +264,7 @@ BITMAP* telaDosRecordes()
     BITMAP* cavaleiros = dobrarEApagar(meia2);
     draw_sprite(tela, cavaleiros, 320, 90);
     destroy_bitmap(cavaleiros);
-    linha(tela, 440, 2, 'W', "Press Q to go back");
+    linha(tela, 440, 2, 'W', "Q, Esc or Enter: back to the menu");
     return tela;
 }
 

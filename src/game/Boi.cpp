@@ -70,6 +70,7 @@ bool tipoConhecido(int tipo) { return tipo >= TIPO_MALHADA && tipo < TIPO_MALHAD
 
 Boi::Boi(int tipoDoEstagio)
     : valeu(false),
+      derrubado(false),
       correndo(true),
       desenho_atual(0),
       pos(0),
@@ -145,6 +146,7 @@ void Boi::cair()
     const bool caiuAgora = correndo;
     const bool jaValia = valeu;
     correndo = false;
+    derrubado = true;
     validarBoi();
     // The thud is heard as it falls; the chime each time a toppling comes to count.
     if (caiuAgora) {
@@ -173,6 +175,7 @@ void Boi::setBoi(int i)
     tipo = i;
     carregarFiguras(i);
     valeu = false;
+    derrubado = false;
     desenho_atual = GALOPE_NO_NOVO_ESTAGIO;
     correndo = true;
     posX = BOI_X_INICIAL;

@@ -19,6 +19,9 @@ public:
     // Written by the paint tick (a toppling) and the logic tick, read by the
     // main loop.
     std::atomic<bool> valeu;
+    // Toppled at least once this stage, wherever: the lost screen tells a
+    // toppling outside the zone from none.
+    std::atomic<bool> derrubado;
     bool correndo;
     int desenho_atual;
     int pos;

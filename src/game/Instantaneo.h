@@ -30,6 +30,8 @@ struct Instantaneo {
     // kept beside it for a picture placed later in the tick.
     int pontosNaTela = 0;
     int pontos = 0;
+    // The cowboy within toppling reach of the animal, as the tick left them.
+    bool aoAlcance = false;
     // The line at the foot of the picture (the demo's), or null.
     const char* letreiro = nullptr;
 };

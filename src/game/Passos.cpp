@@ -7,6 +7,7 @@
 #include "Estado.h"
 #include "FachadaColisao.h"
 #include "Saida.h"
+#include "SinaisDaPista.h"
 #include "Temporizador.h"
 #include "Vaqueira.h"
 #include "Vaqueiro.h"
@@ -59,6 +60,8 @@ Instantaneo Passos::curto(Saida& mundo)
     instantaneo.vaqueira = figura(vaqueira, vaqueira.passoDaCavalgada());
     instantaneo.vaqueiro = figura(vaqueiro, vaqueiro.passoDaCavalgada());
     instantaneo.pontos = vaqueira.pontuacao;
+    instantaneo.aoAlcance = SinaisDaPista::aoAlcance(vaqueiro.getX(), vaqueiro.getY(), boi.getX(), boi.getY(),
+                                                     Vaqueiro::ALCANCE_DO_LACO);
     Cena::publicar(instantaneo);
     return instantaneo;
 }

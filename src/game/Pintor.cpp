@@ -7,17 +7,13 @@
 #include "Boi.h"
 #include "Cenario.h"
 #include "Saida.h"
+#include "SobreAPista.h"
 #include "Vaqueira.h"
 #include "Vaqueiro.h"
 
 namespace {
 
 constexpr int LARGURA_TELA = 640;
-
-// The score sits in the top-left corner, in a raw pixel value of the 32-bit screen.
-constexpr int PONTOS_X = 10;
-constexpr int PONTOS_Y = 10;
-constexpr int COR_PONTOS = 100;
 
 // The foot of the picture, where the demo says what it is.
 constexpr int LETREIRO_Y = 466;
@@ -45,7 +41,7 @@ FiguraNoInstantaneo figuraEntre(const FiguraNoInstantaneo& de, const FiguraNoIns
 void Pintor::compor(const Saida& saida, const Instantaneo& instantaneo, BITMAP* alvo)
 {
     saida.cenario->paintback(instantaneo.estagio, instantaneo.x, alvo);
-    textprintf_ex(alvo, font, PONTOS_X, PONTOS_Y, COR_PONTOS, -1, "%d ", instantaneo.pontosNaTela);
+    saida.sobreAPista->linha(alvo, instantaneo);
     for (int quem : instantaneo.ordem) {
         if (quem == BOI) {
             saida.boi->desenhar(alvo, instantaneo.boi.x, instantaneo.boi.y, instantaneo.boi.quadro);
@@ -57,6 +53,7 @@ void Pintor::compor(const Saida& saida, const Instantaneo& instantaneo, BITMAP* 
                                      instantaneo.vaqueiro.quadro);
         }
     }
+    saida.sobreAPista->sinais(alvo, instantaneo);
     if (instantaneo.letreiro != nullptr) {
         textout_centre_ex(alvo, font, instantaneo.letreiro, LARGURA_TELA / 2, LETREIRO_Y, makecol(255, 255, 255), 0);
     }

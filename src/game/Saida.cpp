@@ -7,6 +7,7 @@
 #include "Boi.h"
 #include "Cenario.h"
 #include "Compasso.h"
+#include "DesenhoDoResultado.h"
 #include "Entrada.h"
 #include "Estado.h"
 #include "FachadaColisao.h"
@@ -18,6 +19,8 @@
 #include "QuadroDeTeclas.h"
 #include "Recorde.h"
 #include "Recurso.h"
+#include "SobreAPista.h"
+#include "RelogioDaPartida.h"
 #include "RolagemDosCreditos.h"
 #include "Som.h"
 #include "TaxaDaTela.h"
@@ -34,10 +37,6 @@ constexpr int ALTURA_TELA = 480;
 // The credits show a frame a display refresh, whatever their pace.
 std::chrono::microseconds quadroDosCreditos() { return std::chrono::microseconds(Compasso(TaxaDaTela::hz()).periodoUs()); }
 
-// The score sits in the top-left corner, in a raw pixel value of the 32-bit screen.
-constexpr int PONTOS_X = 10;
-constexpr int PONTOS_Y = 10;
-constexpr int COR_PONTOS = 100;
 
 // The foot of the picture, where the menu says how to join and the demo says what it is.
 constexpr int LETREIRO_Y = 466;
@@ -106,8 +105,9 @@ void copiarParaATela(BITMAP* origem) { Janela::mostrar(origem); }
 Saida::Saida()
     : x(0), boi(nullptr), vaqueiro(nullptr), vaqueira(nullptr), entrada(nullptr), fachadaColisao(nullptr),
       cenario(nullptr), estado(nullptr), recorde(nullptr), buffer(nullptr), menu(nullptr), cavalinho(nullptr),
-      telasEstagio{}, vaquinha{}, touro{}, qualVaquinha(0), qualTouro(0), indice(1), letreiro(nullptr),
-      resultadoNaTela(-1), quadrosAteOResultado(0), recorte(nullptr), menuNaTela(0), quadrosAteOMenu(0)
+      telasEstagio{}, vaquinha{}, touro{}, qualVaquinha(0), qualTouro(0), indice(1), sobreAPista(nullptr), letreiro(nullptr),
+      resultadoNaTela(-1), quadrosAteOResultado(0), recorte(nullptr), menuNaTela(0),
+      quadrosAteOMenu(0)
 {
     estado = new Estado;
     boi = new Boi(estado->getEstado());
@@ -122,6 +122,7 @@ Saida::Saida()
     menu = Recurso::carregarFigura(Figuras::MENU);
     cavalinho = Recurso::carregarFigura(Figuras::LOGO);
     buffer = Recurso::criarQuadro(LARGURA_TELA, ALTURA_TELA);
+    sobreAPista = new SobreAPista;
     indice = 1;
     qualVaquinha = 0;
     qualTouro = 0;
@@ -130,6 +131,7 @@ Saida::Saida()
 Saida::~Saida()
 {
     delete recorde;
+    delete sobreAPista;
     delete fachadaColisao;
     delete vaqueiro;
     delete vaqueira;
@@ -245,11 +247,11 @@ void Saida::paintMenu()
     quadrosAteOMenu = Janela::quadrosMostrados();
 }
 
-void Saida::mostrarInstrucoes() { mostrarAteEnter(Figuras::INSTRUCOES, QuadroDeTeclas::desenhar); }
+bool Saida::mostrarInstrucoes() { return mostrarAteEnter(Figuras::INSTRUCOES, QuadroDeTeclas::desenhar); }
 
-void Saida::mostrarTelaPrimeiroEstagio() { mostrarAteEnter(Figuras::PRIMEIRO_ESTAGIO); }
+bool Saida::mostrarTelaPrimeiroEstagio() { return mostrarAteEnter(Figuras::PRIMEIRO_ESTAGIO); }
 
-void Saida::mostrarAteEnter(const char* nome, void (*sobrepor)(BITMAP*))
+bool Saida::mostrarAteEnter(const char* nome, void (*sobrepor)(BITMAP*))
 {
     BITMAP* figura = Recurso::carregarFigura(nome);
     // A new screen: a confirm key still held from the one before, or pressed
@@ -264,11 +266,14 @@ void Saida::mostrarAteEnter(const char* nome, void (*sobrepor)(BITMAP*))
     } else {
         Janela::mostrarComoSprite(figura);
     }
-    while (!Pressoes::tirar(Acao::Confirmar)) {
+    // Esc is the way back for a player who chose Play by mistake.
+    bool confirmou = false;
+    while (!(confirmou = Pressoes::tirar(Acao::Confirmar)) && !Pressoes::tirar(Acao::PularEstagio)) {
         esperarUmPouco();
     }
     Som::tocar(Evento::Confirmar, LARGURA_TELA / 2);
     Recurso::liberarFigura(figura);
+    return confirmou;
 }
 
 void Saida::creditos()
@@ -327,6 +332,7 @@ void Saida::valeuBoi(int i)
         clear_bitmap(buffer);
         if (tela >= 0) {
             draw_sprite(buffer, telasEstagio[tela], 0, 0);
+            DesenhoDoResultado::desenhar(buffer, tela, palavrasDoResultado(i));
         }
         if (animal != nullptr) {
             draw_sprite(buffer, animal, animalX, animalY);
@@ -336,6 +342,18 @@ void Saida::valeuBoi(int i)
     avancarAnimacao(tela);
     resultadoNaTela = tela * QUADROS_POR_TELA + quadro;
     quadrosAteOResultado = Janela::quadrosMostrados();
+}
+
+PalavrasDoResultado::Palavras Saida::palavrasDoResultado(int i)
+{
+    PalavrasDoResultado::Valores valores{};
+    valores.estagio = i;
+    valores.como = PalavrasDoResultado::comoAcabou(!estado->getNaoApertouEsc(), boi->valeu, boi->derrubado);
+    valores.pontos = vaqueira->pontuacao;
+    valores.segundos = RelogioDaPartida::segundos();
+    valores.tempoDeReferencia = TEMPO_DE_REFERENCIA;
+    valores.pontosPorSegundo = PONTOS_POR_SEGUNDO;
+    return PalavrasDoResultado::de(valores);
 }
 
 BITMAP* Saida::animalDoResultado(int tela, int quadro, int& animalX, int& animalY)

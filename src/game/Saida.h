@@ -5,6 +5,8 @@
 
 #include <atomic>
 
+#include "PalavrasDoResultado.h"
+
 class Boi;
 class Vaqueiro;
 class Vaqueira;
@@ -13,6 +15,7 @@ class FachadaColisao;
 class Cenario;
 class Estado;
 class Recorde;
+class SobreAPista;
 
 // The world: owns every object of one pass of the main loop, every screen
 // picture and the off-screen frame, and composes each frame of a match.
@@ -32,8 +35,9 @@ public:
     // Menu and information screens.
     void mudarMenu(int i);
     void paintMenu();
-    void mostrarInstrucoes();
-    void mostrarTelaPrimeiroEstagio();
+    // Each false when the player went back with Esc instead of confirming.
+    bool mostrarInstrucoes();
+    bool mostrarTelaPrimeiroEstagio();
     // Runs on the main thread, after the match: a wait like any other screen's.
     void creditos();
 
@@ -68,6 +72,8 @@ public:
     int qualTouro;
     // Written by the menu tick, read by the main thread once Enter is seen.
     std::atomic<int> indice;
+    // What the stage's pictures show over the track.
+    SobreAPista* sobreAPista;
     // A line at the foot of every match frame (the demo's), or null.
     const char* letreiro;
 
@@ -78,10 +84,11 @@ public:
 private:
     // Shows a picture until a confirm key is pressed; sobrepor, when given,
     // draws over it first.
-    void mostrarAteEnter(const char* figura, void (*sobrepor)(BITMAP*) = nullptr);
+    bool mostrarAteEnter(const char* figura, void (*sobrepor)(BITMAP*) = nullptr);
     // Rolls the credits by the clock until their last row, or a new confirm press.
     void rolarCreditos(BITMAP* figura);
     int telaDoResultado(int i);
+    PalavrasDoResultado::Palavras palavrasDoResultado(int i);
     int quadroDoResultado(int i);
     void avancarAnimacao(int tela);
     // The animal a result screen shows, and where; nullptr on a screen without one.

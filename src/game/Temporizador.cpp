@@ -24,6 +24,8 @@
 #include "OuvinteDosTicks.h"
 #include "Passos.h"
 #include "PinturaSuave.h"
+#include "NomesDasTeclas.h"
+#include "PausaNaJanela.h"
 #include "Pressoes.h"
 #include "Recorde.h"
 #include "RelogioDaPartida.h"
@@ -32,6 +34,7 @@
 #include "Som.h"
 #include "TelaCheia.h"
 #include "TelaDeOpcoes.h"
+#include "Teclas.h"
 #include "Vaqueira.h"
 #include "Vaqueiro.h"
 
@@ -45,20 +48,14 @@ namespace {
 
 constexpr int PERIODO_MENU = 60;
 constexpr int ESPERA_ENTRE_CONSULTAS_MS = 10;
-constexpr char TEXTO_PAUSA[] = "PAUSE";
-constexpr int PAUSA_X = 320;
-constexpr int PAUSA_Y = 240;
-// A raw pixel value of the 32-bit screen, not a palette index.
-constexpr int COR_PAUSA = 400;
-// A remote player gone is said under the pause.
-constexpr int AVISO_ABAIXO = 16;
 
 std::atomic<bool> pediuParaFechar{false};
 
 // Sounds that belong to no spot on the picture are heard from its middle.
 constexpr int MEIO_DA_TELA = 320;
-// The match's score made the board it is about to show.
-bool entrouNoQuadro = false;
+// The board's row the match's score took, or -1: it stands out the first time
+// the board shows after the match.
+int linhaNova = -1;
 
 // Told as a match begins.
 void (*aoComecar)() = nullptr;
@@ -105,19 +102,21 @@ bool escolheuNoMenu()
     return apertou(Acao::Confirmar) == ENTER;
 }
 
-bool estaNoQuadro(int pontos)
+// The first row holding the score: among equal scores the board shows no
+// difference, and the best of them is the one a player looks for.
+int linhaNoQuadro(int pontos)
 {
     int contagem = 0;
     std::vector<std::string> palavras;
     if (!ControleArquivos::lerContagem(contagem) || !ControleArquivos::lerPalavras(contagem, palavras)) {
-        return false;
+        return -1;
     }
     for (std::size_t i = 0; i < palavras.size() && i < ControleArquivos::RECORDES_GUARDADOS; i++) {
         if (palavras[i] == std::to_string(pontos)) {
-            return true;
+            return static_cast<int>(i);
         }
     }
-    return false;
+    return -1;
 }
 
 // Whether this stage's result has been heard. Its screen is drawn again and
@@ -192,6 +191,31 @@ void contarFim(OuvinteDosTicks::Fim comoAcabou, int segundos = RelogioDaPartida:
                                       ControleArquivos::PONTUACAO_MAXIMA);
         ouvinte->partidaAcabou(comoAcabou, pontos, segundos);
     }
+}
+
+std::string nomeDaPrimeiraTecla(Acao acao)
+{
+    const std::vector<int>& teclas = Teclas::emVigor(acao);
+    const char* nome = teclas.empty() ? nullptr : Teclas::nomeDaTecla(teclas.front());
+    return NomesDasTeclas::paraOJogador(nome != nullptr ? nome : "?");
+}
+
+void mostrarPausa()
+{
+    const std::string retomar = nomeDaPrimeiraTecla(Acao::Pausar);
+    const std::string sair = nomeDaPrimeiraTecla(Acao::Sair);
+    PausaNaJanela::mostrar(saida->buffer, {retomar.c_str(), sair.c_str(), Anfitriao::avisoNaTela()});
+}
+
+// Q or Esc leave the board, and Enter too while no row is chosen: any way a
+// player would try to leave it. A chosen row's Enter watches its replay.
+bool deixouOQuadro(EscolhaNoQuadro& escolha)
+{
+    escolha.atender();
+    if (escolha.escolhida() >= 0) {
+        return saida->entrada->comandoApertado({Acao::Sair, Acao::PularEstagio}) != NENHUMA_TECLA;
+    }
+    return saida->entrada->comandoApertado({Acao::Sair, Acao::PularEstagio, Acao::Confirmar}) != NENHUMA_TECLA;
 }
 
 void instalarTicks()
@@ -307,10 +331,7 @@ void tickDaPista(Estado* estado, bool corria, int comando, bool forcada)
         Som::pausarTrilha(estado->getPausado());
     }
     if (estado->getPausado()) {
-        Janela::escrever(PAUSA_X, PAUSA_Y, COR_PAUSA, TEXTO_PAUSA);
-        if (const char* aviso = Anfitriao::avisoNaTela()) {
-            Janela::escrever(PAUSA_X, PAUSA_Y + AVISO_ABAIXO, COR_PAUSA, aviso);
-        }
+        mostrarPausa();
         // While paused both ticks go away and ask the match loop, through
         // pintar, to install them again, so the pause key keeps being watched.
         remove_int(gox);
@@ -318,6 +339,7 @@ void tickDaPista(Estado* estado, bool corria, int comando, bool forcada)
         estado->setPintar(true);
         return;
     }
+    PausaNaJanela::retomar();
     fundoX += PASSO_DA_PISTA;
     if (estagioCorrendo(estado)) {
         Som::tocar(Evento::Casco, saida->boi->getCentroX());
@@ -440,8 +462,11 @@ void Temporizador::partida()
         aoComecar();
     }
     inicio = RelogioDaPartida::comecar();
-    saida->mostrarInstrucoes();
-    saida->mostrarTelaPrimeiroEstagio();
+    if (!saida->mostrarInstrucoes() || !saida->mostrarTelaPrimeiroEstagio()) {
+        // Back to a new world at the menu: no match started, nothing recorded.
+        voltar = true;
+        return;
+    }
     Pressoes::novaTela();
     comecarEstagio();
     Som::tocarTrilha(Trilha::Malhada);
@@ -549,7 +574,7 @@ void Temporizador::fimDaPartida()
     // (a closed pipe) must not cost the players their score.
     saida->guardarPontuacao();
     contarFim(OuvinteDosTicks::Fim::Terminada, fim - inicio);
-    entrouNoQuadro = estaNoQuadro(saida->vaqueira->pontuacao);
+    linhaNova = linhaNoQuadro(saida->vaqueira->pontuacao);
     std::printf("%d\n%d\n%d\n", inicio, fim, fim - inicio);
     std::fflush(stdout);
     removerTicks();
@@ -562,17 +587,19 @@ void Temporizador::mostrarRecorde()
 {
     remove_int(menu);
     saida->trocarRecorde(new Recorde);
+    if (linhaNova >= 0) {
+        saida->recorde->destacar(linhaNova);
+    }
     // The board never changes while it is up, so it is painted once.
     Pressoes::novaTela();
     saida->pintarRecorde();
     Som::tocarTrilha(Trilha::Menu);
-    if (entrouNoQuadro) {
+    if (linhaNova >= 0) {
         Som::tocar(Evento::Recorde, MEIO_DA_TELA);
-        entrouNoQuadro = false;
+        linhaNova = -1;
     }
     EscolhaNoQuadro escolha;
-    while (apertou(Acao::Sair) != SAIR) {
-        escolha.atender();
+    while (!deixouOQuadro(escolha)) {
         esperarUmPouco();
     }
     saida->estado->setPintar(true);

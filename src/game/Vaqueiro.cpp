@@ -12,10 +12,6 @@ constexpr int PRIMEIRA_POSE = PASSOS_DA_CAVALGADA;
 constexpr int VAQUEIRO_X_INICIAL = 20;
 constexpr int VAQUEIRO_Y_INICIAL = 240;
 
-// He reaches the bull when the top-left corners are at most this far apart on
-// each axis.
-constexpr int ALCANCE_DO_LACO = 25;
-
 constexpr Manobra MANOBRAS_DO_VAQUEIRO[] = {
     {PRA_CIMA, Vertical::cima, Horizontal::nenhum, false},
     {PRA_BAIXO, Vertical::baixo, Horizontal::nenhum, false},

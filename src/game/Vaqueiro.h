@@ -12,6 +12,10 @@ constexpr int QUADROS_DO_VAQUEIRO = 6;
 // Player 1: rides with the arrows and topples the bull with keypad 7.
 class Vaqueiro : public Personagem {
 public:
+    // He reaches the bull when the top-left corners are at most this far
+    // apart on each axis.
+    static constexpr int ALCANCE_DO_LACO = 25;
+
     bool correndo;
     int actualFrame;
     Boi* boi;

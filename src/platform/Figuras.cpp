@@ -20,7 +20,7 @@ std::vector<std::string> Figuras::todas()
 {
     std::vector<std::string> nomes;
     const char* const avulsas[] = {MENU,     LOGO, INSTRUCOES, PRIMEIRO_ESTAGIO, CREDITOS, FUNDO_DA_APRESENTACAO,
-                                   FUNDO_DOS_RECORDES, MENOS, OPCOES};
+                                   FUNDO_DOS_RECORDES, MENOS, OPCOES, LACO, MOEDA, MUDO};
     juntar(nomes, avulsas);
     juntar(nomes, TELAS_ESTAGIO);
     juntar(nomes, VAQUINHAS);

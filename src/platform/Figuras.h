@@ -18,6 +18,11 @@ public:
     static constexpr const char* FUNDO_DOS_RECORDES = "recordes.bmp";
     static constexpr const char* MENOS = "menos.bmp";
     static constexpr const char* OPCOES = "opcoes.bmp";
+    // Signs: over the animal within the cowboy's reach, where the cowgirl
+    // scores, and in a corner while the sound is off.
+    static constexpr const char* LACO = "laco.bmp";
+    static constexpr const char* MOEDA = "moeda.bmp";
+    static constexpr const char* MUDO = "mudo.bmp";
     // The result screens: first stage won, second won, first lost, second lost.
     static constexpr const char* TELAS_ESTAGIO[4] = {
         "telaParaSegundoEstagio(fundoPreto).bmp",

@@ -43,12 +43,13 @@ const Opcao OPCOES[] = {
 const char* const FIM_DAS_OPCOES = "--";
 
 const char* const RESUMO_DAS_TECLAS =
-    "Keys (by default; change them in the settings file):\n"
+    "Keys (by default; change them on the options screen, O on the menu, or in the settings file):\n"
     "  player 1, the cowboy   arrows ride, keypad 7 or Right Ctrl topples the animal\n"
     "  player 2, the cowgirl  W A S D ride, C scores while touching the animal\n"
     "  either rider may be left to the computer: --computer, or [riders] in the settings\n"
-    "  both                   Enter chooses and goes on, P pauses, Esc skips a stage,\n"
-    "                         Q quits a match and leaves the high-score board,\n"
+    "  both                   Enter chooses and goes on, P pauses, Esc skips a stage\n"
+    "                         (before a match, Esc goes back to the menu),\n"
+    "                         Q quits a match; Q, Esc or Enter leave the high-score board,\n"
     "                         M turns all sound off and on again,\n"
     "                         F11 or Alt+Enter switches fullscreen at any moment,\n"
     "                         O on the menu opens the options (every setting)\n";

@@ -1,11 +1,15 @@
 #include "DesenhoDasOpcoes.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "Figuras.h"
 #include "Janela.h"
 #include "ListaDeOpcoes.h"
+#include "QuebraDeLinhas.h"
 #include "Recurso.h"
+#include "Som.h"
 
 namespace {
 
@@ -17,37 +21,33 @@ constexpr int ALTURA_DA_LINHA = 24;
 constexpr int LINHAS_VISIVEIS = 13;
 constexpr int MARCADOR_LADO = 20;
 constexpr int ROTULO_X = 54;
+// Headings stand left of the names, clear of the marker's column.
+constexpr int TITULO_X = 32;
 constexpr int VALOR_DIREITA = 606;
 constexpr int LETRA = 8;
+// A volume's bar beside its number.
+constexpr int LARGURA_DA_BARRA = 100;
+constexpr int ALTURA_DA_BARRA = 10;
 // Room kept for the longest entry's name before its value.
 constexpr int LETRAS_DO_ROTULO = 18;
 constexpr int AMPLIACAO_DO_TEXTO = 2;
-// The line of news between the panel and the foot.
-constexpr int AVISO_Y = 408;
-constexpr int AVISO_ALTURA = 20;
-constexpr std::size_t LETRAS_NO_AVISO_GRANDE = 38;
-constexpr std::size_t LETRAS_NO_AVISO_PEQUENO = 78;
+// The news between the panel and the foot: two lines at the list's size.
+constexpr int AVISO_Y = 400;
+constexpr int AVISO_ALTURA = 36;
+constexpr int PASSO_DO_AVISO = 17;
+constexpr std::size_t LETRAS_NO_AVISO = 39;
+constexpr std::size_t LINHAS_DO_AVISO = 2;
 
 int corBranca() { return makecol(250, 248, 236); }
 int corDourada() { return makecol(250, 206, 70); }
 int corEscura() { return makecol(28, 20, 24); }
 int corDoPainel() { return makecol(40, 44, 92); }
 int corDoAviso() { return makecol(240, 128, 40); }
+int corDoTitulo() { return makecol(140, 134, 130); }
 
 void escrever(BITMAP* alvo, int x, int y, int escala, int cor, const std::string& texto)
 {
     Janela::escreverAmpliado(alvo, x, y, escala, cor, texto.c_str());
-}
-
-// A line longer than the screen loses its middle (a long folder's name), so
-// that its end, the reason, still shows; standard error has it whole.
-std::string cortada(const std::string& linha)
-{
-    constexpr std::size_t INICIO = 30;
-    if (linha.size() <= LETRAS_NO_AVISO_PEQUENO) {
-        return linha;
-    }
-    return linha.substr(0, INICIO) + "..." + linha.substr(linha.size() - (LETRAS_NO_AVISO_PEQUENO - INICIO - 3));
 }
 
 }  // namespace
@@ -86,6 +86,10 @@ void DesenhoDasOpcoes::desenharLinha(const ListaDeOpcoes& lista, int linha, std:
         return;
     }
     const int largura = static_cast<int>(valor.size()) * LETRA * AMPLIACAO_DO_TEXTO;
+    const ListaDeOpcoes::Tipo tipo = lista.opcoes()[i].tipo;
+    if (tipo == ListaDeOpcoes::Tipo::VolumeDosEfeitos || tipo == ListaDeOpcoes::Tipo::VolumeDaMusica) {
+        desenharBarraDeVolume(y, std::atoi(valor.c_str()), escolhida);
+    }
     // A long list of keys still fits, at the font's own size.
     if (VALOR_DIREITA - largura < ROTULO_X + LETRAS_DO_ROTULO * LETRA * AMPLIACAO_DO_TEXTO) {
         const int pequena = static_cast<int>(valor.size()) * LETRA;
@@ -97,20 +101,74 @@ void DesenhoDasOpcoes::desenharLinha(const ListaDeOpcoes& lista, int linha, std:
              valor);
 }
 
+// The volume's bar ends where its number, as wide as "100", begins.
+void DesenhoDasOpcoes::desenharBarraDeVolume(int y, int volume, bool escolhida)
+{
+    const int x1 = VALOR_DIREITA - 3 * LETRA * AMPLIACAO_DO_TEXTO - 10;
+    const int x0 = x1 - LARGURA_DA_BARRA + 1;
+    const int y0 = y + (ALTURA_DA_LINHA - ALTURA_DA_BARRA) / 2;
+    const int y1 = y0 + ALTURA_DA_BARRA - 1;
+    const int tinta = escolhida ? corEscura() : corDourada();
+    rect(quadro_, x0 - 1, y0 - 1, x1 + 1, y1 + 1, tinta);
+    const int cheia = std::clamp(volume, 0, Som::VOLUME_MAXIMO) * LARGURA_DA_BARRA / Som::VOLUME_MAXIMO;
+    if (cheia > 0) {
+        rectfill(quadro_, x0, y0, x0 + cheia - 1, y1, tinta);
+    }
+}
+
+std::vector<DesenhoDasOpcoes::Linha> DesenhoDasOpcoes::linhas(const ListaDeOpcoes& lista)
+{
+    std::vector<Linha> todas;
+    std::string anterior;
+    for (std::size_t i = 0; i < lista.opcoes().size(); i++) {
+        const std::string grupo = ListaDeOpcoes::grupo(lista.opcoes()[i]);
+        if (i == 0 || grupo != anterior) {
+            // The last entries stand apart under a blank line.
+            todas.push_back({true, i, ListaDeOpcoes::grupo(lista.opcoes()[i])});
+        }
+        todas.push_back({false, i, ""});
+        anterior = grupo;
+    }
+    return todas;
+}
+
+void DesenhoDasOpcoes::desenharTitulo(int linha, const char* nome)
+{
+    if (nome[0] == '\0') {
+        return;
+    }
+    const int y = LISTA_Y + linha * ALTURA_DA_LINHA + (ALTURA_DA_LINHA - LETRA * AMPLIACAO_DO_TEXTO) / 2;
+    escrever(quadro_, TITULO_X, y, AMPLIACAO_DO_TEXTO, corDoTitulo(), nome);
+    const int fim = TITULO_X + static_cast<int>(std::string(nome).size()) * LETRA * AMPLIACAO_DO_TEXTO + LETRA;
+    hline(quadro_, fim, y + LETRA, VALOR_DIREITA, corDoTitulo());
+}
+
 void DesenhoDasOpcoes::desenhar(const ListaDeOpcoes& lista, std::size_t escolhida, Espera esperando,
                                  const std::string& aviso)
 {
-    const std::size_t total = lista.opcoes().size();
+    const std::vector<Linha> todas = linhas(lista);
+    const std::size_t total = todas.size();
     const std::size_t visiveis = static_cast<std::size_t>(LINHAS_VISIVEIS);
+    std::size_t marcada = 0;
+    for (std::size_t v = 0; v < total; v++) {
+        if (!todas[v].titulo && todas[v].entrada == escolhida) {
+            marcada = v;
+        }
+    }
     // The marker stays in view, a few rows from either edge while the list goes on.
-    if (escolhida < primeira_ + 2) {
-        primeira_ = escolhida < 2 ? 0 : escolhida - 2;
-    } else if (escolhida + 3 > primeira_ + visiveis) {
-        primeira_ = std::min(total - visiveis, escolhida + 3 - visiveis);
+    if (marcada < primeira_ + 2) {
+        primeira_ = marcada < 2 ? 0 : marcada - 2;
+    } else if (marcada + 3 > primeira_ + visiveis) {
+        primeira_ = std::min(total - visiveis, marcada + 3 - visiveis);
     }
     blit(fundo_, quadro_, 0, 0, 0, 0, Janela::LARGURA, Janela::ALTURA);
-    for (std::size_t i = primeira_; i < total && i < primeira_ + visiveis; i++) {
-        desenharLinha(lista, static_cast<int>(i - primeira_), i, i == escolhida, esperando);
+    for (std::size_t v = primeira_; v < total && v < primeira_ + visiveis; v++) {
+        const int linha = static_cast<int>(v - primeira_);
+        if (todas[v].titulo) {
+            desenharTitulo(linha, todas[v].nome);
+        } else {
+            desenharLinha(lista, linha, todas[v].entrada, todas[v].entrada == escolhida, esperando);
+        }
     }
     // Arrows at the panel's corner say the list goes on above or below.
     const int setaX = LISTA_X + LARGURA_DA_LISTA - 14;
@@ -130,19 +188,14 @@ void DesenhoDasOpcoes::desenharAviso(const std::string& aviso)
     if (aviso.empty()) {
         return;
     }
+    // At most two lines at the list's own size, broken between words.
+    const std::vector<std::string> linhas = QuebraDeLinhas::quebrar(aviso, LETRAS_NO_AVISO, LINHAS_DO_AVISO);
     rectfill(quadro_, 0, AVISO_Y, Janela::LARGURA - 1, AVISO_Y + AVISO_ALTURA - 1, corDoPainel());
-    if (aviso.size() <= LETRAS_NO_AVISO_GRANDE) {
-        const int largura = static_cast<int>(aviso.size()) * LETRA * AMPLIACAO_DO_TEXTO;
-        escrever(quadro_, (Janela::LARGURA - largura) / 2, AVISO_Y + 2, AMPLIACAO_DO_TEXTO, corDoAviso(), aviso);
-    } else {
-        // A long line in two at the font's own size, cut at its line break or else at a blank.
-        std::size_t corte = aviso.find('\n');
-        if (corte == std::string::npos) {
-            corte = aviso.rfind(' ', LETRAS_NO_AVISO_PEQUENO);
-        }
-        const std::string primeira = aviso.substr(0, corte);
-        const std::string segunda = corte == std::string::npos ? "" : aviso.substr(corte + 1);
-        escrever(quadro_, 4, AVISO_Y + 1, 1, corDoAviso(), cortada(primeira));
-        escrever(quadro_, 4, AVISO_Y + 11, 1, corDoAviso(), cortada(segunda));
+    const int altura = static_cast<int>(linhas.size()) * PASSO_DO_AVISO;
+    int y = AVISO_Y + (AVISO_ALTURA - altura) / 2 + 1;
+    for (const std::string& linha : linhas) {
+        const int largura = static_cast<int>(linha.size()) * LETRA * AMPLIACAO_DO_TEXTO;
+        escrever(quadro_, (Janela::LARGURA - largura) / 2, y, AMPLIACAO_DO_TEXTO, corDoAviso(), linha);
+        y += PASSO_DO_AVISO;
     }
 }

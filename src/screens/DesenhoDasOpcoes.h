@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class ListaDeOpcoes;
 
@@ -24,10 +25,21 @@ public:
     // Composes the screen and shows it in the window.
     void desenhar(const ListaDeOpcoes& lista, std::size_t escolhida, Espera esperando, const std::string& aviso);
 
+    // One line of the panel: a heading, or entry `entrada` of the list.
+    struct Linha {
+        bool titulo;
+        std::size_t entrada;
+        const char* nome;
+    };
+    // The list laid out in lines, each group of entries under its heading.
+    static std::vector<Linha> linhas(const ListaDeOpcoes& lista);
+
 private:
+    void desenharTitulo(int linha, const char* nome);
     // Row i of the list on line `linha` of the panel; `escolhida` when the marker is on it.
     void desenharLinha(const ListaDeOpcoes& lista, int linha, std::size_t i, bool escolhida, Espera esperando);
     void desenharAviso(const std::string& aviso);
+    void desenharBarraDeVolume(int y, int volume, bool escolhida);
 
     BITMAP* fundo_;
     BITMAP* marcador_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Manete.h"
+#include "NomesDasTeclas.h"
 #include "QuemCavalga.h"
 #include "Som.h"
 
@@ -12,18 +13,40 @@ namespace {
 
 using Mudanca = GravacaoDeConfiguracao::Mudanca;
 
-// The names the player reads for each key action, in the settings file's order.
+// The names the player reads for each key action, in the settings file's
+// order: on its row, and in a sentence about it.
 struct RotuloDeAcao {
     Acao acao;
     const char* rotulo;
+    const char* naFrase;
 };
 const RotuloDeAcao ROTULOS_DAS_TECLAS[] = {
-    {Acao::VaqueiroCima, "P1 UP"},       {Acao::VaqueiroBaixo, "P1 DOWN"},   {Acao::VaqueiroEsquerda, "P1 LEFT"},
-    {Acao::VaqueiroDireita, "P1 RIGHT"}, {Acao::VaqueiroDerrubar, "P1 TOPPLE"}, {Acao::VaqueiraCima, "P2 UP"},
-    {Acao::VaqueiraBaixo, "P2 DOWN"},    {Acao::VaqueiraEsquerda, "P2 LEFT"}, {Acao::VaqueiraDireita, "P2 RIGHT"},
-    {Acao::VaqueiraPontuar, "P2 SCORE"}, {Acao::Confirmar, "CONFIRM"},      {Acao::Pausar, "PAUSE"},
-    {Acao::PularEstagio, "SKIP STAGE"},  {Acao::Sair, "QUIT"},              {Acao::Silenciar, "MUTE"},
+    {Acao::VaqueiroCima, "P1 UP", "player 1's Up"},
+    {Acao::VaqueiroBaixo, "P1 DOWN", "player 1's Down"},
+    {Acao::VaqueiroEsquerda, "P1 LEFT", "player 1's Left"},
+    {Acao::VaqueiroDireita, "P1 RIGHT", "player 1's Right"},
+    {Acao::VaqueiroDerrubar, "P1 TOPPLE", "player 1's Topple"},
+    {Acao::VaqueiraCima, "P2 UP", "player 2's Up"},
+    {Acao::VaqueiraBaixo, "P2 DOWN", "player 2's Down"},
+    {Acao::VaqueiraEsquerda, "P2 LEFT", "player 2's Left"},
+    {Acao::VaqueiraDireita, "P2 RIGHT", "player 2's Right"},
+    {Acao::VaqueiraPontuar, "P2 SCORE", "player 2's Score"},
+    {Acao::Confirmar, "CONFIRM", "Confirm"},
+    {Acao::Pausar, "PAUSE", "Pause"},
+    {Acao::PularEstagio, "SKIP STAGE", "Skip stage"},
+    {Acao::Sair, "QUIT", "Quit"},
+    {Acao::Silenciar, "MUTE", "Mute"},
 };
+
+std::string naFrase(Acao acao)
+{
+    for (const RotuloDeAcao& r : ROTULOS_DAS_TECLAS) {
+        if (r.acao == acao) {
+            return r.naFrase;
+        }
+    }
+    return "";
+}
 
 // A pad's buttons, by the action they do and the entry of [pad1] and [pad2].
 struct BotaoDaManete {
@@ -93,6 +116,39 @@ Cavaleiro cavaleiroDa(int qual) { return qual == 0 ? Cavaleiro::Vaqueiro : Caval
 }  // namespace
 
 ListaDeOpcoes::ListaDeOpcoes(const Estado& estado, int escalaMaxima)
+    : ListaDeOpcoes(estado, escalaMaxima, Manete::conectadas())
+{
+}
+
+const char* ListaDeOpcoes::grupo(const Opcao& opcao)
+{
+    switch (opcao.tipo) {
+    case Tipo::VolumeDosEfeitos:
+    case Tipo::VolumeDaMusica:
+        return "Sound";
+    case Tipo::TelaCheia:
+    case Tipo::Escala:
+    case Tipo::PausaNoFoco:
+    case Tipo::Suave:
+        return "Video";
+    case Tipo::Cavaleiro:
+        return "Riders";
+    case Tipo::Tecla:
+        if (std::string(Teclas::secao(opcao.acao)) == "player1") {
+            return "Player 1";
+        }
+        return std::string(Teclas::secao(opcao.acao)) == "player2" ? "Player 2" : "Control";
+    case Tipo::ManeteDoJogador:
+    case Tipo::BotaoDaManete:
+        return "Pads";
+    case Tipo::Restaurar:
+    case Tipo::Voltar:
+        break;
+    }
+    return "";
+}
+
+ListaDeOpcoes::ListaDeOpcoes(const Estado& estado, int escalaMaxima, int manetesConectadas)
     : estado_(estado), escalaMaxima_(std::max(1, escalaMaxima))
 {
     opcoes_ = {
@@ -108,7 +164,7 @@ ListaDeOpcoes::ListaDeOpcoes(const Estado& estado, int escalaMaxima)
     for (const RotuloDeAcao& r : ROTULOS_DAS_TECLAS) {
         opcoes_.push_back({Tipo::Tecla, r.rotulo, r.acao, 0});
     }
-    for (int m = 0; m < NUMERO_DE_MANETES; m++) {
+    for (int m = 0; m < std::min(NUMERO_DE_MANETES, manetesConectadas); m++) {
         const std::string pad = "PAD " + std::to_string(m + 1);
         opcoes_.push_back({Tipo::ManeteDoJogador, pad + " RIDES", Acao::Confirmar, m});
         for (const BotaoDaManete& b : BOTOES) {
@@ -139,7 +195,7 @@ std::string ListaDeOpcoes::valor(std::size_t i) const
     case Tipo::Cavaleiro:
         return QuemCavalga::doComputador(cavaleiroDa(o.manete)) ? "COMPUTER" : "PLAYER";
     case Tipo::Tecla:
-        return Teclas::nomes(Teclas::emVigor(o.acao));
+        return NomesDasTeclas::lista(Teclas::emVigor(o.acao));
     case Tipo::ManeteDoJogador:
         return Manete::mapa(o.manete).jogador == 1 ? "COWBOY" : "COWGIRL";
     case Tipo::BotaoDaManete:
@@ -210,14 +266,14 @@ std::string ListaDeOpcoes::darTecla(std::size_t i, int tecla)
     }
     const char* nome = Teclas::nomeDaTecla(tecla);
     if (nome == nullptr) {
-        return "that key has no name the settings file could keep";
+        return "That key cannot be kept in the settings";
     }
     // One key, one action: a key shared would do both, or one would hide the other.
     for (Acao outra : Teclas::acoes()) {
         const std::vector<int>& teclas = Teclas::emVigor(outra);
         if (outra != acao && std::find(teclas.begin(), teclas.end(), tecla) != teclas.end()) {
-            return std::string(nome) + " is also [" + Teclas::secao(outra) + "] " + Teclas::entrada(outra) +
-                   "; keeping " + Teclas::nomes(Teclas::emVigor(acao));
+            return NomesDasTeclas::paraOJogador(nome) + " is already " + naFrase(outra) + ": " +
+                   NomesDasTeclas::lista(Teclas::emVigor(acao)) + " kept";
         }
     }
     Teclas::definir(acao, {tecla});

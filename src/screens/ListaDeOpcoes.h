@@ -44,7 +44,13 @@ public:
 
     static constexpr int PASSO_DO_VOLUME = 10;
 
+    // The pads' rows are there only for the pads connected when the screen opens.
     ListaDeOpcoes(const Estado& estado, int escalaMaxima);
+    ListaDeOpcoes(const Estado& estado, int escalaMaxima, int manetesConectadas);
+
+    // The heading an entry stands under ("Sound", "Player 1"), or "" for
+    // the last entries, which stand apart.
+    static const char* grupo(const Opcao& opcao);
 
     const std::vector<Opcao>& opcoes() const { return opcoes_; }
     const Estado& estado() const { return estado_; }

@@ -7,6 +7,7 @@
 #include "FonteDeAcoes.h"
 #include "Janela.h"
 #include "Manete.h"
+#include "NomesDasTeclas.h"
 #include "Teclas.h"
 
 namespace {
@@ -93,7 +94,7 @@ std::string teclasDe(Acao acao, bool soAPrimeira = false, bool comManetes = fals
     std::string texto;
     for (int tecla : Teclas::emVigor(acao)) {
         const char* nome = Teclas::nomeDaTecla(tecla);
-        texto += (texto.empty() ? "" : "/") + std::string(nome != nullptr ? nome : "?");
+        texto += (texto.empty() ? "" : "/") + NomesDasTeclas::paraOJogador(nome != nullptr ? nome : "?");
         if (soAPrimeira) {
             return texto;
         }

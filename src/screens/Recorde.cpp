@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Figuras.h"
+#include "Letras.h"
 #include "Recurso.h"
 
 namespace {
@@ -95,4 +96,17 @@ BITMAP* Recorde::figuraDoCaractere(char c)
         return figuraMenos;
     }
     return buscarBitmap(c - '0');
+}
+
+void Recorde::destacar(int linha)
+{
+    if (linha < 0 || linha >= LINHAS_MAXIMAS || bufferRecorde == nullptr) {
+        return;
+    }
+    const int y = Y_PRIMEIRA_LINHA + PASSO_LINHA * linha;
+    const int ouro = Letras::valor(Letras::OURO);
+    // A gold frame around the row's band, between it and its neighbours.
+    rect(bufferRecorde, DESTAQUE_X0, y - 5, DESTAQUE_X1, y + 21, ouro);
+    rect(bufferRecorde, DESTAQUE_X0 + 1, y - 4, DESTAQUE_X1 - 1, y + 20, ouro);
+    Letras::escrever(bufferRecorde, NOVO_X, y + 1, 2, Letras::OURO, "NEW!");
 }

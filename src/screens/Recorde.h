@@ -29,6 +29,12 @@ public:
     // Draws the score text valor on row linha: a digit picture per digit and
     // the minus picture for a sign; a text too long for a score draws nothing.
     void desenharNumero(int linha, const char* valor);
+    // Makes row linha stand out: the score a match has just put there.
+    void destacar(int linha);
+    // The row's band on the board, and where its mark says it is new.
+    static constexpr int DESTAQUE_X0 = 12;
+    static constexpr int DESTAQUE_X1 = 298;
+    static constexpr int NOVO_X = 200;
     // The picture of the digit valor (0 to 9), or null for anything else.
     BITMAP* buscarBitmap(int valor);
 
