@@ -11,8 +11,10 @@
 
 #include "Ambiente.h"
 #include "Boi.h"
+#include "Cena.h"
 #include "Computador.h"
 #include "Estado.h"
+#include "RelogioDaPartida.h"
 #include "Saida.h"
 #include "Teclas.h"
 #include "Temporizador.h"
@@ -293,8 +295,17 @@ const std::vector<Partida>& todas()
     return partidas;
 }
 
+// The match's own time, for what the pictures draw by the clock (the points
+// rising and fading), so that a table's pictures are the same at every run.
+long long msDaPartida = 0;
+long long relogioDaPartida() { return msDaPartida; }
+
 std::string jogar(const Partida& partida)
 {
+    Cena::usarRelogio(relogioDaPartida);
+    RelogioDaPartida::usarRelogio(relogioDaPartida);
+    msDaPartida = 0;
+    RelogioDaPartida::comecar();
     soltarTodasAsTeclas();
     // What the test before left on the screen is no part of this match.
     clear_bitmap(screen);
@@ -306,6 +317,7 @@ std::string jogar(const Partida& partida)
     std::vector<int> seguradas;
     std::string ultimoEstado = estadoDoMundo();
     for (long ms = 0; ms <= partida.duracaoMs; ms += PASSO_DO_LACO_MS) {
+        msDaPartida = ms;
         std::vector<int> teclas = partida.roteiro(*saida, ms);
         const bool mudaramAsTeclas = teclas != seguradas;
         segurar(teclas);
@@ -351,6 +363,8 @@ std::string jogar(const Partida& partida)
     delete saida;
     saida = nullptr;
     soltarTodasAsTeclas();
+    Cena::usarRelogio(nullptr);
+    RelogioDaPartida::usarRelogio(nullptr);
     return tabela.str();
 }
 

@@ -5,18 +5,23 @@
 
 namespace {
 
-std::chrono::steady_clock::time_point comeco;
+long long msDoSistema()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+long long (*relogio)() = msDoSistema;
+long long comeco = 0;
 
 }  // namespace
 
 int RelogioDaPartida::comecar()
 {
-    comeco = std::chrono::steady_clock::now();
+    comeco = relogio();
     return static_cast<int>(std::time(nullptr));
 }
 
-int RelogioDaPartida::segundos()
-{
-    using namespace std::chrono;
-    return static_cast<int>(duration_cast<seconds>(steady_clock::now() - comeco).count());
-}
+int RelogioDaPartida::segundos() { return static_cast<int>((relogio() - comeco) / 1000); }
+
+void RelogioDaPartida::usarRelogio(long long (*novo)()) { relogio = novo != nullptr ? novo : msDoSistema; }

@@ -11,6 +11,8 @@ public:
     static int comecar();
     // Whole seconds since comecar, on the steady clock.
     static int segundos();
+    // Milliseconds on a steady clock; a test puts its own in.
+    static void usarRelogio(long long (*relogio)());
 };
 
 #endif

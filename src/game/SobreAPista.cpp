@@ -1,8 +1,7 @@
 #include "SobreAPista.h"
 
-#include <chrono>
-
 #include "Boi.h"
+#include "Cena.h"
 #include "LinhaDoEstagio.h"
 #include "Personagem.h"
 #include "Som.h"
@@ -13,11 +12,8 @@ namespace {
 // The cowgirl's points rise from just above her hat.
 constexpr int ALTURA_DA_MOEDA = 6;
 
-long agoraMs()
-{
-    using namespace std::chrono;
-    return static_cast<long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
+// The scene's clock, which a test may set.
+long agoraMs() { return static_cast<long>(Cena::agora()); }
 
 }  // namespace
 
