@@ -122,6 +122,15 @@ void PinturaSuave::pintar()
     quadrosPintados++;
 }
 
+bool PinturaSuave::copiarOQueAJanelaMostra(BITMAP* alvo)
+{
+    if (quadro == nullptr || meuUltimoQuadro != Janela::quadrosMostrados()) {
+        return false;
+    }
+    blit(quadro, alvo, 0, 0, 0, 0, quadro->w, quadro->h);
+    return true;
+}
+
 unsigned long PinturaSuave::pintadas() { return quadrosPintados; }
 
 unsigned long PinturaSuave::puladas() { return compasso ? compasso->pulados() : 0; }

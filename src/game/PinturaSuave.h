@@ -1,6 +1,8 @@
 #ifndef BRELUMO_PINTURASUAVE_H
 #define BRELUMO_PINTURASUAVE_H
 
+#include <allegro.h>
+
 class Saida;
 
 // The stage's pictures at the display's rate: a callback of the library's
@@ -25,6 +27,10 @@ public:
     // picture from now on, and none in progress once this returns (from a
     // timer callback too: the callbacks never run at once).
     static void parar();
+
+    // The smooth picture the window shows now, copied into alvo (a pause
+    // freezes it); false when the window shows something else.
+    static bool copiarOQueAJanelaMostra(BITMAP* alvo);
 
     // The timer's callback.
     static void pintar();

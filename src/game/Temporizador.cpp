@@ -204,6 +204,9 @@ void mostrarPausa()
 {
     const std::string retomar = nomeDaPrimeiraTecla(Acao::Pausar);
     const std::string sair = nomeDaPrimeiraTecla(Acao::Sair);
+    // The smooth pictures are drawn apart from the match's frame: the pause
+    // freezes the one the window shows.
+    PinturaSuave::copiarOQueAJanelaMostra(saida->buffer);
     PausaNaJanela::mostrar(saida->buffer, {retomar.c_str(), sair.c_str(), Anfitriao::avisoNaTela()});
 }
 
