@@ -49,7 +49,8 @@ const char* const RESUMO_DAS_TECLAS =
     "  either rider may be left to the computer: --computer, or [riders] in the settings\n"
     "  both                   Enter chooses and goes on, P pauses, Esc skips a stage\n"
     "                         (before a match, Esc goes back to the menu),\n"
-    "                         Q quits a match; Q, Esc or Enter leave the high-score board,\n"
+    "                         Q quits a match; Q or Esc leave the high-score board, and Enter\n"
+    "                         too until Up or Down chooses a row (then Enter watches its replay),\n"
     "                         M turns all sound off and on again,\n"
     "                         F11 or Alt+Enter switches fullscreen at any moment,\n"
     "                         O on the menu opens the options (every setting)\n";
