@@ -116,7 +116,7 @@ class PartidasGravadas(unittest.TestCase):
                 esperar_ate(lambda: len(jogo.saida().splitlines()) == 3, 30, "the three lines of a finished match")
                 # Past the credits, the board with the match's score, kept before it shows.
                 pontos = jogo.gravacoes()[0][:-len(".replay")].split("-", 1)[1]
-                jogo.esperar_composicao(jogo.quadro_de_recordes([pontos]), 40, "quadro")
+                jogo.esperar_composicao(jogo.quadro_de_recordes([pontos], nova=0), 40, "quadro")
                 jogo.apertar("q")
             else:
                 jogo.apertar("Return")

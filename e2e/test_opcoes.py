@@ -182,7 +182,7 @@ class Opcoes(unittest.TestCase):
         with Jogo(self, configuracao="") as jogo:
             self.abrir(jogo)
             tela = jogo.ultima_tela
-            for linha, titulo in ((0, "Sound"), (3, "Video"), (7, "Riders"), (10, "Player 1")):
+            for linha, titulo in ((0, "Sound"), (3, "Video"), (8, "Riders"), (11, "Player 1")):
                 y = LISTA_Y + linha * ALTURA_DA_LINHA
                 self.assertEqual(ler_letreiro(tela, (28, y, 16 * len(titulo) + 6, ALTURA_DA_LINHA), CINZA_DO_TITULO),
                                  titulo, "line %d" % linha)
@@ -242,7 +242,7 @@ class Opcoes(unittest.TestCase):
 
     @unittest.skipUnless(manetes.biblioteca(), "BRELUMO_MANETE_FALSA must name the stand-in pad library")
     def test_back_da_manete_abre_as_opcoes(self):
-        abertas = lambda tela: linha_marcada(tela) == 0
+        abertas = lambda tela: linha_marcada(tela) == linha_na_tela(0)
         with Manetes() as pads:
             pad = pads.ligar(0)
             with Jogo(self, ambiente=pads.ambiente()) as jogo:
@@ -257,7 +257,7 @@ class Opcoes(unittest.TestCase):
                 segurar_ate(jogo, pad, BOTAO_BACK, abertas, 10, "aberta-de-novo")
                 self.descer_ate(jogo, PAD1_DERRUBAR, lambda jogo: empurrar(pad, DPAD_Y, MAXIMO))
                 segurar_ate(jogo, pad, BOTAO_A, ha_aviso, 5, "esperando-o-botao")
-                segurar_ate(jogo, pad, BOTAO_B, lambda tela: not ha_aviso(tela) and linha_marcada(tela) == LINHAS - 3,
+                segurar_ate(jogo, pad, BOTAO_B, lambda tela: not ha_aviso(tela) and linha_marcada(tela) == linha_na_tela(PAD1_DERRUBAR),
                             5, "botao-dado")
                 segurar_ate(jogo, pad, BOTAO_BACK, menu, 10, "menu-depois-do-botao")
                 self.assertEqual(esperar_ate(lambda: os.path.exists(

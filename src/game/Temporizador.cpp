@@ -215,10 +215,14 @@ void mostrarPausa()
 bool deixouOQuadro(EscolhaNoQuadro& escolha)
 {
     escolha.atender();
+    // A held arrow answers for itself here: it chose a row, it leaves nothing.
+    int comando = NENHUMA_TECLA;
     if (escolha.escolhida() >= 0) {
-        return saida->entrada->comandoApertado({Acao::Sair, Acao::PularEstagio}) != NENHUMA_TECLA;
+        comando = saida->entrada->comandoApertado({Acao::Sair, Acao::PularEstagio});
+    } else {
+        comando = saida->entrada->comandoApertado({Acao::Sair, Acao::PularEstagio, Acao::Confirmar});
     }
-    return saida->entrada->comandoApertado({Acao::Sair, Acao::PularEstagio, Acao::Confirmar}) != NENHUMA_TECLA;
+    return comando == SAIR || comando == MUDAR_ESTAGIO || comando == ENTER;
 }
 
 void instalarTicks()
