@@ -297,25 +297,30 @@ void Saida::rolarCreditos(BITMAP* figura)
     Pressoes::novaTela();
     int mostrada = -1;
     const microseconds quadro = quadroDosCreditos();
-    steady_clock::time_point ultimoQuadro = comeco - quadro;
+    // Pictures on a schedule of their own, one a display refresh: a picture
+    // late by a wait does not push the next ones later.
+    steady_clock::time_point proximoQuadro = comeco;
     while (mostrada < RolagemDosCreditos::ULTIMA_LINHA) {
         const steady_clock::time_point agora = steady_clock::now();
         const int linha =
             RolagemDosCreditos::linha(static_cast<long>(duration_cast<milliseconds>(agora - comeco).count()));
-        // A few rows a frame read as smoothly as one, and leave the X server
-        // time to show a large window whole.
-        if (linha != mostrada && (agora - ultimoQuadro >= quadro ||
-                                  linha == RolagemDosCreditos::ULTIMA_LINHA)) {
-            blit(figura, buffer, 0, linha, 0, 0, LARGURA_TELA, ALTURA_TELA);
-            copiarParaATela(buffer);
-            mostrada = linha;
-            ultimoQuadro = agora;
+        if (agora >= proximoQuadro || linha == RolagemDosCreditos::ULTIMA_LINHA) {
+            if (linha != mostrada) {
+                blit(figura, buffer, 0, linha, 0, 0, LARGURA_TELA, ALTURA_TELA);
+                copiarParaATela(buffer);
+                mostrada = linha;
+            }
+            proximoQuadro += quadro;
+            if (proximoQuadro <= agora) {
+                // A stall (the machine busy) skips what it missed rather than rush.
+                proximoQuadro = agora + quadro;
+            }
         }
         if (Pressoes::tirar(Acao::Confirmar)) {
             return;
         }
         // Also where the close button or a signal ends the game.
-        esperarUmPouco();
+        esperarNoMaximo(static_cast<int>(duration_cast<milliseconds>(proximoQuadro - steady_clock::now()).count()));
     }
 }
 

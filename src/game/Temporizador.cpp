@@ -406,14 +406,16 @@ void atenderBotaoDeFechar()
     }
 }
 
-void esperarUmPouco()
+void esperarUmPouco() { esperarNoMaximo(ESPERA_ENTRE_CONSULTAS_MS); }
+
+void esperarNoMaximo(int ms)
 {
     atenderBotaoDeFechar();
     TelaCheia::atender();
     Manete::cuidar();
     Som::olharTeclaDeSilencio(Entrada().comandoApertado({Acao::Silenciar}) == SILENCIAR);
     Som::olharDispositivo();
-    rest(ESPERA_ENTRE_CONSULTAS_MS);
+    rest(std::clamp(ms, 0, ESPERA_ENTRE_CONSULTAS_MS));
 }
 
 void vigiarBotaoDeFechar() { set_close_button_callback(aoFecharJanela); }

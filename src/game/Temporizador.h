@@ -68,6 +68,9 @@ void comecarSaida();
 // it reads the pads, gives the processor away for a moment and ends the game
 // if the window's close button was pressed or a signal asked it to end.
 void esperarUmPouco();
+// The same, giving the processor away for ms at most (a screen with a picture
+// due sooner than the usual moment).
+void esperarNoMaximo(int ms);
 // Ends the game if the window's close button was pressed or a signal (SIGTERM,
 // SIGINT) asked it to end: either way the same path, with status 0.
 void atenderBotaoDeFechar();
