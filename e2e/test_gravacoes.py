@@ -8,7 +8,8 @@ import tempfile
 import time
 import unittest
 
-from harness import Jogo, binario_do_jogo, esperar_ate, ler_letreiro, pasta_das_figuras
+from harness import (ANIMAL, TOQUE, VAQUEIRA, VAQUEIRO, Jogo, binario_do_jogo, esperar_ate, ler_letreiro,
+                     pasta_das_figuras)
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 # A match the game recorded: the first stage skipped, the second won; its score and its folder.
@@ -34,8 +35,13 @@ def rodar(*argumentos, pasta):
     return feito.returncode, feito.stdout.decode(), feito.stderr.decode()
 
 
-# A stage lasts 126 logic ticks of 200 ms.
+# A stage lasts 126 logic ticks of 200 ms, the track scrolling 15 px at each.
 DURACAO_DO_ESTAGIO = 25.2
+PASSO_DA_PISTA = 15
+TICK_DA_PISTA = 0.2
+# With the cowboy blocked by the animal at its start, a toppling counts from the scroll 1725 on in
+# stage 1 and from 1770 in stage 2, to 1830 in both: their middle, timed by the clock.
+ROLAGEM_ALVO = 1785
 ESPERA_DA_DEMONSTRACAO = 30
 
 
@@ -122,6 +128,60 @@ class PartidasGravadas(unittest.TestCase):
                 jogo.apertar("Return")
             jogo.esperar_menu(1, prazo=30)
             self.conferir_a_gravacao(jogo, "vaqueiro-do-computador")
+
+
+    def test_dois_jogadores_vencem_os_dois_estagios(self):
+        with Jogo(self) as jogo:
+            jogo.esperar_menu(1, prazo=60)
+            jogo.apertar("Return")
+            jogo.esperar_tela_cheia("instrucoes2.bmp")
+            estagio = jogo.tela_cheia("telaPrimeiroEstagio.bmp")
+            jogo.confirmar_ate(jogo.tela_cheia("instrucoes2.bmp"), lambda tela: estagio.diferencas(tela)[0] == 0,
+                               "telaPrimeiroEstagio.bmp")
+            self.vencer_pelo_relogio(jogo, 1, lambda enter: jogo.confirmar_ate(
+                estagio, jogo.riders_na_largada, "largada", apertar=enter))
+            jogo.esperar_resultado(1, venceu=True, prazo=20)
+            self.vencer_pelo_relogio(jogo, 2, lambda enter: jogo.confirmar_ate(
+                lambda tela: jogo.resultado(tela, 1, venceu=True), lambda tela: jogo.riders_na_largada(tela, 2),
+                "largada-estagio-2", apertar=enter))
+            jogo.esperar_resultado(2, venceu=True, prazo=20)
+            jogo.apertar("Return")
+            esperar_ate(lambda: len(jogo.saida().splitlines()) == 3, 30, "the three lines of a finished match")
+            # Past the credits, the board with the match's score, kept before it shows.
+            pontos = jogo.gravacoes()[0][:-len(".replay")].split("-", 1)[1]
+            jogo.esperar_composicao(jogo.quadro_de_recordes([pontos], nova=0), 40, "quadro")
+            self.assertEqual(jogo.arquivo("recordes.txt"), pontos + "\n")
+            jogo.apertar("q")
+            jogo.esperar_menu(1, prazo=30)
+            self.conferir_a_gravacao(jogo, "dois-jogadores-dois-estagios-ganhos")
+
+    @staticmethod
+    def vencer_pelo_relogio(jogo, estagio, comecar):
+        """Starts a stage with `comecar`, given the Enter to press, and plays it to its toppling.
+        The first logic tick after Enter starts the stage, so the scroll is known by the clock
+        within one tick from then on. The cowgirl, touching the animal from her start, holds C
+        while the cowboy rides down until the animal blocks him; he topples it in the middle of
+        the scoring zone."""
+        momento = []
+
+        def enter():
+            momento.append(time.monotonic())
+            jogo.apertar("Return", duracao=TOQUE)
+
+        comecar(enter)
+        jogo.segurar("Down", "c")
+        time.sleep(1.5)
+        jogo.soltar()
+        jogo.esperar(lambda tela: jogo.mostra_cena(tela, [(VAQUEIRO[:3], 20, 290), (ANIMAL[estagio][:2], 50, 300),
+                                                          (VAQUEIRA, 20, 340)]), 10, "vaqueiro-junto-do-boi")
+        alvo = momento[0] + (ROLAGEM_ALVO / PASSO_DA_PISTA + 1) * TICK_DA_PISTA
+        restante = alvo - time.monotonic()
+        if restante < 0:
+            raise AssertionError("the screenshots took too long to topple in time (%.1f s late)" % -restante)
+        time.sleep(restante)
+        jogo.segurar("Down", "Right", "KP_Home")
+        time.sleep(0.6)
+        jogo.soltar()
 
 
 class Gravacoes(unittest.TestCase):
