@@ -211,8 +211,8 @@ def janela_de_referencia(escala=1, tamanho_da_tela=(1024, 768)):
 
 class TelaDeDerrota:
     """A quick look for the first stage's lost-stage screen: the picture over black,
-    sampled on every fourth row, the little cow's corner left out. The harness's
-    full comparison confirms what this one finds."""
+    sampled on every fourth row, the little cow's corner and the words the game
+    writes left out. The harness's full comparison confirms what this one finds."""
 
     def __init__(self, harness):
         from imagens import Composicao
@@ -220,16 +220,22 @@ class TelaDeDerrota:
         vaquinha = harness.figura(animacao[0])
         esperado = Composicao(cor_de_fundo=(0, 0, 0)).desenhar(harness.figura(fundo), 0, 0)
         largura = harness.LARGURA
+        fora = [(x, y, vaquinha.largura, vaquinha.altura)] + list(harness.PALAVRAS_DO_RESULTADO[(1, False)].values())
         self.trechos = []
         for linha in range(0, harness.ALTURA, 4):
-            if y <= linha < y + vaquinha.altura:
-                partes = [(0, x), (x + vaquinha.largura, largura)]
-            else:
-                partes = [(0, largura)]
-            for inicio, fim in partes:
-                comeco = 3 * (linha * largura + inicio)
-                pixels = bytes(esperado.rgb[comeco:comeco + 3 * (fim - inicio)])
-                self.trechos.append((linha, inicio, fim - inicio, pixels))
+            cortes = sorted((ax, ax + al) for ax, ay, al, aa in fora if ay <= linha < ay + aa)
+            inicio = 0
+            partes = []
+            for de, ate in cortes:
+                if de > inicio:
+                    partes.append((inicio, de))
+                inicio = max(inicio, ate)
+            if inicio < largura:
+                partes.append((inicio, largura))
+            for de, ate in partes:
+                comeco = 3 * (linha * largura + de)
+                pixels = bytes(esperado.rgb[comeco:comeco + 3 * (ate - de)])
+                self.trechos.append((linha, de, ate - de, pixels))
 
     def aparece(self, tela):
         return all(tela.linha(linha, inicio, largura) == pixels for linha, inicio, largura, pixels in self.trechos)
