@@ -7,6 +7,7 @@ remote's window. Prints a table; exits non-zero when a budget breaks.
 """
 
 import os
+import random
 import socket
 import statistics
 import struct
@@ -39,6 +40,8 @@ COLUNAS_DA_VAQUEIRA = (20, 220)
 # How long a look at her at rest lasts; two looks in a row that give no new shape end it.
 OLHADA_S = 0.25
 CINZA = 20
+# The rules read the riders' keys every 60 ms.
+PERIODO_DO_PASSO_S = 0.06
 
 
 def cpu(processo):
@@ -144,17 +147,25 @@ def ler_vaqueira(x, janela):
     return forma(x.faixa(janela, *FAIXA_DA_VAQUEIRA, *COLUNAS_DA_VAQUEIRA))
 
 
+def olhar(x, janela):
+    comeco = time.monotonic()
+    vistas = set()
+    while time.monotonic() - comeco < OLHADA_S:
+        vistas.add(ler_vaqueira(x, janela))
+    return vistas
+
+
 def parada(x, janela, prazo=10):
-    """The pictures of the cowgirl's rows while she stands: looks until one look gives none new."""
+    """The pictures of the cowgirl's rows while she stands: looks until one look gives none new.
+    The looks before that one may hold the last of a ride gliding to its end, one pixel from
+    where she stands; a press that moves her a pixel would look like one of them. So only that
+    look and one more after it are kept."""
     limite = time.monotonic() + prazo
     vistas = set()
     while time.monotonic() < limite:
-        comeco = time.monotonic()
-        novas = set()
-        while time.monotonic() - comeco < OLHADA_S:
-            novas.add(ler_vaqueira(x, janela))
+        novas = olhar(x, janela)
         if vistas and novas <= vistas:
-            return vistas
+            return novas | olhar(x, janela)
         vistas = novas
     raise RuntimeError("the cowgirl never stood still")
 
@@ -179,6 +190,9 @@ def atrasos_da_tecla(jogo):
             borda = borda_esquerda(paradas)
             largada = borda if vez == 0 else largada
             codigo = teclas[1] if borda > largada + 2 else teclas[0]
+            # Looks take the same time each round and would press at the same moment of the
+            # 60 ms tick every time: a random wait spreads the presses over the tick as a player's are.
+            time.sleep(random.uniform(0, PERIODO_DO_PASSO_S))
             antes, depois = x.tecla(codigo, True)
             pedido = depois
             try:

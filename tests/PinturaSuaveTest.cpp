@@ -90,3 +90,29 @@ TEST_F(PinturaSuaveTest, NadaEmPausaNemDepoisQueOsTicksPararam)
     relogioDoTeste += 500;
     EXPECT_FALSE(pintou());
 }
+
+// The key's first step shows at the tick that reads it, not a refresh later;
+// a ride going on waits for its refresh like the rest.
+TEST_F(PinturaSuaveTest, UmCavaleiroQuePartePintaNoProprioTick)
+{
+    const auto pintouNoTick = [this] {
+        const unsigned long antes = Janela::quadrosMostrados();
+        relogioDoTeste += PERIODO_PINTURA;
+        tick();
+        return Janela::quadrosMostrados() != antes;
+    };
+    EXPECT_FALSE(pintouNoTick());
+    key[KEY_RIGHT] = 1;
+    EXPECT_TRUE(pintouNoTick());
+    EXPECT_FALSE(pintouNoTick());
+    key[KEY_RIGHT] = 0;
+    EXPECT_FALSE(pintouNoTick());
+    key[KEY_RIGHT] = 1;
+    EXPECT_TRUE(pintouNoTick());
+    // Paused, nothing is drawn, however the riders went.
+    key[KEY_RIGHT] = 0;
+    pintouNoTick();
+    saida->estado->setPausado(true);
+    key[KEY_RIGHT] = 1;
+    EXPECT_FALSE(pintouNoTick());
+}

@@ -2,10 +2,12 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
 
+#include "Arrancada.h"
 #include "Cena.h"
 #include "Compasso.h"
 #include "Estado.h"
@@ -26,6 +28,10 @@ long periodoDoTimer = 0;
 BITMAP* quadro = nullptr;
 unsigned long meuUltimoQuadro = 0;
 std::atomic<unsigned long> quadrosPintados{0};
+// The instant the window's last picture stood for: a picture drawn out of
+// the schedule (a rider set going) never puts anything back behind it.
+long long ultimoInstanteUs = 0;
+Arrancada arrancada;
 
 long long agoraUs()
 {
@@ -77,12 +83,20 @@ void PinturaSuave::acordar(Saida* novo)
     mundo = novo;
     // Already installed, it keeps its phase.
     install_int_ex(pintar, periodoDoTimer);
+    // A rider this tick set going shows now, as the tick's own picture
+    // showed it, rather than up to a refresh later: that wait is what a player
+    // feels between the key and the horse. The schedule goes on as it was.
+    const Cena::Vista vista = Cena::ver();
+    if (vista.temAnterior && arrancada.houve(vista.anterior, vista.ultimo)) {
+        mostrarNoInstante(*novo, vista, Cena::agora(), agoraUs());
+    }
 }
 
 void PinturaSuave::parar()
 {
     remove_int(pintar);
     mundo = nullptr;
+    arrancada.esquecer();
 }
 
 void PinturaSuave::pintar()
@@ -97,12 +111,17 @@ void PinturaSuave::pintar()
         return;
     }
     long long instanteUs = 0;
-    if (!compasso->proximo(agoraUs(), instanteUs)) {
-        return;
+    if (compasso->proximo(agoraUs(), instanteUs)) {
+        // The schedule's instant, not the wake-up's, places the picture.
+        mostrarNoInstante(*saida, vista, agoraMs, instanteUs);
     }
-    // The schedule's instant, not the wake-up's, places the picture.
+}
+
+void PinturaSuave::mostrarNoInstante(Saida& saida, const Cena::Vista& vista, long long agoraMs, long long instanteUs)
+{
+    instanteUs = std::max(instanteUs, ultimoInstanteUs);
     const long long instanteMs = agoraMs - (agoraUs() - instanteUs) / 1000;
-    if (saida->estado->getPausado() || !janelaMostraOEstagio(vista) || vista.estagioDaPista != vista.ultimo.estagio) {
+    if (saida.estado->getPausado() || !janelaMostraOEstagio(vista) || vista.estagioDaPista != vista.ultimo.estagio) {
         return;
     }
     const double periodoMs = static_cast<double>(compasso->periodoUs()) / 1000;
@@ -116,9 +135,10 @@ void PinturaSuave::pintar()
         i.x = Pintor::pistaEntre(vista.pistaAnterior, vista.pista,
                                  static_cast<double>(instanteMs - vista.msDaPista) / PERIODO_LOGICA);
     }
-    Pintor::compor(*saida, i, quadro);
+    Pintor::compor(saida, i, quadro);
     Janela::mostrar(quadro);
     meuUltimoQuadro = Janela::quadrosMostrados();
+    ultimoInstanteUs = instanteUs;
     quadrosPintados++;
 }
 

@@ -3,12 +3,14 @@
 
 #include <allegro.h>
 
+#include "Cena.h"
+
 class Saida;
 
 // The stage's pictures at the display's rate: a callback of the library's
 // timer, beside the ticks and never at the same time as one, composes every
 // refresh a picture placed between the last two snapshots by the time since
-// the tick. It draws only while the window shows the running stage: a pause,
+// the tick, and one more at once when a tick sets a rider going. It draws only while the window shows the running stage: a pause,
 // a result screen or any other screen shown since the last tick stops it, and
 // it takes itself away once the ticks stop coming, so an idle screen costs
 // nothing more.
@@ -38,6 +40,11 @@ public:
     // Pictures drawn, and pictures the schedule missed, since the start.
     static unsigned long pintadas();
     static unsigned long puladas();
+
+private:
+    // The picture of this instant (microseconds on the steady clock, never
+    // before the last one shown), unless the window shows something else.
+    static void mostrarNoInstante(Saida& saida, const Cena::Vista& vista, long long agoraMs, long long instanteUs);
 };
 
 #endif
