@@ -51,6 +51,8 @@ void primeiraEUltima(BITMAP* quadro)
     putpixel(quadro, 0, 0, makecol(255, 255, 255));
     putpixel(quadro, LARGURA - 1, ALTURA - 1, makecol(255, 255, 255));
 }
+// Columns that start and end at odd places, as a rider's do.
+void umTrecho(BITMAP* quadro) { hline(quadro, 13, 77, 250, makecol(255, 255, 255)); }
 // A sprite's mask colour leaves the window as it was: nothing to send.
 void soMascara(BITMAP* quadro) { rectfill(quadro, 100, 50, 199, 59, bitmap_mask_color(quadro)); }
 
@@ -59,6 +61,8 @@ const Caso CASOS[] = {
     {"quadro identico como sprite", nada, true, 0, -1},
     {"uma linha mudou", umaLinha, false, 200, 200},
     {"uma linha mudou num sprite", umaLinha, true, 200, 200},
+    {"um trecho de linha mudou", umTrecho, false, 77, 77},
+    {"um trecho de linha mudou num sprite", umTrecho, true, 77, 77},
     {"a primeira e a ultima linha mudaram", primeiraEUltima, false, 0, ALTURA - 1},
     {"so a cor de mascara mudou num sprite", soMascara, true, 0, -1},
 };
@@ -67,7 +71,7 @@ const Caso CASOS[] = {
 
 TEST(Ampliacao, SoAsLinhasQueMudaramSaoEscritasEDevolvidas)
 {
-    for (int escala : {1, 3}) {
+    for (int escala : {1, 2, 3, 4, 5}) {
         for (const Caso& c : CASOS) {
             SCOPED_TRACE(std::string(c.nome) + ", escala " + std::to_string(escala));
             BITMAP* janela = create_bitmap(LARGURA * escala, ALTURA * escala);
