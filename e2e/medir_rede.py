@@ -159,13 +159,13 @@ def parada(x, janela, prazo=10):
     """The pictures of the cowgirl's rows while she stands: looks until one look gives none new.
     The looks before that one may hold the last of a ride gliding to its end, one pixel from
     where she stands; a press that moves her a pixel would look like one of them. So only that
-    look and one more after it are kept."""
+    look is kept."""
     limite = time.monotonic() + prazo
     vistas = set()
     while time.monotonic() < limite:
         novas = olhar(x, janela)
         if vistas and novas <= vistas:
-            return novas | olhar(x, janela)
+            return novas
         vistas = novas
     raise RuntimeError("the cowgirl never stood still")
 
@@ -230,6 +230,11 @@ def medir():
         cpu_sozinho = cpu_da_partida(sozinho, 10)
         # The same key at the host's own window, for the figure above to be read against.
         locais, _ = atrasos_da_tecla(sozinho)
+    # The yardstick: the same with a picture a 60 ms tick, as the game first drew its stages.
+    with Anfitriao(teste, argumentos=["--host", "--port", str(porta_livre())],
+                   configuracao="[video]\nsmooth = no\n") as classico:
+        classico.comecar_partida()
+        classicos, _ = atrasos_da_tecla(classico)
     porta = porta_livre()
     with Anfitriao(teste, argumentos=["--host", "--port", str(porta)]) as anfitriao:
         anfitriao.esperar_menu(1, 60)
@@ -284,6 +289,9 @@ def medir():
     locais = [m[1] for m in locais]
     print("%-50s %10.2f   (max %.2f; %d presses)" % ("key at the host to its rider moving, median (ms)",
                                                       statistics.median(locais), max(locais), len(locais)))
+    classicos = [m[1] for m in classicos]
+    print("%-50s %10.2f   (max %.2f; %d presses)" % ("  same with smooth = no, median (ms)",
+                                                      statistics.median(classicos), max(classicos), len(classicos)))
     print("%-50s %10.2f" % ("host CPU alone in a match (s per s)", cpu_sozinho))
     print("%-50s %10.2f" % ("host CPU with a remote in a match (s per s)", cpu_com_remoto))
     print("%-50s %10.2f" % ("remote CPU in that match (s per s)", cpu_do_remoto))
