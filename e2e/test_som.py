@@ -13,7 +13,8 @@ import time
 import unittest
 import wave
 
-from harness import TOQUE, Jogo, escrever_captura_de_som, esperar_ate, pasta_das_figuras
+from harness import MARCA_DO_SILENCIO, TOQUE, Jogo, escrever_captura_de_som, esperar_ate, pasta_das_figuras
+import test_opcoes as opcoes
 import test_partida as partida
 
 TAXA_DA_CAPTURA = 44100
@@ -148,6 +149,43 @@ class Som(unittest.TestCase):
             jogo.apertar("m")
             jogo.mover_marcador("Right", 2, 3)
             self.esperar_captura(jogo, lambda c: nivel(c[visto:]) > 0, 10, "the marker's step after M again")
+
+    def test_m_poe_a_marca_do_silencio_no_canto_de_cada_tela_e_m_de_novo_a_tira(self):
+        """At scale 2, so the mark is seen in whole blocks like the rest. The menu and the board
+        stand still between presses: the mark must come and go without them drawn again."""
+        with Jogo(self, argumentos=["--scale", "2"], escala=2, tamanho_da_tela=(1600, 1200),
+                  recordes="1200\n845\n90\n", contagem="3") as jogo:
+            jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) == 1 and jogo.canto_da_marca_como(tela, "menu.bmp"),
+                         60, "menu-sem-a-marca")
+            jogo.apertar("m")
+            jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) == 1 and jogo.mostra_marca_do_silencio(tela), 5,
+                         "menu-com-a-marca")
+            # Past the window's resending of a still screen, the mark is still there.
+            time.sleep(2.5)
+            jogo.conferir(jogo.mostra_marca_do_silencio, "menu-ainda-com-a-marca")
+            jogo.apertar("m")
+            jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) == 1 and jogo.canto_da_marca_como(tela, "menu.bmp"),
+                         5, "menu-sem-a-marca-de-novo")
+
+            jogo.apertar("m")
+            jogo.esperar(jogo.mostra_marca_do_silencio, 5, "menu-com-a-marca-de-novo")
+            jogo.escolher_no_menu(2)
+            jogo.apertar("Return")
+            quadro = jogo.quadro_de_recordes(["1200", "845", "90"]).esquecer(*MARCA_DO_SILENCIO)
+            jogo.esperar(lambda tela: quadro.diferencas(tela)[0] == 0 and jogo.mostra_marca_do_silencio(tela), 10,
+                         "quadro-com-a-marca")
+            jogo.apertar("m")
+            jogo.esperar(lambda tela: quadro.diferencas(tela)[0] == 0 and jogo.canto_da_marca_como(tela, "recordes.bmp"),
+                         5, "quadro-sem-a-marca")
+            jogo.apertar("m")
+            jogo.esperar(lambda tela: quadro.diferencas(tela)[0] == 0 and jogo.mostra_marca_do_silencio(tela), 5,
+                         "quadro-com-a-marca-de-novo")
+            jogo.apertar("Escape")
+            jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) == 1 and jogo.mostra_marca_do_silencio(tela), 10,
+                         "menu-com-a-marca-depois-do-quadro")
+            jogo.apertar("o")
+            jogo.esperar(lambda tela: opcoes.linha_marcada(tela) == opcoes.linha_na_tela(0)
+                         and jogo.mostra_marca_do_silencio(tela), 10, "opcoes-com-a-marca")
 
     def test_uma_partida_tem_cascos_derrubada_e_pontos(self):
         with Jogo(self, configuracao=SEM_MUSICA) as jogo:
