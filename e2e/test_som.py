@@ -15,6 +15,7 @@ import wave
 
 from harness import MARCA_DO_SILENCIO, TOQUE, Jogo, escrever_captura_de_som, esperar_ate, pasta_das_figuras
 import test_opcoes as opcoes
+import test_rede as rede
 import test_partida as partida
 
 TAXA_DA_CAPTURA = 44100
@@ -186,6 +187,28 @@ class Som(unittest.TestCase):
             jogo.apertar("o")
             jogo.esperar(lambda tela: opcoes.linha_marcada(tela) == opcoes.linha_na_tela(0)
                          and jogo.mostra_marca_do_silencio(tela), 10, "opcoes-com-a-marca")
+
+    def test_a_marca_do_silencio_e_de_cada_computador_o_remoto_nao_ve_a_do_anfitriao(self):
+        """Each game has its own sound, and its own M: the host's mark never reaches the remote
+        player's window, and the remote's own mark shows over the host's picture."""
+        porta = rede.porta_livre()
+        with rede.Anfitriao(self, argumentos=["--host", "--port", str(porta)]) as anfitriao:
+            anfitriao.esperar_menu(1, 60)
+            with rede.remoto(self, porta, anfitriao.codigo()) as convidado:
+                def no_menu(jogo, entrada, marca):
+                    return lambda tela: (anfitriao.menu_na_entrada(tela) == entrada
+                                         and jogo.mostra_marca_do_silencio(tela) == marca)
+                convidado.esperar(no_menu(convidado, 1, False), 10, "o-menu-do-anfitriao")
+                anfitriao.apertar("m")
+                anfitriao.esperar(no_menu(anfitriao, 1, True), 5, "anfitriao-com-a-marca")
+                anfitriao.mover_marcador("Right", 1, 2)
+                convidado.esperar(no_menu(convidado, 2, False), 10, "remoto-sem-a-marca-do-anfitriao")
+                convidado.apertar("m")
+                convidado.esperar(no_menu(convidado, 2, True), 5, "remoto-com-a-sua-marca")
+                anfitriao.apertar("m")
+                anfitriao.esperar(no_menu(anfitriao, 2, False), 5, "anfitriao-sem-a-marca")
+                anfitriao.mover_marcador("Left", 2, 1)
+                convidado.esperar(no_menu(convidado, 1, True), 10, "remoto-ainda-com-a-sua-marca")
 
     def test_uma_partida_tem_cascos_derrubada_e_pontos(self):
         with Jogo(self, configuracao=SEM_MUSICA) as jogo:

@@ -104,11 +104,12 @@ BITMAP* telaDoMenu()
         linha(tela, e.y - 34, 2, 'W', e.rotulo, cx);
     }
     // Two short lines, as on the options screen, leave the bottom right
-    // corner to the mark that the sound is off.
-    rectfill(tela, 0, 432, LARGURA - 1, ALTURA - 1, cor('Q'));
-    hline(tela, 0, 432, LARGURA - 1, cor('G'));
-    linha(tela, 438, 2, 'W', "LEFT/RIGHT choose, ENTER go");
-    linha(tela, 458, 2, 'W', "O options, M sound on/off");
+    // corner to the mark that the sound is off; a host's line of how to join
+    // goes under them.
+    rectfill(tela, 0, 428, LARGURA - 1, ALTURA - 1, cor('Q'));
+    hline(tela, 0, 428, LARGURA - 1, cor('G'));
+    linha(tela, 432, 2, 'W', "LEFT/RIGHT choose, ENTER go");
+    linha(tela, 449, 2, 'W', "O options, M sound on/off");
     return tela;
 }
 
