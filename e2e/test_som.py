@@ -190,7 +190,8 @@ class Som(unittest.TestCase):
 
     def test_a_marca_do_silencio_e_de_cada_computador_o_remoto_nao_ve_a_do_anfitriao(self):
         """Each game has its own sound, and its own M: the host's mark never reaches the remote
-        player's window, and the remote's own mark shows over the host's picture."""
+        player's window, even on a screen sent whole, and the remote's own mark shows over the
+        host's picture."""
         porta = rede.porta_livre()
         with rede.Anfitriao(self, argumentos=["--host", "--port", str(porta)]) as anfitriao:
             anfitriao.esperar_menu(1, 60)
@@ -198,16 +199,23 @@ class Som(unittest.TestCase):
                 def no_menu(jogo, entrada, marca):
                     return lambda tela: (anfitriao.menu_na_entrada(tela) == entrada
                                          and jogo.mostra_marca_do_silencio(tela) == marca)
+                quadro = anfitriao.quadro_de_recordes([]).esquecer(*MARCA_DO_SILENCIO)
+
+                def no_quadro(jogo, marca):
+                    return lambda tela: quadro.diferencas(tela)[0] == 0 and (
+                        jogo.mostra_marca_do_silencio(tela) if marca else jogo.canto_da_marca_como(tela, "recordes.bmp"))
                 convidado.esperar(no_menu(convidado, 1, False), 10, "o-menu-do-anfitriao")
                 anfitriao.apertar("m")
                 anfitriao.esperar(no_menu(anfitriao, 1, True), 5, "anfitriao-com-a-marca")
                 anfitriao.mover_marcador("Right", 1, 2)
-                convidado.esperar(no_menu(convidado, 2, False), 10, "remoto-sem-a-marca-do-anfitriao")
+                anfitriao.apertar("Return")
+                anfitriao.esperar(no_quadro(anfitriao, True), 10, "anfitriao-no-quadro-com-a-marca")
+                convidado.esperar(no_quadro(convidado, False), 10, "remoto-no-quadro-sem-a-marca-do-anfitriao")
                 convidado.apertar("m")
-                convidado.esperar(no_menu(convidado, 2, True), 5, "remoto-com-a-sua-marca")
+                convidado.esperar(no_quadro(convidado, True), 5, "remoto-com-a-sua-marca")
                 anfitriao.apertar("m")
-                anfitriao.esperar(no_menu(anfitriao, 2, False), 5, "anfitriao-sem-a-marca")
-                anfitriao.mover_marcador("Left", 2, 1)
+                anfitriao.esperar(no_quadro(anfitriao, False), 5, "anfitriao-sem-a-marca")
+                anfitriao.apertar("Escape")
                 convidado.esperar(no_menu(convidado, 1, True), 10, "remoto-ainda-com-a-sua-marca")
 
     def test_uma_partida_tem_cascos_derrubada_e_pontos(self):
