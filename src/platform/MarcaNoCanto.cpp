@@ -100,13 +100,13 @@ MarcaNoCanto::Levado MarcaNoCanto::levar(Ampliacao& ampliacao, BITMAP* figura, i
     return Levado{naJanela, noJogo};
 }
 
-Ampliacao::Faixa MarcaNoCanto::ligar(Ampliacao& ampliacao, bool ligar)
+Ampliacao::Faixa MarcaNoCanto::ligar(Ampliacao& ampliacao, bool ligada)
 {
-    if (ligar == ligada_) {
+    if (ligada == ligada_) {
         return Ampliacao::Faixa{0, -1};
     }
-    ligada_ = ligar;
-    if (!ligar) {
+    ligada_ = ligada;
+    if (!ligada) {
         return ampliacao.levar(debaixo, x, y, false);
     }
     blit(ampliacao.quadroMostrado(), debaixo, x, y, 0, 0, debaixo->w, debaixo->h);
@@ -118,7 +118,7 @@ Ampliacao::Faixa MarcaNoCanto::ligar(Ampliacao& ampliacao, bool ligar)
     return mudou;
 }
 
-void MarcaNoCanto::ligarSemJanela(bool ligar) { ligada_ = ligar; }
+void MarcaNoCanto::ligarSemJanela(bool ligada) { ligada_ = ligada; }
 
 void MarcaNoCanto::novaJanela(Ampliacao& ampliacao)
 {
