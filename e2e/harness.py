@@ -63,6 +63,9 @@ COR_DO_PLACAR = (250, 248, 236)
 PLACAR = (62, 0, 130, 22)
 COR_DO_ESTAGIO = (250, 206, 70)
 ESTAGIO = (500, 0, 140, 22)
+# The struck speaker's corner (x, y, width, height): the game keeps it there over every
+# screen while M has the sound off.
+MARCA_DO_SILENCIO = (610, 452, 24, 22)
 # The board's new row: its band between the frame's columns, and where "NEW!" stands.
 DESTAQUE_X = (12, 298)
 NOVO_X = 200
@@ -761,10 +764,19 @@ class Jogo:
         diferentes, comparados = diferencas_da_figura(tela, figura(nome), x, y)
         return comparados > 0 and diferentes == 0
 
+    @staticmethod
+    def mostra_marca_do_silencio(tela):
+        return Jogo.mostra_figura(tela, "mudo.bmp", *MARCA_DO_SILENCIO[:2])
+
+    @staticmethod
+    def canto_da_marca_como(tela, nome):
+        """True when the mark's corner shows the full-screen picture `nome` there, and no mark."""
+        return tela.recorte(*MARCA_DO_SILENCIO).rgb == figura(nome).recorte(*MARCA_DO_SILENCIO).rgb
+
     def menu_na_entrada(self, tela):
         """The entry whose marker the menu shows, or None when the screen is not the menu."""
         menu = composicao_guardada("menu", lambda: Composicao().desenhar(figura("menu.bmp"), 0, 0).esquecer(
-            0, 380, LARGURA, 40))
+            0, 380, LARGURA, 40).esquecer(*MARCA_DO_SILENCIO))
         if menu.diferencas(tela)[0]:
             return None
         marcadas = [e for e, (x, y) in MARCADOR.items() if self.mostra_figura(tela, "logo.bmp", x, y)]

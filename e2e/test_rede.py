@@ -8,7 +8,7 @@ import subprocess
 import time
 import unittest
 
-from harness import LARGURA, Jogo, TempoEsgotado, binario_do_jogo, esperar_ate
+from harness import LARGURA, MARCA_DO_SILENCIO, Jogo, TempoEsgotado, binario_do_jogo, esperar_ate
 from imagens import Composicao
 from harness import composicao_guardada, figura
 from retransmissor import Retransmissor
@@ -30,7 +30,8 @@ class Anfitriao(Jogo):
     def menu_na_entrada(self, tela):
         menu = composicao_guardada("menu-do-anfitriao", lambda: Composicao().desenhar(figura("menu.bmp"), 0, 0)
                                    .esquecer(0, 380, LARGURA, 40).esquecer(0, LINHA_DO_CONVITE[0], LARGURA,
-                                                                            LINHA_DO_CONVITE[1]))
+                                                                            LINHA_DO_CONVITE[1])
+                                   .esquecer(*MARCA_DO_SILENCIO))
         if menu.diferencas(tela)[0]:
             return None
         from harness import MARCADOR

@@ -13,7 +13,9 @@ import time
 import unittest
 import wave
 
-from harness import TOQUE, Jogo, escrever_captura_de_som, esperar_ate, pasta_das_figuras
+from harness import MARCA_DO_SILENCIO, TOQUE, Jogo, escrever_captura_de_som, esperar_ate, pasta_das_figuras
+import test_opcoes as opcoes
+import test_rede as rede
 import test_partida as partida
 
 TAXA_DA_CAPTURA = 44100
@@ -148,6 +150,73 @@ class Som(unittest.TestCase):
             jogo.apertar("m")
             jogo.mover_marcador("Right", 2, 3)
             self.esperar_captura(jogo, lambda c: nivel(c[visto:]) > 0, 10, "the marker's step after M again")
+
+    def test_m_poe_a_marca_do_silencio_no_canto_de_cada_tela_e_m_de_novo_a_tira(self):
+        """At scale 2, so the mark is seen in whole blocks like the rest. The menu and the board
+        stand still between presses: the mark must come and go without them drawn again."""
+        with Jogo(self, argumentos=["--scale", "2"], escala=2, tamanho_da_tela=(1600, 1200),
+                  recordes="1200\n845\n90\n", contagem="3") as jogo:
+            jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) == 1 and jogo.canto_da_marca_como(tela, "menu.bmp"),
+                         60, "menu-sem-a-marca")
+            jogo.apertar("m")
+            jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) == 1 and jogo.mostra_marca_do_silencio(tela), 5,
+                         "menu-com-a-marca")
+            # Past the window's resending of a still screen, the mark is still there.
+            time.sleep(2.5)
+            jogo.conferir(jogo.mostra_marca_do_silencio, "menu-ainda-com-a-marca")
+            jogo.apertar("m")
+            jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) == 1 and jogo.canto_da_marca_como(tela, "menu.bmp"),
+                         5, "menu-sem-a-marca-de-novo")
+
+            jogo.apertar("m")
+            jogo.esperar(jogo.mostra_marca_do_silencio, 5, "menu-com-a-marca-de-novo")
+            jogo.escolher_no_menu(2)
+            jogo.apertar("Return")
+            quadro = jogo.quadro_de_recordes(["1200", "845", "90"]).esquecer(*MARCA_DO_SILENCIO)
+            jogo.esperar(lambda tela: quadro.diferencas(tela)[0] == 0 and jogo.mostra_marca_do_silencio(tela), 10,
+                         "quadro-com-a-marca")
+            jogo.apertar("m")
+            jogo.esperar(lambda tela: quadro.diferencas(tela)[0] == 0 and jogo.canto_da_marca_como(tela, "recordes.bmp"),
+                         5, "quadro-sem-a-marca")
+            jogo.apertar("m")
+            jogo.esperar(lambda tela: quadro.diferencas(tela)[0] == 0 and jogo.mostra_marca_do_silencio(tela), 5,
+                         "quadro-com-a-marca-de-novo")
+            jogo.apertar("Escape")
+            jogo.esperar(lambda tela: jogo.menu_na_entrada(tela) == 1 and jogo.mostra_marca_do_silencio(tela), 10,
+                         "menu-com-a-marca-depois-do-quadro")
+            jogo.apertar("o")
+            jogo.esperar(lambda tela: opcoes.linha_marcada(tela) == opcoes.linha_na_tela(0)
+                         and jogo.mostra_marca_do_silencio(tela), 10, "opcoes-com-a-marca")
+
+    def test_a_marca_do_silencio_e_de_cada_computador_o_remoto_nao_ve_a_do_anfitriao(self):
+        """Each game has its own sound, and its own M: the host's mark never reaches the remote
+        player's window, even on a screen sent whole, and the remote's own mark shows over the
+        host's picture."""
+        porta = rede.porta_livre()
+        with rede.Anfitriao(self, argumentos=["--host", "--port", str(porta)]) as anfitriao:
+            anfitriao.esperar_menu(1, 60)
+            with rede.remoto(self, porta, anfitriao.codigo()) as convidado:
+                def no_menu(jogo, entrada, marca):
+                    return lambda tela: (anfitriao.menu_na_entrada(tela) == entrada
+                                         and jogo.mostra_marca_do_silencio(tela) == marca)
+                quadro = anfitriao.quadro_de_recordes([]).esquecer(*MARCA_DO_SILENCIO)
+
+                def no_quadro(jogo, marca):
+                    return lambda tela: quadro.diferencas(tela)[0] == 0 and (
+                        jogo.mostra_marca_do_silencio(tela) if marca else jogo.canto_da_marca_como(tela, "recordes.bmp"))
+                convidado.esperar(no_menu(convidado, 1, False), 10, "o-menu-do-anfitriao")
+                anfitriao.apertar("m")
+                anfitriao.esperar(no_menu(anfitriao, 1, True), 5, "anfitriao-com-a-marca")
+                anfitriao.mover_marcador("Right", 1, 2)
+                anfitriao.apertar("Return")
+                anfitriao.esperar(no_quadro(anfitriao, True), 10, "anfitriao-no-quadro-com-a-marca")
+                convidado.esperar(no_quadro(convidado, False), 10, "remoto-no-quadro-sem-a-marca-do-anfitriao")
+                convidado.apertar("m")
+                convidado.esperar(no_quadro(convidado, True), 5, "remoto-com-a-sua-marca")
+                anfitriao.apertar("m")
+                anfitriao.esperar(no_quadro(anfitriao, False), 5, "anfitriao-sem-a-marca")
+                anfitriao.apertar("Escape")
+                convidado.esperar(no_menu(convidado, 1, True), 10, "remoto-ainda-com-a-sua-marca")
 
     def test_uma_partida_tem_cascos_derrubada_e_pontos(self):
         with Jogo(self, configuracao=SEM_MUSICA) as jogo:

@@ -26,6 +26,7 @@
 #include "Pressoes.h"
 #include "QuemCavalga.h"
 #include "Recurso.h"
+#include "SilencioNaJanela.h"
 #include "Sinais.h"
 #include "Som.h"
 #include "TaxaDaTela.h"
@@ -199,6 +200,7 @@ void abrirJanelaESom(const Opcoes& opcoes)
     vigiarBotaoDeFechar();
     Sinais::atender();
     Som::iniciar(opcoes.mudo, Configuracao::volumeDosEfeitos(), Configuracao::volumeDaMusica());
+    SilencioNaJanela::mostrar();
     // Smooth or not is the settings' (the options screen may change it); the rate is the display's.
     PinturaSuave::ligar(TaxaDaTela::hz());
 }

@@ -50,7 +50,7 @@ TEST_F(SinaisDaPistaTest, OLacoFicaSobreOAnimalSoAoAlcance)
     BITMAP* quadro = create_bitmap(640, 480);
     for (bool alcance : {false, true}) {
         clear_to_color(quadro, makecol(0, 0, 0));
-        sinais.desenhar(quadro, {alcance, 100, 300, {}, false});
+        sinais.desenhar(quadro, {alcance, 100, 300, {}});
         int acesos = 0;
         int foraDoAnimal = 0;
         for (int y = 0; y < 480; y++) {
@@ -110,27 +110,4 @@ TEST(PontosNoAr, AMarcaSobeESomeNoTempoDeVida)
     EXPECT_TRUE(pontos.marcas(1700).empty());
     pontos.avancar(1700);
     EXPECT_TRUE(pontos.marcas(1700).empty());
-}
-
-TEST_F(SinaisDaPistaTest, AMarcaDeSilencioSoComOSomDesligadoNoCanto)
-{
-    SinaisDaPista sinais;
-    BITMAP* quadro = create_bitmap(640, 480);
-    for (bool silenciado : {false, true}) {
-        clear_to_color(quadro, makecol(0, 0, 0));
-        sinais.desenhar(quadro, {false, 100, 300, {}, silenciado});
-        int acesos = 0;
-        int foraDoCanto = 0;
-        for (int y = 0; y < 480; y++) {
-            for (int x = 0; x < 640; x++) {
-                if (getpixel(quadro, x, y) != makecol(0, 0, 0)) {
-                    acesos++;
-                    foraDoCanto += x < SinaisDaPista::MUDO_X || y < SinaisDaPista::MUDO_Y;
-                }
-            }
-        }
-        EXPECT_EQ(acesos > 0, silenciado);
-        EXPECT_EQ(foraDoCanto, 0);
-    }
-    destroy_bitmap(quadro);
 }

@@ -80,6 +80,25 @@ TEST(Som, CadaToqueDaTeclaDeSilencioAlternaEUmaTeclaSeguradaNaoRepete)
     EXPECT_FALSE(Som::silenciado());
 }
 
+namespace {
+std::vector<bool> ouvidos;
+}  // namespace
+
+// Whoever shows the silence hears each change once, with the state it led to,
+// and nothing while the key is held or let go.
+TEST(Som, CadaMudancaDoSilencioEContadaUmaVezAoOuvinte)
+{
+    ASSERT_FALSE(Som::silenciado());
+    ouvidos.clear();
+    Som::ouvirSilencio([](bool silenciado) { ouvidos.push_back(silenciado); });
+    for (bool segurando : {true, true, false, false, true, false}) {
+        Som::olharTeclaDeSilencio(segurando);
+    }
+    Som::ouvirSilencio(nullptr);
+    EXPECT_EQ(ouvidos, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(Som::silenciado());
+}
+
 TEST(Som, SemDispositivoTudoSeguePorNadaFazer)
 {
     ASSERT_FALSE(Som::aberto());

@@ -103,9 +103,13 @@ BITMAP* telaDoMenu()
         painel(tela, cx - largura / 2 - 6, e.y - 38, cx + largura / 2 + 5, e.y - 16, 'Q', 'G');
         linha(tela, e.y - 34, 2, 'W', e.rotulo, cx);
     }
-    rectfill(tela, 0, 438, LARGURA - 1, ALTURA - 1, cor('Q'));
-    hline(tela, 0, 438, LARGURA - 1, cor('G'));
-    linha(tela, 446, 2, 'W', "LEFT/RIGHT choose, ENTER go, O options");
+    // Two short lines, as on the options screen, leave the bottom right
+    // corner to the mark that the sound is off; a host's line of how to join
+    // goes under them.
+    rectfill(tela, 0, 428, LARGURA - 1, ALTURA - 1, cor('Q'));
+    hline(tela, 0, 428, LARGURA - 1, cor('G'));
+    linha(tela, 432, 2, 'W', "LEFT/RIGHT choose, ENTER go");
+    linha(tela, 449, 2, 'W', "O options, M sound on/off");
     return tela;
 }
 

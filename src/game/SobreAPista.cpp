@@ -4,7 +4,6 @@
 #include "Cena.h"
 #include "LinhaDoEstagio.h"
 #include "Personagem.h"
-#include "Som.h"
 #include "Temporizador.h"
 
 namespace {
@@ -50,6 +49,5 @@ void SobreAPista::sinais(BITMAP* alvo, const Instantaneo& instantaneo)
     valores.boiX = instantaneo.boi.x;
     valores.boiY = instantaneo.boi.y;
     valores.pontos = pontosNoAr.marcas(agora);
-    valores.silenciado = Som::silenciado();
     figuras.desenhar(alvo, valores);
 }

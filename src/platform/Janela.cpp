@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "Ampliacao.h"
+#include "MarcaNoCanto.h"
 #include "Recurso.h"
 #include "TelaCheia.h"
 
@@ -33,6 +34,8 @@ std::chrono::steady_clock::time_point ultimoEnvio;
 // Brings each picture into the window's memory; made again for a new window or scale.
 Ampliacao* ampliacao = nullptr;
 BITMAP* janelaDaAmpliacao = nullptr;
+// Kept over every picture while on; none until the program gives one.
+MarcaNoCanto* marcaNoCanto = nullptr;
 // The menu tick reads it on the timer thread.
 std::atomic<unsigned long> mostrados{0};
 // The picture's place in a window bigger than it (fullscreen), centred on
@@ -67,6 +70,9 @@ void prepararAmpliada()
     areaDoJogo = areaPropria ? create_sub_bitmap(screen, origemX, origemY, largura, altura) : screen;
     ampliacao = new Ampliacao(areaDoJogo, escalaAtual);
     janelaDaAmpliacao = screen;
+    if (marcaNoCanto != nullptr) {
+        marcaNoCanto->novaJanela(*ampliacao);
+    }
 }
 
 // Anything else is a test's memory bitmap, which nobody needs to be told of.
@@ -99,21 +105,51 @@ void enviar(Ampliacao::Faixa faixa)
 
 std::atomic<Janela::OuvinteDeLinhas> ouvinteDeLinhas{nullptr};
 
+// A test may point screen at a bitmap of its own without a word.
+void conferirJanela()
+{
+    if (ampliacao == nullptr || janelaDaAmpliacao != screen) {
+        prepararAmpliada();
+    }
+}
+
+MarcaNoCanto::Levado levarAJanela(BITMAP* figura, int x, int y, bool comMascara)
+{
+    if (marcaNoCanto == nullptr) {
+        const Ampliacao::Faixa mudou = ampliacao->levar(figura, x, y, comMascara);
+        return MarcaNoCanto::Levado{mudou, mudou};
+    }
+    return marcaNoCanto->levar(*ampliacao, figura, x, y, comMascara);
+}
+
+// The listener hears the game's own picture: the mark is this computer's
+// (a remote player has a sound, and a mark, of his own).
+void contarAoOuvinte(Ampliacao::Faixa mudou)
+{
+    Janela::OuvinteDeLinhas ouvinte = ouvinteDeLinhas;
+    BITMAP* quadro = ampliacao->quadroMostrado();
+    mudou.ultima = std::min(mudou.ultima, quadro->h - 1);
+    if (mudou.vazia() || ouvinte == nullptr) {
+        return;
+    }
+    if (marcaNoCanto != nullptr) {
+        marcaNoCanto->trocarComODebaixo(quadro);
+    }
+    ouvinte(quadro, mudou.primeira, mudou.ultima);
+    if (marcaNoCanto != nullptr) {
+        marcaNoCanto->trocarComODebaixo(quadro);
+    }
+}
+
 void mostrarEm(BITMAP* figura, int x, int y, bool comMascara)
 {
     TelaCheia::atender();
     std::lock_guard<std::mutex> vez(trava);
-    // A test may point screen at a bitmap of its own without a word.
-    if (ampliacao == nullptr || janelaDaAmpliacao != screen) {
-        prepararAmpliada();
-    }
+    conferirJanela();
     mostrados++;
-    const Ampliacao::Faixa mudou = ampliacao->levar(figura, x, y, comMascara);
-    Janela::OuvinteDeLinhas ouvinte = ouvinteDeLinhas;
-    if (!mudou.vazia() && ouvinte != nullptr) {
-        ouvinte(ampliacao->quadroMostrado(), mudou.primeira, mudou.ultima);
-    }
-    enviar(mudou);
+    const MarcaNoCanto::Levado mudou = levarAJanela(figura, x, y, comMascara);
+    contarAoOuvinte(mudou.noJogo);
+    enviar(mudou.naJanela);
 }
 
 }  // namespace
@@ -204,6 +240,31 @@ unsigned long Janela::quadrosMostrados() { return mostrados; }
 
 void Janela::ouvirLinhas(OuvinteDeLinhas ouvinte) { ouvinteDeLinhas = ouvinte; }
 
+void Janela::usarMarca(BITMAP* marca, int x, int y)
+{
+    std::lock_guard<std::mutex> vez(trava);
+    if (marcaNoCanto != nullptr && ampliacao != nullptr && janelaDaAmpliacao == screen) {
+        enviar(marcaNoCanto->ligar(*ampliacao, false));
+    }
+    delete marcaNoCanto;
+    marcaNoCanto = marca != nullptr ? new MarcaNoCanto(marca, x, y) : nullptr;
+}
+
+void Janela::mostrarMarca(bool ligada)
+{
+    std::lock_guard<std::mutex> vez(trava);
+    if (marcaNoCanto == nullptr) {
+        return;
+    }
+    if (screen == nullptr) {
+        marcaNoCanto->ligarSemJanela(ligada);
+        return;
+    }
+    conferirJanela();
+    // Not counted as a picture: the screen's own picture is still the one shown.
+    enviar(marcaNoCanto->ligar(*ampliacao, ligada));
+}
+
 void Janela::manter()
 {
     TelaCheia::atender();
@@ -235,6 +296,9 @@ bool Janela::reabrir(int largura, int altura, int escala, bool (*abrirJanela)(in
     if (ampliacao != nullptr) {
         ampliacao->copiarMostrado(mostrado);
     }
+    if (marcaNoCanto != nullptr) {
+        marcaNoCanto->copiarDebaixoPara(mostrado);
+    }
     const int larguraAntes = screen->w;
     const int alturaAntes = screen->h;
     const int escalaAntes = escalaAtual;
@@ -252,7 +316,7 @@ bool Janela::reabrir(int largura, int altura, int escala, bool (*abrirJanela)(in
     }
     clear_to_color(screen, makecol(0, 0, 0));
     prepararAmpliada();
-    ampliacao->levar(mostrado, 0, 0, false);
+    levarAJanela(mostrado, 0, 0, false);
     enviarTudo();
     Recurso::liberarFigura(mostrado);
     return abriu;

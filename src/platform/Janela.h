@@ -63,6 +63,15 @@ public:
     // showed them; one listener, null for none.
     using OuvinteDeLinhas = void (*)(BITMAP* quadro, int primeira, int ultima);
     static void ouvirLinhas(OuvinteDeLinhas ouvinte);
+    // A small picture kept over every picture shown while it is on, its
+    // top-left corner at (x, y) of the game's picture, whatever the screens
+    // draw there (the mark that the sound is off). It stays the caller's; null
+    // for none. Not on at first.
+    static void usarMarca(BITMAP* marca, int x, int y);
+    // Puts it on or takes it off at once, still screen or not. The pictures'
+    // count does not change (the screen's picture is still the one shown), and
+    // the listener of rows never hears of it: the mark is this computer's.
+    static void mostrarMarca(bool ligada);
     // Writes text into a bitmap at escala times the font's size, each of its
     // pixels a block, with (x, y) in that bitmap's own pixels.
     static void escreverAmpliado(BITMAP* alvo, int x, int y, int escala, int cor, const char* texto);

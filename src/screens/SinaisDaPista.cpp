@@ -34,8 +34,7 @@ bool SinaisDaPista::aoAlcance(int vaqueiroX, int vaqueiroY, int boiX, int boiY, 
 }
 
 SinaisDaPista::SinaisDaPista()
-    : laco(Recurso::carregarFigura(Figuras::LACO)), moeda(Recurso::carregarFigura(Figuras::MOEDA)),
-      mudo(Recurso::carregarFigura(Figuras::MUDO))
+    : laco(Recurso::carregarFigura(Figuras::LACO)), moeda(Recurso::carregarFigura(Figuras::MOEDA))
 {
 }
 
@@ -43,14 +42,10 @@ SinaisDaPista::~SinaisDaPista()
 {
     Recurso::liberarFigura(laco);
     Recurso::liberarFigura(moeda);
-    Recurso::liberarFigura(mudo);
 }
 
 void SinaisDaPista::desenhar(BITMAP* quadro, const Valores& valores) const
 {
-    if (valores.silenciado && mudo != nullptr) {
-        draw_sprite(quadro, mudo, MUDO_X, MUDO_Y);
-    }
     if (valores.aoAlcance && laco != nullptr) {
         draw_sprite(quadro, laco, valores.boiX + LACO_DX, valores.boiY + LACO_DY);
     }

@@ -8,8 +8,7 @@
 #include "PontosNoAr.h"
 
 // The signs over a stage: a lasso's loop on the animal while the cowboy can
-// topple it, the cowgirl's points rising where she earns them, and a struck
-// speaker in the corner while the sound is off. Drawn from
+// topple it and the cowgirl's points rising where she earns them. Drawn from
 // plain values; nothing in the game changes.
 class SinaisDaPista {
 public:
@@ -18,11 +17,7 @@ public:
         int boiX;  // the animal's sprite corner
         int boiY;
         std::vector<PontosNoAr::Marca> pontos;
-        bool silenciado;  // M has turned the sound off
     };
-    // The mute mark's corner: the bottom right, clear of the riders' track.
-    static constexpr int MUDO_X = 610;
-    static constexpr int MUDO_Y = 452;
     // The cowboy reaches the animal when their corners are at most `alcance`
     // apart on each axis: the toppling rule's own measure.
     static bool aoAlcance(int vaqueiroX, int vaqueiroY, int boiX, int boiY, int alcance);
@@ -40,7 +35,6 @@ public:
 private:
     BITMAP* laco;
     BITMAP* moeda;
-    BITMAP* mudo;
 };
 
 #endif

@@ -368,14 +368,31 @@ void Som::pausarTrilha(bool pausada)
     ajustarVozDaTrilha();
 }
 
+namespace {
+std::atomic<void (*)(bool)> ouvinteDoSilencio{nullptr};
+}  // namespace
+
+void Som::ouvirSilencio(void (*ouvinte)(bool silenciado)) { ouvinteDoSilencio = ouvinte; }
+
 void Som::olharTeclaDeSilencio(bool segurando)
 {
-    std::lock_guard<std::mutex> guarda(trava);
-    if (segurando && !seguravaATecla) {
-        estaSilenciado = !estaSilenciado;
-        ajustarVozDaTrilha();
+    bool mudou = false;
+    bool agora = false;
+    {
+        std::lock_guard<std::mutex> guarda(trava);
+        if (segurando && !seguravaATecla) {
+            estaSilenciado = !estaSilenciado;
+            ajustarVozDaTrilha();
+            mudou = true;
+        }
+        seguravaATecla = segurando;
+        agora = estaSilenciado;
     }
-    seguravaATecla = segurando;
+    // Outside the lock: whoever hears it may take locks of its own.
+    void (*ouvinte)(bool) = ouvinteDoSilencio;
+    if (mudou && ouvinte != nullptr) {
+        ouvinte(agora);
+    }
 }
 
 bool Som::silenciado()

@@ -76,6 +76,9 @@ public:
     // as the control reader sees it is passed in on every look.
     static void olharTeclaDeSilencio(bool segurando);
     static bool silenciado();
+    // Told each time the mute key turns the sound off (true) or on again, from
+    // the thread that looked at the key; one listener, set where the program starts.
+    static void ouvirSilencio(void (*ouvinte)(bool silenciado));
     // Looked at by every wait of the main thread: a device that has failed
     // its writes is closed, with one line, and the game plays on silently.
     static void olharDispositivo();
