@@ -41,10 +41,11 @@ Mensagem::Cavaleiro cavaleiro = Mensagem::Cavaleiro::Vaqueira;
 std::uint32_t numero = 0;
 std::uint32_t enviadas = 0;
 
-// The loop holds the network except while it draws, when the thread that
-// finds the display gone may take it for the goodbye: ENet serves one thread
-// at a time. A loop stuck with it (ending through the dead display itself)
-// is not waited for long.
+// The loop holds the network only while it talks to ENet, which serves one
+// thread at a time; the thread that finds the display gone takes it for the
+// goodbye. What draws or plays runs without it: the library's display and
+// sound take locks of their own, which that thread may be holding as it
+// comes for the goodbye. A loop stuck with it anyway is not waited for long.
 std::recursive_timed_mutex rede;
 constexpr auto ESPERA_PELA_REDE = std::chrono::milliseconds(500);
 
@@ -82,9 +83,7 @@ void mostrar(const Mensagem::Quadro& quadro)
         std::memcpy(parte->line[y], &quadro.pixels[static_cast<std::size_t>(y) * Mensagem::LARGURA],
                     Mensagem::LARGURA * sizeof(std::uint32_t));
     }
-    rede.unlock();
     Janela::mostrarParte(parte, 0, quadro.primeira);
-    rede.lock();
     Recurso::liberarFigura(parte);
 }
 
@@ -97,8 +96,6 @@ void atender(const Mensagem::DoAnfitriao& mensagem)
     } else if (auto* musica = std::get_if<Mensagem::Musica>(&mensagem)) {
         Som::tocarTrilha(musica->trilha);
         Som::pausarTrilha(musica->pausada);
-    } else if (std::holds_alternative<Mensagem::Tchau>(mensagem)) {
-        terminar("the host's player quit the game", 0);
     }
 }
 
@@ -117,9 +114,15 @@ void receber(const ENetEvent& evento)
     }
     auto mensagem = Mensagem::decodificarDoAnfitriao(evento.packet->data, evento.packet->dataLength);
     enet_packet_destroy(evento.packet);
-    if (mensagem) {
-        atender(*mensagem);
+    if (!mensagem) {
+        return;
     }
+    if (std::holds_alternative<Mensagem::Tchau>(*mensagem)) {
+        terminar("the host's player quit the game", 0);
+    }
+    rede.unlock();
+    atender(*mensagem);
+    rede.lock();
 }
 
 void enviarAcoes(std::uint32_t seguradas)
@@ -285,13 +288,13 @@ void Convidado::jogar()
         atenderBotaoDeFechar();
         Manete::cuidar();
         Janela::manter();
-        std::lock_guard<std::recursive_timed_mutex> vez(rede);
         // Quit and mute belong to this computer alone: the host never hears them.
+        Som::olharTeclaDeSilencio(Pressoes::tirar(Acao::Silenciar));
+        std::lock_guard<std::recursive_timed_mutex> vez(rede);
         if (Pressoes::tirar(Acao::Sair)) {
             despedir();
             terminar("left the host's game", 0);
         }
-        Som::olharTeclaDeSilencio(Pressoes::tirar(Acao::Silenciar));
         enviarPressoes();
         const std::uint32_t seguradas = acoesSeguradas(cavaleiro);
         if (seguradas != enviadas) {
