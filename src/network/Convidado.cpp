@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +49,19 @@ std::uint32_t enviadas = 0;
 // comes for the goodbye. A loop stuck with it anyway is not waited for long.
 std::recursive_timed_mutex rede;
 constexpr auto ESPERA_PELA_REDE = std::chrono::milliseconds(500);
+// The lock is no queue: a loop that lets it go and takes it again at once
+// would keep the goodbye waiting. Once the display is gone the loop stops
+// before taking it again, and leaves it to the goodbye.
+std::atomic<bool> despedindo{false};
+
+void tomarARede()
+{
+    while (despedindo) {
+        // The goodbye ends the program.
+        pause();
+    }
+    rede.lock();
+}
 
 [[noreturn]] void terminar(const char* linha, int status)
 {
@@ -122,7 +136,7 @@ void receber(const ENetEvent& evento)
     }
     rede.unlock();
     atender(*mensagem);
-    rede.lock();
+    tomarARede();
 }
 
 void enviarAcoes(std::uint32_t seguradas)
@@ -166,6 +180,7 @@ void despedir()
 // The host hears this player leave as when Q is pressed.
 void despedirSemTela()
 {
+    despedindo = true;
     if (rede.try_lock_for(ESPERA_PELA_REDE)) {
         despedir();
     }
@@ -290,7 +305,8 @@ void Convidado::jogar()
         Janela::manter();
         // Quit and mute belong to this computer alone: the host never hears them.
         Som::olharTeclaDeSilencio(Pressoes::tirar(Acao::Silenciar));
-        std::lock_guard<std::recursive_timed_mutex> vez(rede);
+        tomarARede();
+        std::lock_guard<std::recursive_timed_mutex> vez(rede, std::adopt_lock);
         if (Pressoes::tirar(Acao::Sair)) {
             despedir();
             terminar("left the host's game", 0);
