@@ -19,7 +19,7 @@ for lado in MensagemDoConvidado MensagemDoAnfitriao; do
             -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
             -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror \
             -I"$rede" -I"$raiz/src/sound" -I"$raiz/src/input" "${fontes[@]}" \
-            $(pkg-config --cflags --libs libzstd) -o "$alvo"
+            $(pkg-config --cflags --libs libzstd zlib) -o "$alvo"
     fi
     registro="$saida/ultimo_$lado.log"
     if "$alvo" "$saida/corpus_$lado" "$raiz/fuzz/sementes_rede" -max_total_time="$segundos" -timeout=10 \

@@ -1,6 +1,7 @@
 #include "Mensagem.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 #include <zstd.h>
 
 #include <algorithm>
@@ -51,10 +52,19 @@ const std::uint16_t CORES_DO_CHAO = 5 + 200 - 1;
 const std::uint16_t CORES_DO_CEU_E_DO_CHAO = CORES_DO_CHAO + 1;
 
 const std::size_t TIPO_E_NUMEROS = 7;
+const std::size_t TIPO_NUMEROS_E_SOMA = TIPO_E_NUMEROS + 4;
 
-Bytes comCabecalhoDeQuadro(std::uint16_t primeira, std::uint16_t ultima, std::uint16_t cores, const Bytes& resto)
+// The checksum a picture's compressed rows travel with.
+std::uint32_t soma(const Bytes& comprimidas)
 {
-    Bytes b(TIPO_E_NUMEROS + resto.size());
+    return static_cast<std::uint32_t>(crc32_z(crc32_z(0, nullptr, 0), comprimidas.data(), comprimidas.size()));
+}
+
+// A picture's message around compressed rows, their checksum as given.
+Bytes comCabecalhoDeQuadro(std::uint16_t primeira, std::uint16_t ultima, std::uint16_t cores, std::uint32_t somaDada,
+                           const Bytes& resto)
+{
+    Bytes b(TIPO_NUMEROS_E_SOMA + resto.size());
     b[0] = 5;
     b[1] = static_cast<std::uint8_t>(primeira & 0xFF);
     b[2] = static_cast<std::uint8_t>(primeira >> 8);
@@ -62,15 +72,24 @@ Bytes comCabecalhoDeQuadro(std::uint16_t primeira, std::uint16_t ultima, std::ui
     b[4] = static_cast<std::uint8_t>(ultima >> 8);
     b[5] = static_cast<std::uint8_t>(cores & 0xFF);
     b[6] = static_cast<std::uint8_t>(cores >> 8);
-    std::copy(resto.begin(), resto.end(), b.begin() + TIPO_E_NUMEROS);
+    for (std::size_t i = 0; i < 4; i++) {
+        b[TIPO_E_NUMEROS + i] = static_cast<std::uint8_t>(somaDada >> (8 * i));
+    }
+    std::copy(resto.begin(), resto.end(), b.begin() + TIPO_NUMEROS_E_SOMA);
     return b;
 }
 
-// The compressed rows of an encoded picture, without its type, row numbers and count of colours.
+// The same with the checksum of the rows as they are.
+Bytes comCabecalhoDeQuadro(std::uint16_t primeira, std::uint16_t ultima, std::uint16_t cores, const Bytes& resto)
+{
+    return comCabecalhoDeQuadro(primeira, ultima, cores, soma(resto), resto);
+}
+
+// The compressed rows of an encoded picture, without its type, row numbers, count of colours and checksum.
 Bytes linhasComprimidas(const std::vector<std::uint32_t>& pixels, int primeira, int ultima)
 {
     const Bytes inteiro = Mensagem::codificarQuadro(pixels.data(), primeira, ultima);
-    return Bytes(inteiro.begin() + TIPO_E_NUMEROS, inteiro.end());
+    return Bytes(inteiro.begin() + TIPO_NUMEROS_E_SOMA, inteiro.end());
 }
 
 Bytes linhasComprimidas(int primeira, int ultima) { return linhasComprimidas(quadroDeTeste(), primeira, ultima); }
@@ -294,15 +313,17 @@ TEST(Mensagem, MensagensMalFeitasSaoDescartadas)
         {"picture claiming more rows than it holds", comCabecalhoDeQuadro(0, 10, 0, linhas)},
         {"picture claiming fewer rows than it holds", comCabecalhoDeQuadro(0, 8, 0, linhas)},
         {"picture cut short", comCabecalhoDeQuadro(0, 9, 0, Bytes(linhas.begin(), linhas.end() - 3))},
-        {"picture damaged", comCabecalhoDeQuadro(0, 9, 0, estragadas)},
+        {"picture damaged", comCabecalhoDeQuadro(0, 9, 0, soma(linhas), estragadas)},
+        {"picture of rows whose checksum is not theirs", comCabecalhoDeQuadro(0, 9, 0, soma(linhas) ^ 1, linhas)},
         {"picture without rows", {5, 0, 0, 0}},
         {"picture without its count of colours", {5, 0, 0, 0, 0}},
+        {"picture without its checksum", {5, 0, 0, 0, 0, 0, 0, 1, 2}},
         {"picture of no compressed data", comCabecalhoDeQuadro(0, 0, 0, {1, 2, 3, 4, 5, 6, 7, 8})},
         {"picture of more colours than a byte tells apart", comCabecalhoDeQuadro(0, 0, 257, comprimir(demaisCores))},
         {"picture claiming more colours than it holds", comCabecalhoDeQuadro(120, 129, CORES + 1, indexadas)},
         {"picture claiming fewer colours than it holds", comCabecalhoDeQuadro(120, 129, CORES - 1, indexadas)},
         {"picture of a byte a pixel claiming more rows", comCabecalhoDeQuadro(120, 130, CORES, indexadas)},
-        {"picture of a byte a pixel damaged", comCabecalhoDeQuadro(120, 129, CORES, indexadasEstragadas)},
+        {"picture of a byte a pixel damaged", comCabecalhoDeQuadro(120, 129, CORES, soma(indexadas), indexadasEstragadas)},
         {"picture of a byte standing for no colour", comCabecalhoDeQuadro(0, 0, 3, comprimir(foraDasCores))},
         {"sound of no event", somSemEvento},
         {"sound cut short", {6, 1, 0}},
