@@ -135,13 +135,14 @@ std::atomic<bool> encerrando{false};
 std::thread servico;
 // Written by the game's hooks while a remote player is seated: the loop sends
 // a picture as soon as it is shown, not at the end of its wait.
-int despertador = -1;
+std::atomic<int> despertador{-1};
 std::atomic<bool> haSentado{false};
 
 void acordar()
 {
     const std::uint64_t um = 1;
-    if (despertador >= 0 && write(despertador, &um, sizeof um) < 0) {
+    const int fd = despertador;
+    if (fd >= 0 && write(fd, &um, sizeof um) < 0) {
         // Full or gone: the loop wakes by its own wait all the same.
     }
 }
@@ -149,10 +150,11 @@ void acordar()
 // Until a packet comes, the game hands something over, or the pass's wait is up.
 void esperar()
 {
-    pollfd olhar[] = {{anfitriao->socket, POLLIN, 0}, {despertador, POLLIN, 0}};
+    const int fd = despertador;
+    pollfd olhar[] = {{anfitriao->socket, POLLIN, 0}, {fd, POLLIN, 0}};
     if (poll(olhar, 2, PASSO_DO_SERVICO_MS) > 0 && (olhar[1].revents & POLLIN) != 0) {
         std::uint64_t vezes = 0;
-        if (read(despertador, &vezes, sizeof vezes) < 0) {
+        if (read(fd, &vezes, sizeof vezes) < 0) {
             // Another read took them: nothing to do.
         }
     }
@@ -518,8 +520,8 @@ void fechar()
         Conexao::esvaziar(anfitriao, sentado);
     }
     enet_host_destroy(anfitriao);
-    close(despertador);
-    despertador = -1;
+    // The wake-up stays open until the process ends: a game thread may still
+    // be writing to it, and a number closed could be another file's by then.
     estaAberto = false;
 }
 
