@@ -245,11 +245,14 @@ def medir():
                 parado = taxa(rede, 10)
                 anfitriao.jogar_com_as_teclas_de(convidado)
                 anfitriao.comecar_partida()
-                medidas, custo = atrasos_da_tecla(convidado)
+                # The same seconds of the stage as the host alone was measured in, the track
+                # scrolling: by the end of the presses the stage may be over and its screen still.
                 antes_do_remoto = cpu(convidado.processo)
+                bytes_antes = rede.bytes_do_anfitriao
                 cpu_com_remoto = cpu_da_partida(anfitriao, 10)
                 cpu_do_remoto = (cpu(convidado.processo) - antes_do_remoto) / 10
-                partida = taxa(rede, 5)
+                partida = (rede.bytes_do_anfitriao - bytes_antes) * 8 / 1000 / 10
+                medidas, custo = atrasos_da_tecla(convidado)
     linhas.append(("sent by the host, menu standing still (kbit/s)", parado, LIMITE_PARADO_KBIT))
     linhas.append(("sent by the host, during a match (kbit/s)", partida, LIMITE_PARTIDA_KBIT))
     razao = cpu_com_remoto / cpu_sozinho if cpu_sozinho else float("inf")

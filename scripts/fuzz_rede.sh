@@ -13,13 +13,13 @@ rede="$raiz/src/network"
 for lado in MensagemDoConvidado MensagemDoAnfitriao; do
     alvo="$saida/${lado}_fuzz"
     mkdir -p "$saida/corpus_$lado" "$saida/achados"
-    fontes=("$rede/Mensagem.cpp" "$rede/Leitor.cpp" "$raiz/fuzz/${lado}Fuzz.cpp")
-    if [ ! -x "$alvo" ] || [ -n "$(find "${fontes[@]}" "$rede/Mensagem.h" "$rede/Leitor.h" -newer "$alvo" 2>/dev/null)" ]; then
+    fontes=("$rede/Mensagem.cpp" "$rede/Leitor.cpp" "$rede/Paleta.cpp" "$raiz/fuzz/${lado}Fuzz.cpp")
+    if [ ! -x "$alvo" ] || [ -n "$(find "${fontes[@]}" "$rede/Mensagem.h" "$rede/Leitor.h" "$rede/Paleta.h" -newer "$alvo" 2>/dev/null)" ]; then
         clang++ -std=c++17 -g -O1 -fno-omit-frame-pointer \
             -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
             -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror \
             -I"$rede" -I"$raiz/src/sound" -I"$raiz/src/input" "${fontes[@]}" \
-            $(pkg-config --cflags --libs libzstd) -o "$alvo"
+            $(pkg-config --cflags --libs libzstd zlib) -o "$alvo"
     fi
     registro="$saida/ultimo_$lado.log"
     if "$alvo" "$saida/corpus_$lado" "$raiz/fuzz/sementes_rede" -max_total_time="$segundos" -timeout=10 \

@@ -33,6 +33,9 @@ bash scripts/sanitizadores.sh
 echo "== one match frame against two window copies"
 build/bench_quadro build/assets --benchmark_min_time=0.5
 
+echo "== a match picture on its way to the remote player, at 60 a second"
+build/bench_rede build/assets --benchmark_min_time=0.2
+
 echo "== what recording a match costs a tick, beside one match frame"
 build/bench_gravacao build/assets --benchmark_min_time=0.2
 

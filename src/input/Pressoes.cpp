@@ -110,6 +110,7 @@ void mudarTecla(int tecla, bool abaixou, long long agora)
 void aoMudarTeclaDaBiblioteca(int codigo) { Pressoes::aoMudarTecla(codigo); }
 
 std::atomic<unsigned long> pressoesDeQualquer{0};
+std::atomic<void (*)()> ouvinteDasTeclas{nullptr};
 
 }  // namespace
 
@@ -179,13 +180,20 @@ void Pressoes::aoMudarTecla(int codigo)
     if (tecla <= 0 || tecla >= CODIGOS_DE_TECLA) {
         return;
     }
-    std::lock_guard<std::mutex> guarda(trava);
-    const bool abaixou = (codigo & BIT_DE_SOLTURA) == 0;
-    if (abaixou && !estado.teclaAbaixada[static_cast<std::size_t>(tecla)]) {
-        pressoesDeQualquer++;
+    {
+        std::lock_guard<std::mutex> guarda(trava);
+        const bool abaixou = (codigo & BIT_DE_SOLTURA) == 0;
+        if (abaixou && !estado.teclaAbaixada[static_cast<std::size_t>(tecla)]) {
+            pressoesDeQualquer++;
+        }
+        mudarTecla(tecla, abaixou, relogio());
     }
-    mudarTecla(tecla, abaixou, relogio());
+    if (auto ouvinte = ouvinteDasTeclas.load()) {
+        ouvinte();
+    }
 }
+
+void Pressoes::ouvirTeclas(void (*ouvinte)()) { ouvinteDasTeclas = ouvinte; }
 
 void Pressoes::manete(int manete, unsigned acoes)
 {

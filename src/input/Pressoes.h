@@ -40,6 +40,10 @@ public:
     // when it goes up. A key the library reports down again while held (its
     // own repeat) is no new press.
     static void aoMudarTecla(int codigo);
+    // Called on the keyboard's thread after each key goes down or up, once
+    // the library reads it held or not: a loop that sleeps between looks at
+    // the held keys wakes at once. Null for none.
+    static void ouvirTeclas(void (*ouvinte)());
     // The actions a pad holds now, one bit per action (bit n is Acao n), read
     // every poll: an action not held at the last poll and held now is a press.
     static void manete(int manete, unsigned acoes);

@@ -5,6 +5,9 @@
 #include <enet/enet.h>
 #include <ifaddrs.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -22,6 +25,7 @@
 #include "FonteDeAcoes.h"
 #include "Mensagem.h"
 #include "Porteiro.h"
+#include "QuadroAEnviar.h"
 #include "Pressoes.h"
 #include "TelaPerdida.h"
 
@@ -40,10 +44,11 @@ using Mensagem::Bytes;
 // remotes on one machine), so one stranger cannot take them all.
 constexpr std::size_t PARES = 64;
 constexpr std::size_t PARES_POR_ENDERECO = 4;
-// One pass of the network loop serves ENet this long and this many events at
-// most: however fast packets come, the pictures go out and the silent are let
-// go between two passes.
-constexpr long PASSO_DO_SERVICO_MS = 5;
+// The network loop waits this long at most for a packet or for something the
+// game hands over (ENet's own timers want a look now and then), and one pass
+// serves this many events at most: however fast packets come, the pictures go
+// out and the silent are let go between two passes.
+constexpr int PASSO_DO_SERVICO_MS = 5;
 constexpr int EVENTOS_POR_PASSO = 64;
 // A connection, half-open or not, that has not said hello by then is let go,
 // so idle ones cannot fill the seats and keep the remote player out.
@@ -88,9 +93,7 @@ long agoraMs()
 
 // What the game's threads hand over, guarded by `trava`.
 struct Pendente {
-    std::vector<std::uint32_t> quadro = std::vector<std::uint32_t>(Mensagem::LARGURA * Mensagem::ALTURA);
-    int primeira = Mensagem::ALTURA;
-    int ultima = -1;
+    QuadroAEnviar quadro;
     std::vector<Bytes> mensagens;
     Trilha trilha = Trilha::Nenhuma;
     bool pausada = false;
@@ -130,12 +133,37 @@ struct Vigia {
 std::vector<Vigia> vigias(PARES);
 std::atomic<bool> encerrando{false};
 std::thread servico;
+// Written by the game's hooks while a remote player is seated: the loop sends
+// a picture as soon as it is shown, not at the end of its wait.
+std::atomic<int> despertador{-1};
+std::atomic<bool> haSentado{false};
+
+void acordar()
+{
+    const std::uint64_t um = 1;
+    const int fd = despertador;
+    if (fd >= 0 && write(fd, &um, sizeof um) < 0) {
+        // Full or gone: the loop wakes by its own wait all the same.
+    }
+}
+
+// Until a packet comes, the game hands something over, or the pass's wait is up.
+void esperar()
+{
+    const int fd = despertador;
+    pollfd olhar[] = {{anfitriao->socket, POLLIN, 0}, {fd, POLLIN, 0}};
+    if (poll(olhar, 2, PASSO_DO_SERVICO_MS) > 0 && (olhar[1].revents & POLLIN) != 0) {
+        std::uint64_t vezes = 0;
+        if (read(fd, &vezes, sizeof vezes) < 0) {
+            // Another read took them: nothing to do.
+        }
+    }
+}
 
 void marcarTudo()
 {
     std::lock_guard<std::mutex> guarda(trava);
-    pendente.primeira = 0;
-    pendente.ultima = Mensagem::ALTURA - 1;
+    pendente.quadro.tudo();
 }
 
 std::string ip(const ENetAddress& endereco)
@@ -215,6 +243,7 @@ void sentar(ENetPeer* par, Mensagem::Cavaleiro cavaleiro)
     marcarTudo();
     ausente = false;
     jaSentou = true;
+    haSentado = true;
     ouviuAsTeclas = false;
     contarPassagem(par->address, ENTROU);
 }
@@ -288,6 +317,7 @@ void perder(ENetPeer* par)
         return;
     }
     sentado = nullptr;
+    haSentado = false;
     seguradas = 0;
     ausente = true;
     avisoDePerda = true;
@@ -317,21 +347,20 @@ void atender(const ENetEvent& evento)
 
 // The rows changed since the last picture sent, once ENet has handed the
 // last one to the wire: a slow link gets fewer, larger pictures, never a queue.
+// The game's threads wait only while the rows are read, never on their compression.
 void enviarQuadro()
 {
     if (sentado == nullptr || !Conexao::livre(sentado)) {
         return;
     }
-    Bytes bytes;
+    static Mensagem::QuadroPronto pronto;
     {
         std::lock_guard<std::mutex> guarda(trava);
-        if (pendente.ultima < pendente.primeira) {
+        if (!pendente.quadro.tirar(pronto)) {
             return;
         }
-        bytes = Mensagem::codificarQuadro(pendente.quadro.data(), pendente.primeira, pendente.ultima);
-        pendente.primeira = Mensagem::ALTURA;
-        pendente.ultima = -1;
     }
+    const Bytes bytes = Mensagem::codificar(pronto);
     // Only this thread serves the host: nothing is taken in while the bound is up.
     anfitriao->maximumPacketSize = ENET_HOST_DEFAULT_MAXIMUM_PACKET_SIZE;
     Conexao::enviar(sentado, bytes);
@@ -345,12 +374,15 @@ void enviarPendentes()
         std::lock_guard<std::mutex> guarda(trava);
         mensagens.swap(pendente.mensagens);
     }
-    if (sentado != nullptr) {
-        for (const Bytes& m : mensagens) {
-            Conexao::enviar(sentado, m);
-        }
+    if (sentado == nullptr) {
+        return;
+    }
+    for (const Bytes& m : mensagens) {
+        Conexao::enviar(sentado, m);
     }
     enviarQuadro();
+    // Out now, not at the next pass.
+    enet_host_flush(anfitriao);
 }
 
 // Every seat but the remote player's is let go PRAZO_DO_OLA_MS after it was
@@ -433,27 +465,27 @@ int ENET_CALLBACK escutar(ENetHost* host, ENetEvent*)
     return conexao && !abrirLugar(de, *conexao) ? 1 : 0;
 }
 
-// Events until the pass is over, or its events are: then the loop's other work has its turn.
-void atenderUmPasso()
+// The events that have come, up to a pass's worth; true when more may wait.
+bool atenderUmPasso()
 {
-    const long fim = agoraMs() + PASSO_DO_SERVICO_MS;
     ENetEvent evento;
     for (int n = 0; n < EVENTOS_POR_PASSO; n++) {
-        const long resta = std::max(0L, fim - agoraMs());
-        if (enet_host_service(anfitriao, &evento, static_cast<enet_uint32>(resta)) <= 0) {
-            return;
+        if (enet_host_service(anfitriao, &evento, 0) <= 0) {
+            return false;
         }
         atender(evento);
-        if (resta == 0) {
-            return;
-        }
     }
+    return true;
 }
 
 void servir()
 {
+    bool maisEsperam = false;
     while (!encerrando) {
-        atenderUmPasso();
+        if (!maisEsperam) {
+            esperar();
+        }
+        maisEsperam = atenderUmPasso();
         // A seated player unheard for a moment is gone: the stage must pause
         // within two seconds, long before ENet would give up on the link.
         if (sentado != nullptr && ouviuAsTeclas && Conexao::calado(sentado)) {
@@ -478,6 +510,7 @@ void fechar()
         return;
     }
     encerrando = true;
+    acordar();
     if (servico.joinable()) {
         servico.join();
     }
@@ -487,6 +520,8 @@ void fechar()
         Conexao::esvaziar(anfitriao, sentado);
     }
     enet_host_destroy(anfitriao);
+    // The wake-up stays open until the process ends: a game thread may still
+    // be writing to it, and a number closed could be another file's by then.
     estaAberto = false;
 }
 
@@ -551,6 +586,7 @@ bool Anfitriao::abrir(std::uint16_t porta, std::string& erro)
     anfitriao->maximumPacketSize = MAIOR_PACOTE_DO_CONVIDADO;
     anfitriao->duplicatePeers = PARES_POR_ENDERECO;
     anfitriao->intercept = escutar;
+    despertador = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     portaDaVez = porta;
     enderecos = enderecosDaMaquina();
     estaAberto = true;
@@ -586,11 +622,12 @@ void Anfitriao::quadroMudou(BITMAP* quadro, int primeira, int ultima)
     }
     std::lock_guard<std::mutex> guarda(trava);
     for (int y = primeira; y <= ultima; y++) {
-        std::memcpy(&pendente.quadro[static_cast<std::size_t>(y) * Mensagem::LARGURA], quadro->line[y],
-                    Mensagem::LARGURA * sizeof(std::uint32_t));
+        std::memcpy(pendente.quadro.linha(y), quadro->line[y], Mensagem::LARGURA * sizeof(std::uint32_t));
     }
-    pendente.primeira = std::min(pendente.primeira, primeira);
-    pendente.ultima = std::max(pendente.ultima, ultima);
+    pendente.quadro.mudaram(primeira, ultima, haSentado);
+    if (haSentado) {
+        acordar();
+    }
 }
 
 void Anfitriao::somTocado(Evento evento, int x)
@@ -600,6 +637,7 @@ void Anfitriao::somTocado(Evento evento, int x)
     }
     std::lock_guard<std::mutex> guarda(trava);
     pendente.mensagens.push_back(Mensagem::codificar(Mensagem::Efeito{evento, x}));
+    acordar();
 }
 
 void Anfitriao::trilhaTocada(Trilha trilha)
@@ -611,6 +649,7 @@ void Anfitriao::trilhaTocada(Trilha trilha)
     pendente.trilha = trilha;
     pendente.pausada = false;
     pendente.mensagens.push_back(Mensagem::codificar(Mensagem::Musica{trilha, false}));
+    acordar();
 }
 
 void Anfitriao::trilhaPausada(bool pausada)
@@ -621,6 +660,7 @@ void Anfitriao::trilhaPausada(bool pausada)
     }
     pendente.pausada = pausada;
     pendente.mensagens.push_back(Mensagem::codificar(Mensagem::Musica{pendente.trilha, pausada}));
+    acordar();
 }
 
 bool Anfitriao::segurando(Acao acao) { return (seguradas.load() & Mensagem::bit(acao)) != 0; }

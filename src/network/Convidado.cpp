@@ -3,6 +3,8 @@
 #include <allegro.h>
 #include <allegro/internal/aintern.h>
 #include <enet/enet.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,6 +63,31 @@ void tomarARede()
         pause();
     }
     rede.lock();
+}
+
+// Written on the keyboard's thread at every key: the loop sends a key as it
+// goes down, not at the end of its wait for the host's packets.
+int despertador = -1;
+
+void acordar()
+{
+    const std::uint64_t um = 1;
+    if (write(despertador, &um, sizeof um) < 0) {
+        // Full: the loop is awake already.
+    }
+}
+
+// Until the host sends something, a key goes down or up, or the wait is up
+// (the pads and the window are looked at between two waits).
+void esperar()
+{
+    pollfd olhar[] = {{local->socket, POLLIN, 0}, {despertador, POLLIN, 0}};
+    if (poll(olhar, 2, static_cast<int>(ESPERA_DO_SERVICO_MS)) > 0 && (olhar[1].revents & POLLIN) != 0) {
+        std::uint64_t vezes = 0;
+        if (read(despertador, &vezes, sizeof vezes) < 0) {
+            // Nothing left to read.
+        }
+    }
 }
 
 [[noreturn]] void terminar(const char* linha, int status)
@@ -299,6 +326,10 @@ void Convidado::jogar()
     ouvidoEm = enet_time_get();
     enviarAcoes(acoesSeguradas(cavaleiro));
     TelaPerdida::aoPerder(despedirSemTela);
+    despertador = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (despertador >= 0) {
+        Pressoes::ouvirTeclas(acordar);
+    }
     for (;;) {
         atenderBotaoDeFechar();
         Manete::cuidar();
@@ -317,11 +348,12 @@ void Convidado::jogar()
             enviarAcoes(seguradas);
         }
         ENetEvent evento;
-        while (enet_host_service(local, &evento, ESPERA_DO_SERVICO_MS) > 0) {
+        while (enet_host_service(local, &evento, 0) > 0) {
             receber(evento);
         }
         if (enet_time_get() - std::max(anfitriao->lastReceiveTime, ouvidoEm) > SILENCIO_DO_ANFITRIAO_MS) {
             terminar("the connection to the host was lost", STATUS_PERDIDO);
         }
+        esperar();
     }
 }

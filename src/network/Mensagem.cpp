@@ -1,11 +1,14 @@
 #include "Mensagem.h"
 
+#include <zlib.h>
 #include <zstd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "Leitor.h"
+#include "Paleta.h"
 
 namespace Mensagem {
 
@@ -29,11 +32,12 @@ constexpr std::uint32_t TODAS_AS_ACOES = (1u << NUMERO_DE_ACOES) - 1;
 constexpr int NUMERO_DE_EVENTOS = static_cast<int>(Evento::Recorde) + 1;
 constexpr int NUMERO_DE_TRILHAS = static_cast<int>(Trilha::Creditos) + 1;
 constexpr std::size_t BYTES_POR_LINHA = LARGURA * sizeof(std::uint32_t);
-// Fast enough for every picture on the network's own thread, and small
-// enough for a track that scrolls on every one of 60 a second: level 5 sent
-// about 4.1 Mbit/s in a match, over its 4; level 7 about 3.4, at about a
-// fifth more CPU (a picture a tick: level 3 sent 1.45 Mbit/s, 5 about 1.0).
-constexpr int NIVEL_DE_COMPRESSAO = 7;
+constexpr std::size_t BYTES_POR_COR = sizeof(std::uint32_t);
+// A match's picture a byte a pixel, at 60 a second: level 1 sends about
+// 2.8 Mbit/s in about 0.09 ms a picture; level 7 of the pixels themselves
+// sent 3.3 Mbit/s in 0.75 ms, which doubled the host's CPU. Higher levels
+// of the bytes save little: level 3 about 2 %, level 7 a fifth at five times the time.
+constexpr int NIVEL_DE_COMPRESSAO = 1;
 
 // One context of each kind a thread, kept: a picture every paint tick would
 // otherwise allocate one each time.
@@ -102,6 +106,46 @@ std::optional<DoAnfitriao> lerRecusa(Leitor& leitor)
     return Recusa{static_cast<Motivo>(motivo), versao};
 }
 
+// A picture's compressed rows carry this checksum: a damaged picture is
+// dropped, never shown. Over the few kilobytes that travel rather than the
+// rows unpacked, it costs a sixth of the compression less than zstd's own.
+std::uint32_t somaDe(const std::uint8_t* dados, std::size_t tamanho)
+{
+    return static_cast<std::uint32_t>(crc32_z(crc32_z(0, nullptr, 0), dados, tamanho));
+}
+
+std::size_t pixelsDe(int primeira, int ultima) { return static_cast<std::size_t>(ultima - primeira + 1) * LARGURA; }
+
+// What a picture's rows unpack to: a byte a pixel and the colours, or the pixels.
+std::size_t tamanhoDoCorpo(std::size_t pixels, int cores)
+{
+    return cores == 0 ? pixels * sizeof(std::uint32_t) : pixels + static_cast<std::size_t>(cores) * BYTES_POR_COR;
+}
+
+// Unpacks exactly `tamanho` bytes or nothing.
+bool descomprimir(const std::uint8_t* dados, std::size_t comprimidos, void* destino, std::size_t tamanho)
+{
+    if (ZSTD_getFrameContentSize(dados, comprimidos) != tamanho) {
+        return false;
+    }
+    const std::size_t obtidos = ZSTD_decompressDCtx(descompressor(), destino, tamanho, dados, comprimidos);
+    return !ZSTD_isError(obtidos) && obtidos == tamanho;
+}
+
+// Every byte must stand for one of the colours sent with it.
+bool expandir(const std::uint8_t* indices, std::size_t pixels, const std::uint8_t* bytesDasCores, int cores,
+              std::uint32_t* saida)
+{
+    std::uint32_t cor[Paleta::MAIOR] = {};
+    std::memcpy(cor, bytesDasCores, static_cast<std::size_t>(cores) * BYTES_POR_COR);
+    std::uint8_t maior = 0;
+    for (std::size_t i = 0; i < pixels; i++) {
+        maior = std::max(maior, indices[i]);
+        saida[i] = cor[indices[i]];
+    }
+    return maior < cores;
+}
+
 // The rows' size is known from their numbers before anything is unpacked,
 // and the unpacking never writes past it: a message can neither claim more
 // than one picture nor make the remote allocate more.
@@ -109,19 +153,34 @@ std::optional<DoAnfitriao> lerQuadro(Leitor& leitor)
 {
     std::uint16_t primeira = 0;
     std::uint16_t ultima = 0;
-    if (!leitor.ler16(primeira) || !leitor.ler16(ultima) || primeira > ultima || ultima >= ALTURA) {
+    std::uint16_t cores = 0;
+    if (!leitor.ler16(primeira) || !leitor.ler16(ultima) || !leitor.ler16(cores) || primeira > ultima ||
+        ultima >= ALTURA || cores > Paleta::MAIOR) {
+        return std::nullopt;
+    }
+    std::uint32_t soma = 0;
+    if (!leitor.ler32(soma)) {
         return std::nullopt;
     }
     const std::size_t comprimidos = leitor.restantes();
     const std::uint8_t* dados = leitor.resto();
-    Quadro quadro{primeira, ultima, {}};
-    const std::size_t esperados = static_cast<std::size_t>(ultima - primeira + 1) * BYTES_POR_LINHA;
-    if (ZSTD_getFrameContentSize(dados, comprimidos) != esperados) {
+    if (somaDe(dados, comprimidos) != soma) {
         return std::nullopt;
     }
-    quadro.pixels.resize(esperados / sizeof(std::uint32_t));
-    const std::size_t obtidos = ZSTD_decompressDCtx(descompressor(), quadro.pixels.data(), esperados, dados, comprimidos);
-    if (ZSTD_isError(obtidos) || obtidos != esperados) {
+    Quadro quadro{primeira, ultima, {}};
+    const std::size_t pixels = pixelsDe(primeira, ultima);
+    quadro.pixels.resize(pixels);
+    if (cores == 0) {
+        if (!descomprimir(dados, comprimidos, quadro.pixels.data(), tamanhoDoCorpo(pixels, 0))) {
+            return std::nullopt;
+        }
+        return quadro;
+    }
+    // Kept from one picture to the next, as the contexts are.
+    thread_local Bytes corpo;
+    corpo.resize(tamanhoDoCorpo(pixels, cores));
+    if (!descomprimir(dados, comprimidos, corpo.data(), corpo.size()) ||
+        !expandir(corpo.data(), pixels, corpo.data() + pixels, cores, quadro.pixels.data())) {
         return std::nullopt;
     }
     return quadro;
@@ -183,23 +242,73 @@ Bytes codificar(const Recusa& m)
     return e.bytes();
 }
 
-Bytes codificarQuadro(const std::uint32_t* linhas, int primeira, int ultima)
+namespace {
+
+// The game's art is drawn in blocks of two rows, and the sky is flat: over
+// half a match picture's rows are their row above again, whose bytes are
+// copied rather than looked up.
+bool indexarLinhas(Paleta& paleta, const std::uint32_t* pixels, int linhas, std::uint8_t* indices)
+{
+    for (int y = 0; y < linhas; y++) {
+        const std::size_t aqui = static_cast<std::size_t>(y) * LARGURA;
+        if (y > 0 && std::memcmp(pixels + aqui, pixels + aqui - LARGURA, BYTES_POR_LINHA) == 0) {
+            std::memcpy(indices + aqui, indices + aqui - LARGURA, LARGURA);
+        } else if (!paleta.indexar(pixels + aqui, LARGURA, indices + aqui)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void prepararQuadro(const std::uint32_t* linhas, int primeira, int ultima, QuadroPronto& pronto)
+{
+    thread_local Paleta paleta;
+    const std::size_t pixels = pixelsDe(primeira, ultima);
+    const std::uint32_t* inicio = linhas + static_cast<std::size_t>(primeira) * LARGURA;
+    pronto.primeira = primeira;
+    pronto.ultima = ultima;
+    paleta.limpar();
+    pronto.corpo.resize(pixels + Paleta::MAIOR * BYTES_POR_COR);
+    if (indexarLinhas(paleta, inicio, ultima - primeira + 1, pronto.corpo.data())) {
+        pronto.cores = paleta.tamanho();
+        pronto.corpo.resize(tamanhoDoCorpo(pixels, pronto.cores));
+        std::memcpy(pronto.corpo.data() + pixels, paleta.cores(), static_cast<std::size_t>(pronto.cores) * BYTES_POR_COR);
+        return;
+    }
+    pronto.cores = 0;
+    pronto.corpo.resize(tamanhoDoCorpo(pixels, 0));
+    std::memcpy(pronto.corpo.data(), inicio, pronto.corpo.size());
+}
+
+Bytes codificar(const QuadroPronto& pronto)
 {
     Escritor e = comTipo(QUADRO);
-    e.escrever16(para16(primeira));
-    e.escrever16(para16(ultima));
-    const std::size_t tamanho = static_cast<std::size_t>(ultima - primeira + 1) * BYTES_POR_LINHA;
-    Bytes& bytes = e.bytes();
-    const std::size_t cabecalho = bytes.size();
-    bytes.resize(cabecalho + ZSTD_compressBound(tamanho));
-    // The frame carries its checksum: a damaged picture is dropped, never shown.
+    e.escrever16(para16(pronto.primeira));
+    e.escrever16(para16(pronto.ultima));
+    e.escrever16(para16(pronto.cores));
+    // Kept, as the context is: a picture at every display refresh would
+    // otherwise allocate and clear a buffer of its size each time.
+    thread_local Bytes comprimidos;
+    comprimidos.resize(ZSTD_compressBound(pronto.corpo.size()));
     ZSTD_CCtx* contexto = compressor();
     ZSTD_CCtx_setParameter(contexto, ZSTD_c_compressionLevel, NIVEL_DE_COMPRESSAO);
-    ZSTD_CCtx_setParameter(contexto, ZSTD_c_checksumFlag, 1);
-    const std::size_t comprimidos = ZSTD_compress2(contexto, bytes.data() + cabecalho, bytes.size() - cabecalho,
-                                                   linhas + static_cast<std::size_t>(primeira) * LARGURA, tamanho);
-    bytes.resize(ZSTD_isError(comprimidos) ? cabecalho : cabecalho + comprimidos);
-    return bytes;
+    const std::size_t tamanho = ZSTD_compress2(contexto, comprimidos.data(), comprimidos.size(), pronto.corpo.data(),
+                                               pronto.corpo.size());
+    if (ZSTD_isError(tamanho)) {
+        return e.bytes();
+    }
+    e.escrever32(somaDe(comprimidos.data(), tamanho));
+    e.escreverBytes(comprimidos.data(), tamanho);
+    return e.bytes();
+}
+
+Bytes codificarQuadro(const std::uint32_t* linhas, int primeira, int ultima)
+{
+    QuadroPronto pronto;
+    prepararQuadro(linhas, primeira, ultima, pronto);
+    return codificar(pronto);
 }
 
 Bytes codificar(const Efeito& m)

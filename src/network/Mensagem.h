@@ -18,7 +18,8 @@
 namespace Mensagem {
 
 // Changes whenever any message changes; the hello carries it first.
-constexpr std::uint16_t VERSAO_DO_PROTOCOLO = 1;
+// 2: a picture's rows travel as a byte a pixel beside their colours.
+constexpr std::uint16_t VERSAO_DO_PROTOCOLO = 2;
 constexpr int LARGURA = 640;
 constexpr int ALTURA = 480;
 constexpr std::size_t MAIOR_CODIGO = 16;
@@ -51,7 +52,7 @@ struct Recusa {
     Motivo motivo;
     std::uint16_t versaoDoAnfitriao;
 };
-// Rows primeira..ultima of the 640-wide picture, 32-bit pixels.
+// Rows primeira..ultima of the 640-wide picture, 32-bit pixels, as shown.
 struct Quadro {
     int primeira;
     int ultima;
@@ -75,8 +76,21 @@ Bytes codificar(const Ola& m);
 Bytes codificar(const Acoes& m);
 Bytes codificar(const BemVindo& m);
 Bytes codificar(const Recusa& m);
-// The rows come from linhas, ALTURA rows of LARGURA pixels one after another;
-// they travel compressed.
+// A picture's rows made ready to travel, before their compression: a byte a
+// pixel followed by the colours those bytes stand for, or, when the rows hold
+// more colours than a byte tells apart, their pixels themselves (cores 0).
+struct QuadroPronto {
+    int primeira = 0;
+    int ultima = -1;
+    int cores = 0;
+    Bytes corpo;
+};
+// The rows come from linhas, ALTURA rows of LARGURA pixels one after another.
+// Quick (a pass over the rows), so it can be done while the picture is held;
+// pronto's buffer is kept from one picture to the next.
+void prepararQuadro(const std::uint32_t* linhas, int primeira, int ultima, QuadroPronto& pronto);
+// The slow part, compressing, on a picture already let go.
+Bytes codificar(const QuadroPronto& pronto);
 Bytes codificarQuadro(const std::uint32_t* linhas, int primeira, int ultima);
 Bytes codificar(const Efeito& m);
 Bytes codificar(const Musica& m);
