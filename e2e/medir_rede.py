@@ -31,6 +31,10 @@ LIMITE_ATRASO_MS = 80
 # Presses of the remote's ride keys timed: few enough to end well before the first stage's track runs
 # out (about 27 s here), after which the riders no longer move.
 VEZES = 20
+# On a busy machine the looks take longer, and the presses stop this long after the match
+# began, however many were timed (at least MENOS_VEZES), so none falls after the track's end.
+FIM_DAS_PRESSOES_S = 21
+MENOS_VEZES = 10
 # The rows and columns of the cowgirl's horse's legs at a stage's start, below the animal's (her
 # frames are drawn at x 20, y 340). The ground scrolls under her and her frames go round in
 # place, so only the horse's own pixels (white, grey and its dark outline; the ground is tan
@@ -170,7 +174,7 @@ def parada(x, janela, prazo=10):
     raise RuntimeError("the cowgirl never stood still")
 
 
-def atrasos_da_tecla(jogo):
+def atrasos_da_tecla(jogo, ate=None):
     """From a ride key going down at `jogo`'s X server to the first picture in its window in
     which the cowgirl's rows show none of her shapes at rest, VEZES times (right, then back
     left): the rows are read back to back while the key is held. For each, in ms: the press sent
@@ -185,6 +189,8 @@ def atrasos_da_tecla(jogo):
     medidas = []
     try:
         for vez in range(VEZES):
+            if ate is not None and time.monotonic() > ate:
+                break
             paradas = parada(x, janela)
             # She cannot ride back past her start: right from there, else back left.
             borda = borda_esquerda(paradas)
@@ -207,6 +213,8 @@ def atrasos_da_tecla(jogo):
                 x.tecla(codigo, False)
             medidas.append(((visto - antes) * 1000, (pedido - antes) * 1000, (depois - antes) * 1000,
                             (pedido - anterior) * 1000))
+        if len(medidas) < MENOS_VEZES:
+            raise RuntimeError("only %d presses timed before the stage's track ran out" % len(medidas))
         custo = []
         for _ in range(50):
             comeco = time.monotonic()
@@ -227,14 +235,15 @@ def medir():
     linhas = []
     with Anfitriao(teste, argumentos=["--host", "--port", str(porta_livre())]) as sozinho:
         sozinho.comecar_partida()
+        inicio = time.monotonic()
         cpu_sozinho = cpu_da_partida(sozinho, 10)
         # The same key at the host's own window, for the figure above to be read against.
-        locais, _ = atrasos_da_tecla(sozinho)
+        locais, _ = atrasos_da_tecla(sozinho, inicio + FIM_DAS_PRESSOES_S)
     # The yardstick: the same with a picture a 60 ms tick, as the game first drew its stages.
     with Anfitriao(teste, argumentos=["--host", "--port", str(porta_livre())],
                    configuracao="[video]\nsmooth = no\n") as classico:
         classico.comecar_partida()
-        classicos, _ = atrasos_da_tecla(classico)
+        classicos, _ = atrasos_da_tecla(classico, time.monotonic() + FIM_DAS_PRESSOES_S)
     porta = porta_livre()
     with Anfitriao(teste, argumentos=["--host", "--port", str(porta)]) as anfitriao:
         anfitriao.esperar_menu(1, 60)
@@ -245,6 +254,7 @@ def medir():
                 parado = taxa(rede, 10)
                 anfitriao.jogar_com_as_teclas_de(convidado)
                 anfitriao.comecar_partida()
+                inicio = time.monotonic()
                 # The same seconds of the stage as the host alone was measured in, the track
                 # scrolling: by the end of the presses the stage may be over and its screen still.
                 antes_do_remoto = cpu(convidado.processo)
@@ -252,7 +262,7 @@ def medir():
                 cpu_com_remoto = cpu_da_partida(anfitriao, 10)
                 cpu_do_remoto = (cpu(convidado.processo) - antes_do_remoto) / 10
                 partida = (rede.bytes_do_anfitriao - bytes_antes) * 8 / 1000 / 10
-                medidas, custo = atrasos_da_tecla(convidado)
+                medidas, custo = atrasos_da_tecla(convidado, inicio + FIM_DAS_PRESSOES_S)
     linhas.append(("sent by the host, menu standing still (kbit/s)", parado, LIMITE_PARADO_KBIT))
     linhas.append(("sent by the host, during a match (kbit/s)", partida, LIMITE_PARTIDA_KBIT))
     razao = cpu_com_remoto / cpu_sozinho if cpu_sozinho else float("inf")
