@@ -16,6 +16,7 @@
 #include "Janela.h"
 #include "Passos.h"
 #include "Pintor.h"
+#include "Relator.h"
 #include "Saida.h"
 #include "SemTela.h"
 #include "Temporizador.h"
@@ -131,20 +132,6 @@ void umaCopiaDaJanelaAmpliada(benchmark::State& state)
 }
 BENCHMARK(umaCopiaDaJanelaAmpliada);
 
-// Keeps each benchmark's time per iteration so the ratio comes from this run:
-// the processor time, which other programs sharing the machine leave alone.
-class Relator : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            tempos[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> tempos;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -157,12 +144,12 @@ int main(int argc, char** argv)
     mundo = new Saida;
     Relator relator;
     benchmark::RunSpecifiedBenchmarks(&relator);
-    double quadro = relator.tempos["quadroDaPartida"];
-    double piso = relator.tempos["duasCopiasDaJanela"];
+    double quadro = relator.tempo("quadroDaPartida");
+    double piso = relator.tempo("duasCopiasDaJanela");
     if (piso > 0) {
         std::printf("one match frame = %.2f x two 640x480 memcpy copies\n", quadro / piso);
     }
-    const double suave = relator.tempos["quadroSuave"];
+    const double suave = relator.tempo("quadroSuave");
     if (quadro > 0) {
         // Adjusted CPU times are in nanoseconds.
         std::printf("one smooth picture = %.2f x one tick's picture; at 60 Hz %.2f %% of a core, against %.2f %% "
@@ -170,9 +157,9 @@ int main(int argc, char** argv)
                     suave / quadro, suave * 60 / 1e7, quadro * (1000.0 / 60) / 1e7,
                     (suave * 60) / (quadro * 1000.0 / 60));
     }
-    double ampliada = relator.tempos["copiaAmpliada"];
-    double parado = relator.tempos["quadroParadoAmpliado"];
-    double pisoAmpliado = relator.tempos["umaCopiaDaJanelaAmpliada"];
+    double ampliada = relator.tempo("copiaAmpliada");
+    double parado = relator.tempo("quadroParadoAmpliado");
+    double pisoAmpliado = relator.tempo("umaCopiaDaJanelaAmpliada");
     if (pisoAmpliado > 0) {
         std::printf("one match frame to a window enlarged %dx = %.2f x one %dx%d memcpy copy; "
                     "the same frame again = %.2f x\n",

@@ -16,6 +16,7 @@
 #include "Mensagem.h"
 #include "Passos.h"
 #include "Pintor.h"
+#include "Relator.h"
 #include "Saida.h"
 #include "SemTela.h"
 #include "Temporizador.h"
@@ -92,18 +93,6 @@ void desempacotarQuadro(benchmark::State& state)
 }
 BENCHMARK(desempacotarQuadro);
 
-class Relator : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            tempos[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> tempos;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -119,9 +108,9 @@ int main(int argc, char** argv)
     // Adjusted CPU times are in nanoseconds: at 60 a second, ns * 60 / 1e7 is a percentage of a core.
     std::printf("at %.0f pictures a second: made ready %.2f %% of a core, compressed %.2f %%, unpacked at the remote "
                 "%.2f %%; %zu bytes a picture, %.0f kbit/s\n",
-                POR_SEGUNDO, relator.tempos["prepararQuadro"] * POR_SEGUNDO / 1e7,
-                relator.tempos["comprimirQuadro"] * POR_SEGUNDO / 1e7,
-                relator.tempos["desempacotarQuadro"] * POR_SEGUNDO / 1e7, bytesPorQuadro,
+                POR_SEGUNDO, relator.tempo("prepararQuadro") * POR_SEGUNDO / 1e7,
+                relator.tempo("comprimirQuadro") * POR_SEGUNDO / 1e7,
+                relator.tempo("desempacotarQuadro") * POR_SEGUNDO / 1e7, bytesPorQuadro,
                 static_cast<double>(bytesPorQuadro) * 8 * POR_SEGUNDO / 1000);
     encerrarSemTela();
     return 0;
