@@ -53,6 +53,12 @@ void primeiraEUltima(BITMAP* quadro)
 }
 // Columns that start and end at odd places, as a rider's do.
 void umTrecho(BITMAP* quadro) { hline(quadro, 13, 77, 250, makecol(255, 255, 255)); }
+// Two changes far apart on one row, the flat stretch between them as it was.
+void doisTrechos(BITMAP* quadro)
+{
+    hline(quadro, 30, 90, 40, makecol(255, 255, 255));
+    hline(quadro, 500, 90, 505, makecol(0, 0, 255));
+}
 // A sprite's mask colour leaves the window as it was: nothing to send.
 void soMascara(BITMAP* quadro) { rectfill(quadro, 100, 50, 199, 59, bitmap_mask_color(quadro)); }
 
@@ -63,6 +69,7 @@ const Caso CASOS[] = {
     {"uma linha mudou num sprite", umaLinha, true, 200, 200},
     {"um trecho de linha mudou", umTrecho, false, 77, 77},
     {"um trecho de linha mudou num sprite", umTrecho, true, 77, 77},
+    {"dois trechos longe um do outro na mesma linha", doisTrechos, false, 90, 90},
     {"a primeira e a ultima linha mudaram", primeiraEUltima, false, 0, ALTURA - 1},
     {"so a cor de mascara mudou num sprite", soMascara, true, 0, -1},
 };

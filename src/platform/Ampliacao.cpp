@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "Recurso.h"
 
 namespace {
@@ -52,6 +56,41 @@ Colunas colunasQueMudam(const Linha& linha, bool comMascara, Pixel mascara)
         ultima--;
     }
     return Colunas{primeira, primeira < linha.largura ? ultima : -1};
+}
+
+// Changed pixels closer than this go to the window as one stretch: a few
+// that stayed cost less to write again than a stretch of their own.
+constexpr int MENOR_INTERVALO = 16;
+
+// The stretches of a row's changed columns, each handed to escrever. A track
+// gliding a pixel changes only where its colours do: a wide window is written
+// there, and not over the flat sky and ground between (a fifth of the pixels
+// from one smooth picture of a stage to the next).
+template <typename Escrever>
+void paraCadaTrecho(const Linha& linha, Colunas colunas, int k, bool comMascara, Pixel mascara, Escrever escrever)
+{
+    if (k < 3) {
+        // Up to twice the game's size a row is written faster whole than looked at pixel by pixel.
+        escrever(colunas);
+        return;
+    }
+    int x = colunas.primeira;
+    while (x <= colunas.ultima) {
+        int fim = x;
+        for (int c = x + 1, iguais = 0; c <= colunas.ultima && iguais < MENOR_INTERVALO; c++) {
+            if (ficaComoEsta(linha, c, comMascara, mascara)) {
+                iguais++;
+            } else {
+                fim = c;
+                iguais = 0;
+            }
+        }
+        escrever(Colunas{x, fim});
+        x = fim + 1;
+        while (x <= colunas.ultima && ficaComoEsta(linha, x, comMascara, mascara)) {
+            x++;
+        }
+    }
 }
 
 // Each pixel k times along a row. The common scales get a loop the compiler
@@ -118,6 +157,36 @@ void levarColunas(const Linha& linha, Colunas colunas, int k, bool comMascara, P
     }
 }
 
+// At scale 4 (a 4K desktop's) a pixel's block row is one wide store: the
+// four rows of the blocks are written straight, none read back. False where
+// the processor has no such store, and the rows go the general way.
+bool levarEmQuatro(const Linha& linha, Colunas colunas, BITMAP* janela, int linhaDaJanela)
+{
+#if defined(__SSE2__)
+    const int pixels = colunas.ultima - colunas.primeira + 1;
+    const Pixel* origem = linha.origem + colunas.primeira;
+    std::memcpy(linha.mostrado + colunas.primeira, origem, static_cast<std::size_t>(pixels) * sizeof(Pixel));
+    const std::ptrdiff_t inicio = (linha.janela - linhaDe(janela, linhaDaJanela)) + colunas.primeira * 4;
+    Pixel* linhas[4];
+    for (int r = 0; r < 4; r++) {
+        linhas[r] = linhaParaEscrever(janela, linhaDaJanela + r) + inicio;
+    }
+    for (int x = 0; x < pixels; x++) {
+        const __m128i bloco = _mm_set1_epi32(static_cast<int>(origem[x]));
+        for (Pixel* l : linhas) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(l + 4 * x), bloco);
+        }
+    }
+    return true;
+#else
+    (void)linha;
+    (void)colunas;
+    (void)janela;
+    (void)linhaDaJanela;
+    return false;
+#endif
+}
+
 // The other rows of the blocks repeat the first, over the columns that changed.
 void repetirLinha(BITMAP* janela, int linha, int k, int primeiroPixel, int pixels)
 {
@@ -179,9 +248,14 @@ Ampliacao::Faixa Ampliacao::levar(BITMAP* figura, int x, int y, bool comMascara)
         if (colunas.vazia()) {
             continue;
         }
-        levarColunas(atual, colunas, k, comMascara, mascara);
-        repetirLinha(janela, naTela * k, k, (x + esquerda + colunas.primeira) * k,
-                     (colunas.ultima - colunas.primeira + 1) * k);
+        paraCadaTrecho(atual, colunas, k, comMascara, mascara, [&](Colunas trecho) {
+            if (k == 4 && !comMascara && levarEmQuatro(atual, trecho, janela, naTela * k)) {
+                return;
+            }
+            levarColunas(atual, trecho, k, comMascara, mascara);
+            repetirLinha(janela, naTela * k, k, (x + esquerda + trecho.primeira) * k,
+                         (trecho.ultima - trecho.primeira + 1) * k);
+        });
         if (mudou.vazia()) {
             mudou.primeira = naTela;
         }
