@@ -8,6 +8,7 @@ import tempfile
 import time
 import unittest
 
+import test_partida
 from harness import (ANIMAL, TOQUE, VAQUEIRA, VAQUEIRO, Jogo, binario_do_jogo, esperar_ate, ler_letreiro,
                      pasta_das_figuras)
 
@@ -35,13 +36,8 @@ def rodar(*argumentos, pasta):
     return feito.returncode, feito.stdout.decode(), feito.stderr.decode()
 
 
-# A stage lasts 126 logic ticks of 200 ms, the track scrolling 15 px at each.
+# A stage lasts 126 logic ticks of 200 ms.
 DURACAO_DO_ESTAGIO = 25.2
-PASSO_DA_PISTA = 15
-TICK_DA_PISTA = 0.2
-# With the cowboy blocked by the animal at its start, a toppling counts from the scroll 1725 on in
-# stage 1 and from 1770 in stage 2, to 1830 in both: their middle, timed by the clock.
-ROLAGEM_ALVO = 1785
 ESPERA_DA_DEMONSTRACAO = 30
 
 
@@ -174,14 +170,7 @@ class PartidasGravadas(unittest.TestCase):
         jogo.soltar()
         jogo.esperar(lambda tela: jogo.mostra_cena(tela, [(VAQUEIRO[:3], 20, 290), (ANIMAL[estagio][:2], 50, 300),
                                                           (VAQUEIRA, 20, 340)]), 10, "vaqueiro-junto-do-boi")
-        alvo = momento[0] + (ROLAGEM_ALVO / PASSO_DA_PISTA + 1) * TICK_DA_PISTA
-        restante = alvo - time.monotonic()
-        if restante < 0:
-            raise AssertionError("the screenshots took too long to topple in time (%.1f s late)" % -restante)
-        time.sleep(restante)
-        jogo.segurar("Down", "Right", "KP_Home")
-        time.sleep(0.6)
-        jogo.soltar()
+        test_partida.Partida.derrubar_no_meio_da_zona(jogo, momento[0])
 
 
 class Gravacoes(unittest.TestCase):

@@ -217,7 +217,14 @@ class Partida(unittest.TestCase):
         jogo.esperar(lambda tela: jogo.mostra_cena(tela, [(VAQUEIRO[:3], 20, 290), (ANIMAL[2][:2], 50, 300),
                                                           (VAQUEIRA, 20, 340)]), 10, "vaqueiro-junto-do-boi")
         # The stage began within one tick after `antes`; the scroll is then at the target or a tick on.
-        alvo = antes + (ROLAGEM_ALVO / PASSO_DA_PISTA + 1) * TICK_DA_PISTA
+        Partida.derrubar_no_meio_da_zona(jogo, antes)
+        jogo.esperar_resultado(2, venceu=True, prazo=20)
+
+    @staticmethod
+    def derrubar_no_meio_da_zona(jogo, comeco):
+        """With the cowboy against the animal, topples it when the track of a stage that began at
+        `comeco` (monotonic, within one tick) stands in the middle of the scoring zone."""
+        alvo = comeco + (ROLAGEM_ALVO / PASSO_DA_PISTA + 1) * TICK_DA_PISTA
         restante = alvo - time.monotonic()
         if restante < 0:
             raise AssertionError("the screenshots took too long to topple in time (%.1f s late)" % -restante)
@@ -225,7 +232,6 @@ class Partida(unittest.TestCase):
         jogo.segurar("Down", "Right", "KP_Home")
         time.sleep(0.6)
         jogo.soltar()
-        jogo.esperar_resultado(2, venceu=True, prazo=20)
 
     @staticmethod
     def derrubar_na_zona(jogo, tecla_de_derrubar, tentativas=3):
